@@ -1,0 +1,585 @@
+#include "Game.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+namespace climbfall {
+
+using board::Effect;
+
+namespace {
+constexpr int firstThrowDelay = 3500;  // before the first throw after start-up
+constexpr int throwDelay = 4000;       // leaves the dice time to roll
+constexpr int stepInterval = 1020;
+constexpr int forwardDelay = 1000;
+constexpr int animationTick = 20;
+constexpr int stepWidth = 1260;     // twips across, before the jump onto an even square
+constexpr int evenJump = 30;
+constexpr int rowChangeTicks = 19;  // 19 x 60 + 30 = 1170 twips up
+constexpr float offset = 240;       // a shared-square token's shift
+constexpr int highestNote = 13;
+
+bool movesRight(int square) { return square < 100 && square % 10 != 0 && (square / 10) % 2 == 0; }
+bool movesUp(int square) { return square > 0 && square < 100 && square % 10 == 0; }
+
+// Going backwards a row is left at its first square instead of its last.
+bool backMovesLeft(int square) { return square % 10 != 1 && ((square - 1) / 10) % 2 == 0; }
+bool backMovesDown(int square) { return square > 1 && square % 10 == 1; }
+
+int roundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+}  // namespace
+
+void ClockRandom::reseed()
+{
+    engine.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double ClockRandom::next()
+{
+    return std::generate_canonical<double, 53>(engine);
+}
+
+Game::Game(GamePort& port, RandomSource& random)
+    : timer(registerTimers()), port(port), random(random)
+{
+}
+
+Game::Timers Game::registerTimers()
+{
+    Timers ids{};
+    ids.moveToken = scheduler.add("TimerMoveToken", firstThrowDelay, [this] { moveTokenTick(); });
+    ids.moveIt = scheduler.add("TimerMoveIt", animationTick, [this] { moveItTick(); });
+    ids.continueEffect = scheduler.add("TimerContinue", 1500, [this] { continueTick(); });
+    ids.tokenBack = scheduler.add("TimerTokenBack", stepInterval, [this] { tokenBackTick(); });
+    ids.moveBack = scheduler.add("TimerMoveBack", animationTick, [this] { moveBackTick(); });
+    ids.upLadder = scheduler.add("TimerUpLadder", animationTick, [this] { upLadderTick(); });
+    ids.downSnake = scheduler.add("TimerDownSnake", animationTick, [this] { downSnakeTick(); });
+    ids.winGame = scheduler.add("TimerWinGame", 1000, [this] { winGameTick(); });
+    return ids;
+}
+
+// ------------------------------------------------------------------ buttons
+
+void Game::start()
+{
+    // Only a game of players applied by the settings dialog can start.
+    if (!scene.startEnabled || playerCount < 2)
+        return;
+    scene.startEnabled = false;
+    scene.stopVisible = true;
+    scene.settingsEnabled = false;
+    for (int p = 1; p <= playerCount; ++p) {
+        token(p).left = board::waitingLeft;
+        token(p).top = board::waitingTop;
+        token(p).visible = true;
+        playerSquare[p] = 0;
+        raisedFlag[p] = loweredFlag[p] = leftShiftFlag[p] = rightShiftFlag[p] = false;
+        missTurn[p] = false;
+    }
+    for (auto& squares : squareOccupied)
+        squares.fill(false);
+    playAgain = false;
+    winnerName.clear();
+    nextTurn();
+}
+
+void Game::stop()
+{
+    for (int id : {timer.upLadder, timer.moveIt, timer.moveToken, timer.moveBack, timer.continueEffect,
+                   timer.downSnake, timer.tokenBack, timer.winGame})
+        disarm(id);
+    scene.settingsEnabled = true;
+    clearBoard();
+    scene.startEnabled = true;
+    scene.stopVisible = false;
+    scene.banner.visible = false;
+    scene.focus = Focus::Start;
+}
+
+void Game::closeWinnerBox()
+{
+    scene.winnerCaption.clear();
+    stop();
+}
+
+void Game::clearBoard()
+{
+    for (int i = 1; i <= maxPlayers; ++i) {
+        scene.banner.shapeVisible[i] = false;
+        token(i).visible = false;
+        playerSquare[i] = 0;
+        scene.icons[i].visible = false;
+    }
+    scheduler.setInterval(timer.moveToken, throwDelay);
+    placeDice();
+    scene.comDiceEnabled = false;
+}
+
+void Game::nextTurn()
+{
+    scene.comDiceEnabled = true;
+    if (!playAgain)
+        ++currentPlayer;
+    playAgain = false;
+    if (currentPlayer > playerCount)
+        currentPlayer = 1;
+    while (missTurn[currentPlayer]) {
+        missTurn[currentPlayer] = false;
+        if (++currentPlayer > playerCount)
+            currentPlayer = 1;
+    }
+    for (int i = 1; i <= playerCount; ++i)
+        scene.banner.shapeVisible[i] = i == currentPlayer;
+    scene.banner.player = currentPlayer;
+    scene.banner.caption = playerNames[currentPlayer] + "'s turn.";
+    scene.banner.visible = true;
+    scene.focus = Focus::ComDice;
+    emit({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
+}
+
+// ------------------------------------------------------------------ dice
+
+int Game::drawFace()
+{
+    return std::clamp(static_cast<int>(random.next() * 6) + 1, 1, 6);
+}
+
+void Game::throwDice()
+{
+    if (!scene.comDiceEnabled)
+        return;
+    scene.comDiceEnabled = false;
+    for (auto& die : scene.dice)
+        die.resting = die.rolling = false;
+    scene.focus = Focus::Background;
+    random.reseed();
+
+    const int d1 = drawFace();
+    int d2 = 0;
+    scene.dice[0].face = d1;
+    scene.dice[0].rolling = true;
+    port.rollDie(0, d1);
+    if (twoDice) {
+        d2 = drawFace();
+        if (d2 == d1)
+            d2 = drawFace();  // the redraw stands, even if it doubles again
+        scene.dice[1].face = d2;
+        scene.dice[1].rolling = true;
+        port.rollDie(1, d2);
+    }
+    throwTotal = d1 + d2;
+    stepsTaken = 0;
+    emit({.type = GameEvent::Type::Throw, .player = currentPlayer, .dice = {d1, d2}, .diceCount = twoDice ? 2 : 1,
+          .total = throwTotal});
+    if (playerSquare[currentPlayer] > 0)
+        arrangeSharedTokens();
+    arm(timer.moveToken);
+}
+
+void Game::placeDice()
+{
+    auto& [first, second] = scene.dice;
+    if (twoDice) {
+        first.left = 14520;
+        second.left = 16080;
+        second.resting = true;
+    } else {
+        first.left = 15360;
+        second.resting = false;
+    }
+    first.rolling = second.rolling = false;
+    first.resting = true;
+}
+
+// ------------------------------------------------------------------ forward steps
+
+void Game::moveTokenTick()
+{
+    const int p = currentPlayer;
+    if (exactFinish && !twoDice && playerSquare[p] + throwTotal - stepsTaken > 100) {
+        sound("uhu.wav");
+        disarm(timer.moveToken);
+        arm(timer.continueEffect);
+        emit({.type = GameEvent::Type::Refused, .player = p, .square = playerSquare[p]});
+        return;
+    }
+    takeOffOffset(p);
+    scheduler.setInterval(timer.moveToken, stepInterval);
+    beginStep(+1);
+    arm(timer.moveIt);
+    if (stepsTaken == throwTotal) {
+        disarm(timer.moveToken);
+        scheduler.setInterval(timer.moveToken, throwDelay);
+        arm(timer.continueEffect);
+    }
+}
+
+void Game::beginStep(int direction)
+{
+    ++stepsTaken;
+    frameCount = 0;
+    stepStartLeft = roundHalfEven(token(currentPlayer).left);
+    stepTarget = playerSquare[currentPlayer] + direction;
+}
+
+void Game::moveItTick()
+{
+    const int p = currentPlayer;
+    TokenView& t = token(p);
+    ++frameCount;
+    squareOccupied[p][playerSquare[p]] = false;
+    const int from = playerSquare[p];
+    bool done = false;
+    if (movesRight(from)) {
+        if (t.left >= stepStartLeft + stepWidth) {
+            if (stepTarget % 2 == 0)
+                t.left += evenJump;
+            playerSquare[p] = stepTarget;
+            done = true;
+        } else {
+            t.left += 60;
+        }
+    } else if (movesUp(from)) {
+        t.top -= 60;
+        if (frameCount == rowChangeTicks) {
+            playerSquare[p] += 1;
+            t.top -= evenJump;
+            done = true;
+        }
+    } else {
+        if (t.left <= stepStartLeft - stepWidth) {
+            if (stepTarget % 2 == 0)
+                t.left -= evenJump;
+            playerSquare[p] += 1;
+            done = true;
+        } else {
+            t.left -= 60;
+        }
+    }
+    squareOccupied[p][playerSquare[p]] = true;
+    if (!done)
+        return;
+    disarm(timer.moveIt);
+    reportStep();
+    playNote(continuingForward ? std::min(previousSteps + stepsTaken, highestNote) : stepsTaken);
+    arrangeSharedTokens();
+    if (playerSquare[p] != 100)
+        return;
+    if (exactFinish && scheduler.enabled(timer.moveToken)) {
+        // Steps are left over: walk them back from the last square.
+        disarm(timer.moveToken);
+        previousSteps = stepsTaken;
+        throwTotal -= stepsTaken;
+        stepsTaken = 0;
+        arm(timer.tokenBack);
+    } else {
+        declareWinner();
+    }
+}
+
+void Game::reportStep()
+{
+    const int p = currentPlayer;
+    emit({.type = GameEvent::Type::Step, .player = p, .square = playerSquare[p], .left = token(p).left,
+          .top = token(p).top});
+}
+
+// ------------------------------------------------------------------ square effects
+
+void Game::continueTick()
+{
+    disarm(timer.continueEffect);
+    continuingForward = false;
+    const int p = currentPlayer;
+    const int s = playerSquare[p];
+    const auto effect = board::effectOf(s);
+    emit({.type = GameEvent::Type::Effect, .player = p, .square = s, .effect = effect.kind});
+    switch (effect.kind) {
+    case Effect::Ladder: {
+        const auto& ladder = *board::ladderAt(s);
+        frameCount = 0;
+        if (soundOn)
+            sound(ladder.sound);
+        if (ladder.startTop)
+            token(p).top = *ladder.startTop;
+        if (ladder.startLeft)
+            token(p).left = *ladder.startLeft;
+        arm(timer.upLadder);
+        break;
+    }
+    case Effect::Snake:
+        frameCount = 0;
+        if (soundOn)
+            sound(board::snakeAt(s)->sound);
+        arm(timer.downSnake);
+        break;
+    case Effect::Back:
+        stepsTaken = 0;
+        previousSteps = throwTotal;
+        throwTotal = effect.number;
+        arm(timer.tokenBack);
+        break;
+    case Effect::Forward:
+        stepsTaken = 0;
+        previousSteps = throwTotal;
+        continuingForward = true;
+        throwTotal = effect.number;
+        scheduler.setInterval(timer.moveToken, forwardDelay);
+        arm(timer.moveToken);
+        break;
+    case Effect::MissTurn:
+        missTurn[p] = true;
+        nextTurn();
+        break;
+    case Effect::PlayAgain:
+        playAgain = true;
+        nextTurn();
+        break;
+    case Effect::Plain:
+        // After the winning step this tick still comes, and must not pass the turn.
+        if (winnerName.empty())
+            nextTurn();
+        break;
+    }
+}
+
+// ------------------------------------------------------------------ backward steps
+
+void Game::tokenBackTick()
+{
+    // Unlike a forward step, the shared-square offset rides along.
+    beginStep(-1);
+    arm(timer.moveBack);
+    if (stepsTaken == throwTotal) {
+        disarm(timer.tokenBack);
+        scheduler.setInterval(timer.moveToken, throwDelay);
+        arm(timer.continueEffect);
+    }
+}
+
+void Game::moveBackTick()
+{
+    const int p = currentPlayer;
+    TokenView& t = token(p);
+    ++frameCount;
+    squareOccupied[p][playerSquare[p]] = false;
+    const int from = playerSquare[p];
+    bool done = false;
+    // Every position a back step starts from is whole twips and the token
+    // moves 60 at a time, so the exact comparisons meet on the 22nd tick.
+    if (backMovesDown(from)) {
+        t.top += 60;
+        if (frameCount == rowChangeTicks) {
+            playerSquare[p] -= 1;
+            t.top += evenJump;
+            done = true;
+        }
+    } else if (backMovesLeft(from)) {
+        if (t.left == stepStartLeft - stepWidth) {
+            if (stepTarget % 2 == 1)
+                t.left -= evenJump;
+            playerSquare[p] -= 1;
+            done = true;
+        } else {
+            t.left -= 60;
+        }
+    } else {
+        if (t.left == stepStartLeft + stepWidth) {
+            if (stepTarget % 2 == 1)
+                t.left += evenJump;
+            playerSquare[p] -= 1;
+            done = true;
+        } else {
+            t.left += 60;
+        }
+    }
+    squareOccupied[p][playerSquare[p]] = true;
+    if (!done)
+        return;
+    disarm(timer.moveBack);
+    reportStep();
+    arrangeSharedTokens();
+    const int base = throwTotal < previousSteps ? previousSteps : throwTotal + 1;
+    playNote(base - stepsTaken);
+}
+
+// ------------------------------------------------------------------ climbs and slides
+
+void Game::upLadderTick()
+{
+    const int p = currentPlayer;
+    TokenView& t = token(p);
+    takeOffOffset(p);
+    squareOccupied[p][playerSquare[p]] = false;
+    ++frameCount;
+    const board::Ladder* ladder = board::ladderAt(playerSquare[p]);
+    if (!ladder) {  // cannot happen: only a ladder's foot starts a climb
+        disarm(timer.upLadder);
+        return;
+    }
+    bool done = false;
+    if (ladder->movesWhile(t.left, t.top)) {
+        t.left += ladder->dLeft;
+        t.top += ladder->dTop;
+    } else {
+        if (ladder->endLeft)
+            t.left = *ladder->endLeft;
+        if (ladder->endTop)
+            t.top = *ladder->endTop;
+        playerSquare[p] = ladder->top;
+        disarm(timer.upLadder);
+        done = true;
+    }
+    squareOccupied[p][playerSquare[p]] = true;
+    if (!done)
+        return;
+    sound("blank.wav");  // ends the climb's sound, with or without sound on
+    emit({.type = GameEvent::Type::Climb, .player = p, .from = ladder->foot, .to = ladder->top, .ticks = frameCount,
+          .left = t.left, .top = t.top});
+    arrangeSharedTokens();
+    arm(timer.continueEffect);
+}
+
+void Game::downSnakeTick()
+{
+    const int p = currentPlayer;
+    TokenView& t = token(p);
+    takeOffOffset(p);
+    squareOccupied[p][playerSquare[p]] = false;
+    ++frameCount;
+    const board::Snake* snake = board::snakeAt(playerSquare[p]);
+    if (!snake) {  // cannot happen: only a snake's head starts a slide
+        disarm(timer.downSnake);
+        return;
+    }
+    bool done = false;
+    if (frameCount < snake->endTick) {
+        if (const auto* row = board::scriptRowAt(*snake, frameCount))
+            board::applyScriptRow(*row, t.left, t.top);
+    } else {
+        t.left = snake->endLeft;
+        t.top = snake->endTop;
+        playerSquare[p] = snake->tail;
+        disarm(timer.downSnake);
+        done = true;
+    }
+    squareOccupied[p][playerSquare[p]] = true;
+    if (!done)
+        return;
+    sound("blank.wav");
+    emit({.type = GameEvent::Type::Slide, .player = p, .from = snake->head, .to = snake->tail, .ticks = frameCount,
+          .left = t.left, .top = t.top});
+    arrangeSharedTokens();
+    arm(timer.continueEffect);
+}
+
+// ------------------------------------------------------------------ winning
+
+void Game::declareWinner()
+{
+    disarm(timer.moveIt);
+    disarm(timer.moveToken);
+    scheduler.setInterval(timer.moveToken, throwDelay);
+    winnerName = playerNames[currentPlayer];
+    arm(timer.winGame);
+    emit({.type = GameEvent::Type::Win, .player = currentPlayer, .text = winnerName});
+}
+
+void Game::winGameTick()
+{
+    disarm(timer.winGame);
+    scene.winnerCaption = winnerName + " wins.";
+    if (soundOn)
+        sound("success.wav");
+    emit({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = scene.winnerCaption});
+    port.showWinner(scene.winnerCaption);
+}
+
+// ------------------------------------------------------------------ tokens
+
+void Game::takeOffOffset(int player)
+{
+    TokenView& t = token(player);
+    if (raisedFlag[player]) {
+        t.top += offset;
+        raisedFlag[player] = false;
+    } else if (loweredFlag[player]) {
+        t.top -= offset;
+        loweredFlag[player] = false;
+    } else if (leftShiftFlag[player]) {
+        t.left += offset;
+        leftShiftFlag[player] = false;
+    } else if (rightShiftFlag[player]) {
+        t.left -= offset;
+        rightShiftFlag[player] = false;
+    }
+}
+
+void Game::arrangeSharedTokens()
+{
+    for (int i = 1; i <= playerCount; ++i) {
+        scene.icons[i].visible = false;
+        takeOffOffset(i);
+    }
+    for (int q = 1; q <= board::squareCount; ++q) {
+        int listed[maxPlayers];
+        int n = 0;
+        for (int i = 1; i <= playerCount; ++i)
+            if (squareOccupied[i][q])
+                listed[n++] = i;
+        if (n < 2)
+            continue;
+        IconView& icon = scene.icons[listed[0]];
+        icon.left = token(listed[0]).left;
+        icon.top = token(listed[0]).top;
+        icon.visible = true;
+        if (n >= 3) {
+            token(listed[2]).top -= offset;
+            raisedFlag[listed[2]] = true;
+        }
+        if (n >= 4) {
+            token(listed[3]).top += offset;
+            loweredFlag[listed[3]] = true;
+        }
+        if (n >= 5) {
+            token(listed[4]).left -= offset;
+            leftShiftFlag[listed[4]] = true;
+        }
+        if (n >= 6) {
+            token(listed[5]).left += offset;
+            rightShiftFlag[listed[5]] = true;
+        }
+    }
+}
+
+void Game::colourTokens()
+{
+    for (int i = 1; i <= playerCount; ++i) {
+        const int colour = playerColours[i];
+        token(i).colourIndex = colour;
+        scene.banner.shapeColourIndex[i] = colour;
+        scene.icons[i].colourIndex = colour;
+    }
+}
+
+// ------------------------------------------------------------------ sound
+
+void Game::playNote(int number)
+{
+    if (soundOn)
+        sound("Note" + std::to_string(number) + ".wav");
+}
+
+void Game::sound(std::string_view file)
+{
+    port.playSound(file);
+}
+
+void Game::emit(GameEvent event)
+{
+    port.event(event);
+}
+
+}  // namespace climbfall
