@@ -21,7 +21,9 @@ constexpr int rowChangeTicks = 19;  // 19 x 60 + 30 = 1170 twips up
 constexpr float offset = 240;       // a shared-square token's shift
 constexpr int highestNote = 13;
 
-bool movesRight(int square) { return square < 100 && square % 10 != 0 && (square / 10) % 2 == 0; }
+// Forwards: the waiting place and rows 1, 3, 5, 7, 9 run right; the last square
+// of every row steps up; rows 2, 4, 6, 8, 10 run left.
+bool movesRight(int square) { return square == 0 || (square % 10 != 0 && (square / 10) % 2 == 0); }
 bool movesUp(int square) { return square > 0 && square < 100 && square % 10 == 0; }
 
 // Going backwards a row is left at its first square instead of its last.
@@ -136,7 +138,7 @@ void Game::nextTurn()
     scene.banner.caption = playerNames[currentPlayer] + "'s turn.";
     scene.banner.visible = true;
     scene.focus = Focus::ComDice;
-    emit({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
+    tell({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
 }
 
 // ------------------------------------------------------------------ dice
@@ -171,7 +173,7 @@ void Game::throwDice()
     }
     throwTotal = d1 + d2;
     stepsTaken = 0;
-    emit({.type = GameEvent::Type::Throw, .player = currentPlayer, .dice = {d1, d2}, .diceCount = twoDice ? 2 : 1,
+    tell({.type = GameEvent::Type::Throw, .player = currentPlayer, .dice = {d1, d2}, .diceCount = twoDice ? 2 : 1,
           .total = throwTotal});
     if (playerSquare[currentPlayer] > 0)
         arrangeSharedTokens();
@@ -202,7 +204,7 @@ void Game::moveTokenTick()
         sound("uhu.wav");
         disarm(timer.moveToken);
         arm(timer.continueEffect);
-        emit({.type = GameEvent::Type::Refused, .player = p, .square = playerSquare[p]});
+        tell({.type = GameEvent::Type::Refused, .player = p, .square = playerSquare[p]});
         return;
     }
     takeOffOffset(p);
@@ -282,7 +284,7 @@ void Game::moveItTick()
 void Game::reportStep()
 {
     const int p = currentPlayer;
-    emit({.type = GameEvent::Type::Step, .player = p, .square = playerSquare[p], .left = token(p).left,
+    tell({.type = GameEvent::Type::Step, .player = p, .square = playerSquare[p], .left = token(p).left,
           .top = token(p).top});
 }
 
@@ -295,7 +297,7 @@ void Game::continueTick()
     const int p = currentPlayer;
     const int s = playerSquare[p];
     const auto effect = board::effectOf(s);
-    emit({.type = GameEvent::Type::Effect, .player = p, .square = s, .effect = effect.kind});
+    tell({.type = GameEvent::Type::Effect, .player = p, .square = s, .effect = effect.kind});
     switch (effect.kind) {
     case Effect::Ladder: {
         const auto& ladder = *board::ladderAt(s);
@@ -436,7 +438,7 @@ void Game::upLadderTick()
     if (!done)
         return;
     sound("blank.wav");  // ends the climb's sound, with or without sound on
-    emit({.type = GameEvent::Type::Climb, .player = p, .from = ladder->foot, .to = ladder->top, .ticks = frameCount,
+    tell({.type = GameEvent::Type::Climb, .player = p, .from = ladder->foot, .to = ladder->top, .ticks = frameCount,
           .left = t.left, .top = t.top});
     arrangeSharedTokens();
     arm(timer.continueEffect);
@@ -469,7 +471,7 @@ void Game::downSnakeTick()
     if (!done)
         return;
     sound("blank.wav");
-    emit({.type = GameEvent::Type::Slide, .player = p, .from = snake->head, .to = snake->tail, .ticks = frameCount,
+    tell({.type = GameEvent::Type::Slide, .player = p, .from = snake->head, .to = snake->tail, .ticks = frameCount,
           .left = t.left, .top = t.top});
     arrangeSharedTokens();
     arm(timer.continueEffect);
@@ -484,7 +486,7 @@ void Game::declareWinner()
     scheduler.setInterval(timer.moveToken, throwDelay);
     winnerName = playerNames[currentPlayer];
     arm(timer.winGame);
-    emit({.type = GameEvent::Type::Win, .player = currentPlayer, .text = winnerName});
+    tell({.type = GameEvent::Type::Win, .player = currentPlayer, .text = winnerName});
 }
 
 void Game::winGameTick()
@@ -493,7 +495,7 @@ void Game::winGameTick()
     scene.winnerCaption = winnerName + " wins.";
     if (soundOn)
         sound("success.wav");
-    emit({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = scene.winnerCaption});
+    tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = scene.winnerCaption});
     port.showWinner(scene.winnerCaption);
 }
 
@@ -577,7 +579,7 @@ void Game::sound(std::string_view file)
     port.playSound(file);
 }
 
-void Game::emit(GameEvent event)
+void Game::tell(GameEvent event)
 {
     port.event(event);
 }

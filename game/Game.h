@@ -102,7 +102,7 @@ private:
     void playNote(int number);
     void sound(std::string_view file);
     int drawFace();
-    void emit(GameEvent event);
+    void tell(GameEvent event);
     TokenView& token(int player) { return scene.tokens[player]; }
     void arm(int id) { scheduler.setEnabled(id, true); }
     void disarm(int id) { scheduler.setEnabled(id, false); }
