@@ -1,0 +1,212 @@
+// The settings file as the program meets it: written by us, edited by hand,
+// damaged, missing, or in a folder that is not there.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SettingsFile.h"
+
+namespace {
+
+enum class Kind { Missing, File, Directory };
+// Expected value of one option: on, off, or whatever it was before reading.
+enum Expect { Off = 0, On = 1, Kept = 2 };
+
+QString folderOf(const QTemporaryDir& dir)
+{
+    return dir.path() + QDir::separator();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot open>";
+    return file.readAll();
+}
+
+void writeRaw(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void firstRunWritesDefaults();
+    void writeRoundTrip_data();
+    void writeRoundTrip();
+    void writeReplacesWholeFile();
+    void missingDataFolder();
+};
+
+void TestSettingsFile::read_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("soundOn");
+    QTest::addColumn<int>("twoDice");
+    QTest::addColumn<int>("exactFinish");
+
+    const auto file = [](const char* name, const QByteArray& content, int sound, int dice, int exact) {
+        QTest::newRow(name) << Kind::File << content << true << sound << dice << exact;
+    };
+    QTest::newRow("missing file") << Kind::Missing << QByteArray() << false << int(Kept) << int(Kept) << int(Kept);
+    QTest::newRow("a folder in its place") << Kind::Directory << QByteArray() << false << int(Kept) << int(Kept)
+                                           << int(Kept);
+    file("empty", "", Kept, Kept, Kept);
+    file("as we write it", "-1\r\n0\r\n0\r\n", On, Off, Off);
+    file("as we write it, flipped", "0\r\n-1\r\n-1\r\n", Off, On, On);
+    file("only -1, no line end", "-1", On, Kept, Kept);
+    file("only -1 with line end", "-1\r\n", On, Kept, Kept);
+    file("blanks around numbers", " \t-1 \t\r\n  0  \r\n\t-1\t\r\n", On, Off, On);
+    file("garbage lines are skipped", "abc\r\n-1\r\nx1\r\n", Kept, On, Kept);
+    file("empty line in the middle", "0\r\n\r\n-1\r\n", Off, Kept, On);
+    file("blank-only line", "0\r\n   \r\n-1\r\n", Off, Kept, On);
+    file("huge numbers", "99999999999999999999999999\r\n-18446744073709551617\r\n0000000000000000000000\r\n", On, On,
+         Off);
+    file("binary bytes", QByteArray("\x00\xff\r\n-1\x00\r\n\x01\r\n", 11), Kept, Kept, Kept);
+    file("UTF-16 text", QByteArray("\xff\xfe-\x00" "1\x00\r\x00\n\x00", 10), Kept, Kept, Kept);
+    file("UTF-8 byte order mark", "\xEF\xBB\xBF" "0\r\n-1\r\n0\r\n", Off, On, Off);
+    file("no final line end", "0\r\n-1\r\n-1", Off, On, On);
+    file("LF only", "0\n-1\n-1\n", Off, On, On);
+    file("CR only", "0\r-1\r-1\r", Off, On, On);
+    file("other numbers are true", "1\r\n5\r\n-2\r\n", On, On, On);
+    file("signed zeros are false", "-0\r\n+0\r\n00\r\n", Off, Off, Off);
+    file("plus sign", "+1\r\n0\r\n+7\r\n", On, Off, On);
+    file("not whole numbers", "1.0\r\n0.5\r\n1e3\r\n", Kept, Kept, Kept);
+    file("signs and blanks inside", "- 1\r\n1 1\r\n--1\r\n", Kept, Kept, Kept);
+    file("words", "true\r\nfalse\r\nTrue\r\n", Kept, Kept, Kept);
+    file("lone sign", "-\r\n+\r\n-\r\n", Kept, Kept, Kept);
+    file("lines past the third are ignored", "0\r\n0\r\n0\r\n-1\r\n-1\r\n", Off, Off, Off);
+}
+
+void TestSettingsFile::read()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opened);
+    QFETCH(int, soundOn);
+    QFETCH(int, twoDice);
+    QFETCH(int, exactFinish);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = folderOf(dir) + "pexol.dat";
+    if (kind == Kind::File)
+        writeRaw(path, content);
+    if (kind == Kind::Directory)
+        QVERIFY(QDir(dir.path()).mkdir("pexol.dat"));
+
+    // Both the start-up defaults and their opposites, so "kept" cannot pass by
+    // a value merely happening to equal its default.
+    for (const Settings defaults : {Settings{}, Settings{false, true, true}}) {
+        Settings settings = defaults;
+        QCOMPARE(ReadSettingsFile(folderOf(dir), settings), opened);
+        const auto expected = [](int expect, bool before) { return expect == Kept ? before : expect == On; };
+        QCOMPARE(settings.soundOn, expected(soundOn, defaults.soundOn));
+        QCOMPARE(settings.twoDice, expected(twoDice, defaults.twoDice));
+        QCOMPARE(settings.exactFinish, expected(exactFinish, defaults.exactFinish));
+
+        // The pure parser gives the same from the same bytes.
+        if (kind == Kind::File) {
+            const Settings parsed = ParseSettings(content, defaults);
+            QCOMPARE(parsed.soundOn, settings.soundOn);
+            QCOMPARE(parsed.twoDice, settings.twoDice);
+            QCOMPARE(parsed.exactFinish, settings.exactFinish);
+        }
+    }
+    // Reading never changes the file.
+    if (kind == Kind::File)
+        QCOMPARE(readAll(path), content);
+}
+
+void TestSettingsFile::firstRunWritesDefaults()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // What the start-up does: defaults, read, and on failure write them.
+    Settings settings;
+    QVERIFY(!ReadSettingsFile(folderOf(dir), settings));
+    QVERIFY(WriteSettingsFile(folderOf(dir), settings));
+    QCOMPARE(readAll(folderOf(dir) + "pexol.dat"), QByteArray("-1\r\n0\r\n0\r\n"));
+    // Nothing else is left behind (no temporary file from the atomic write).
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"pexol.dat"});
+
+    Settings next{false, true, true};
+    QVERIFY(ReadSettingsFile(folderOf(dir), next));
+    QVERIFY(next.soundOn && !next.twoDice && !next.exactFinish);
+}
+
+void TestSettingsFile::writeRoundTrip_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<bool>("twoDice");
+    QTest::addColumn<bool>("exactFinish");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("defaults") << true << false << false << QByteArray("-1\r\n0\r\n0\r\n");
+    QTest::newRow("two dice, exact, silent") << false << true << true << QByteArray("0\r\n-1\r\n-1\r\n");
+    QTest::newRow("all off") << false << false << false << QByteArray("0\r\n0\r\n0\r\n");
+    QTest::newRow("all on") << true << true << true << QByteArray("-1\r\n-1\r\n-1\r\n");
+}
+
+void TestSettingsFile::writeRoundTrip()
+{
+    QFETCH(bool, soundOn);
+    QFETCH(bool, twoDice);
+    QFETCH(bool, exactFinish);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteSettingsFile(folderOf(dir), Settings{soundOn, twoDice, exactFinish}));
+    QCOMPARE(readAll(folderOf(dir) + "pexol.dat"), content);
+
+    for (const Settings defaults : {Settings{}, Settings{false, true, true}}) {
+        Settings read = defaults;
+        QVERIFY(ReadSettingsFile(folderOf(dir), read));
+        QCOMPARE(read.soundOn, soundOn);
+        QCOMPARE(read.twoDice, twoDice);
+        QCOMPARE(read.exactFinish, exactFinish);
+    }
+}
+
+void TestSettingsFile::writeReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = folderOf(dir) + "pexol.dat";
+    writeRaw(path, QByteArray(5000, 'x') + "\r\n-1\r\n-1\r\n");
+    QVERIFY(WriteSettingsFile(folderOf(dir), Settings{}));
+    QCOMPARE(readAll(path), QByteArray("-1\r\n0\r\n0\r\n"));
+}
+
+void TestSettingsFile::missingDataFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString data = dir.path() + QDir::separator() + "Data" + QDir::separator();
+
+    Settings settings{false, true, true};
+    QVERIFY(!ReadSettingsFile(data, settings));
+    QVERIFY(!settings.soundOn && settings.twoDice && settings.exactFinish);
+
+    QVERIFY(!WriteSettingsFile(data, Settings{}));
+    QVERIFY(!QDir(dir.path() + "/Data").exists());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
