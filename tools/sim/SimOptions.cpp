@@ -1,0 +1,169 @@
+#include "SimOptions.h"
+
+#include <QCommandLineParser>
+
+namespace climbfall::sim {
+
+namespace {
+const char* description =
+    "climbfall-sim runs the game engine headless on virtual time: no window, no sound device.\n"
+    "It behaves as the program would from its start, with a user who presses \"Start\" at once\n"
+    "and presses \"Throw the dice\" at the very moment it is enabled.\n"
+    "Without --trace it prints a summary as one JSON object:\n"
+    "  {\"games\":N,\"throws_mean\":x,\"wins\":[w1,...],\"virtual_ms_mean\":x,\"elapsed_ms\":x}\n"
+    "With --odds it prints the exact odds of the board for the chosen players and rules.";
+
+struct Failure {
+    QString message;
+};
+
+long long wholeNumber(const QString& option, const QString& text, long long low, long long high)
+{
+    bool ok = false;
+    const long long value = text.toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        throw Failure{QStringLiteral("--%1 needs a whole number from %2 to %3, not \"%4\"")
+                          .arg(option)
+                          .arg(low)
+                          .arg(high)
+                          .arg(text)};
+    return value;
+}
+
+std::vector<int> numberList(const QString& option, const QString& text, int low, int high)
+{
+    std::vector<int> values;
+    for (const QString& item : text.split(u',')) {
+        if (item.trimmed().isEmpty())
+            throw Failure{QStringLiteral("--%1 has an empty entry in \"%2\"").arg(option, text)};
+        values.push_back(static_cast<int>(wholeNumber(option, item, low, high)));
+    }
+    return values;
+}
+
+SimOptions read(const QCommandLineParser& parser)
+{
+    SimOptions o;
+    if (!parser.positionalArguments().isEmpty())
+        throw Failure{QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
+
+    const bool hasPlayers = parser.isSet("players");
+    int players = 2;
+    if (hasPlayers)
+        players = static_cast<int>(wholeNumber("players", parser.value("players"), 2, 6));
+    if (parser.isSet("names")) {
+        const QStringList names = parser.value("names").split(u',');
+        if (names.size() < 2 || names.size() > 6)
+            throw Failure{QStringLiteral("--names needs 2 to 6 names, not %1").arg(names.size())};
+        for (const QString& name : names)
+            if (name.isEmpty())
+                throw Failure{QStringLiteral("--names has an empty name")};
+        if (hasPlayers && names.size() != players)
+            throw Failure{QStringLiteral("--players %1 disagrees with the %2 names of --names")
+                              .arg(players)
+                              .arg(names.size())};
+        o.names.clear();
+        for (const QString& name : names)
+            o.names.push_back(name.toStdString());
+    } else {
+        o.names.clear();
+        for (int p = 1; p <= players; ++p)
+            o.names.push_back("Player " + std::to_string(p));
+    }
+
+    o.twoDice = parser.isSet("two-dice");
+    o.exactFinish = parser.isSet("exact-finish");
+    o.soundOn = !parser.isSet("sound-off");
+    if (parser.isSet("place")) {
+        o.place = numberList("place", parser.value("place"), 0, 99);
+        if (static_cast<int>(o.place.size()) != o.players())
+            throw Failure{QStringLiteral("--place needs one square for each of the %1 players, not %2")
+                              .arg(o.players())
+                              .arg(o.place.size())};
+    }
+    if (parser.isSet("rolls"))
+        o.rolls = numberList("rolls", parser.value("rolls"), 1, 6);
+    if (parser.isSet("seed")) {
+        bool ok = false;
+        o.seed = parser.value("seed").toULongLong(&ok);
+        if (!ok)
+            throw Failure{QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, not \"%1\"")
+                              .arg(parser.value("seed"))};
+    }
+    if (parser.isSet("max-throws"))
+        o.maxThrows = wholeNumber("max-throws", parser.value("max-throws"), 1, 1'000'000'000'000LL);
+    if (parser.isSet("games"))
+        o.games = wholeNumber("games", parser.value("games"), 1, 1'000'000'000LL);
+    o.trace = parser.isSet("trace");
+    o.odds = parser.isSet("odds");
+    // The odds are worked out for tokens that begin on the waiting place,
+    // and there is no run to trace.
+    if (o.odds && !o.place.empty())
+        throw Failure{QStringLiteral("--odds cannot be combined with --place")};
+    if (o.odds && o.trace)
+        throw Failure{QStringLiteral("--odds cannot be combined with --trace")};
+    return o;
+}
+}  // namespace
+
+ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions({
+        {"players", "2..6 players named \"Player 1\"..\"Player N\" (default 2); colour index = seat.", "N"},
+        {"names", "Player names instead (2..6 names; the count sets the players).", "A,B,..."},
+        {"two-dice", "twoDice on (default off)."},
+        {"exact-finish", "exactFinish on (default off)."},
+        {"sound-off", "soundOn off (default on)."},
+        {"place",
+         "At every \"Start\", each player's token is put on that square (0..99) at its resting position, "
+         "with no shared-square offset, instead of square 0 (one value per player); it counts as standing there.",
+         "S1,S2,..."},
+        {"rolls",
+         "The die faces (1..6) that the random source gives, in the order they are drawn (a second-die redraw "
+         "takes one too); when they run out, the seeded random source takes over.",
+         "D,D,..."},
+        {"seed", "Seed of the random source (default: from the clock).", "N"},
+        {"max-throws",
+         "End the run once N throws have played out: at the next enabling of \"Throw the dice\" (its turn event "
+         "is still printed), or at the announcement of a win, whichever comes first.",
+         "N"},
+        {"games",
+         "Play N games in a row (after a win: close the winner's box as soon as it shows, which runs \"Stop\", "
+         "and press \"Start\" again at once); default 1; a single game ends at its announcement.",
+         "N"},
+        {"trace", "Print the events of the run as JSON Lines on standard output."},
+        {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON."},
+    });
+
+    ParseResult result;
+    if (!parser.parse(arguments)) {
+        result.outcome = ParseResult::Outcome::Error;
+        result.message = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.outcome = ParseResult::Outcome::Exit;
+        result.message = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.outcome = ParseResult::Outcome::Exit;
+        result.message = QStringLiteral("climbfall-sim %1\n").arg(QStringLiteral(CLIMBFALL_VERSION));
+        return result;
+    }
+    try {
+        result.options = read(parser);
+        if (!parser.isSet("seed"))
+            result.options.seed = clockSeed;
+    } catch (const Failure& failure) {
+        result.outcome = ParseResult::Outcome::Error;
+        result.message = failure.message;
+    }
+    return result;
+}
+
+}  // namespace climbfall::sim

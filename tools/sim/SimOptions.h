@@ -1,0 +1,40 @@
+// What a climbfall-sim run is asked to do, read from its command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace climbfall::sim {
+
+struct SimOptions {
+    std::vector<std::string> names{"Player 1", "Player 2"};  // one per seat
+    bool twoDice = false;
+    bool exactFinish = false;
+    bool soundOn = true;
+    std::vector<int> place;  // empty, or one square per seat
+    std::vector<int> rolls;  // die faces given before the seeded source
+    std::uint64_t seed = 1;
+    std::optional<long long> maxThrows;
+    long long games = 1;
+    bool trace = false;
+    bool odds = false;
+
+    int players() const { return static_cast<int>(names.size()); }
+};
+
+struct ParseResult {
+    enum class Outcome { Run, Exit, Error };
+    Outcome outcome = Outcome::Run;
+    SimOptions options;
+    QString message;  // the help or version text (Exit) or what was wrong (Error)
+};
+
+// `arguments` includes the program name first, as QCoreApplication gives it.
+// Without --seed the seed comes from `clockSeed`.
+ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed);
+
+}  // namespace climbfall::sim

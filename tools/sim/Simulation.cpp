@@ -1,0 +1,131 @@
+#include "Simulation.h"
+
+#include "TraceFormat.h"
+#include "TracePort.h"
+
+namespace climbfall::sim {
+
+Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
+    : options(options), random(options.seed)
+{
+    random.push(options.rolls);
+    GamePort* port = this;
+    if (traceOut) {
+        tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return engine->now(); });
+        port = tracer.get();
+    }
+    engine = std::make_unique<Game>(*port, random);
+
+    // What the settings dialog leaves behind when it closes with these players.
+    Game& g = *engine;
+    g.playerCount = options.players();
+    for (int p = 1; p <= g.playerCount; ++p) {
+        g.playerNames[p] = options.names[p - 1];
+        g.playerColours[p] = p;
+    }
+    g.soundOn = options.soundOn;
+    g.twoDice = options.twoDice;
+    g.exactFinish = options.exactFinish;
+    g.colourTokens();
+    g.placeDice();
+}
+
+Simulation::~Simulation() = default;
+
+void Simulation::pressStart()
+{
+    Game& g = *engine;
+    g.start();
+    current = GameRecord{.opener = g.currentPlayer, .start = g.now()};
+    if (options.place.empty())
+        return;
+    for (int p = 1; p <= g.playerCount; ++p) {
+        const int square = options.place[p - 1];
+        g.squareOccupied[p][g.playerSquare[p]] = false;
+        g.playerSquare[p] = square;
+        g.squareOccupied[p][square] = true;
+        g.scene.tokens[p].left = board::restingLeft(square);
+        g.scene.tokens[p].top = board::restingTop(square);
+    }
+}
+
+bool Simulation::moreGamesFollow() const
+{
+    const bool throwsLeft = !options.maxThrows || result.throws < *options.maxThrows;
+    return throwsLeft && static_cast<long long>(result.games.size()) + 1 < options.games;
+}
+
+void Simulation::showWinner(const std::string&)
+{
+    announced = true;
+    // The box is closed the moment it shows; "Start" waits for the main loop,
+    // outside the timer handler that is running now.
+    if (moreGamesFollow())
+        engine->closeWinnerBox();
+}
+
+RunResult Simulation::run()
+{
+    Game& g = *engine;
+    Scheduler& clock = g.scheduler;
+    result = {};
+    announced = false;
+    pressStart();
+    for (;;) {
+        if (announced) {
+            announced = false;
+            current.winner = g.currentPlayer;
+            current.end = g.now();
+            const bool again = moreGamesFollow();
+            result.games.push_back(current);
+            if (!again)
+                break;
+            pressStart();
+            continue;
+        }
+        if (g.scene.comDiceEnabled) {
+            if (options.maxThrows && result.throws >= *options.maxThrows)
+                break;
+            g.throwDice();
+            ++result.throws;
+            ++current.throws;
+            continue;
+        }
+        const Millis next = clock.nextDue();
+        if (next == Scheduler::never)
+            break;  // nothing left to happen: cannot occur while a game runs
+        clock.advanceTo(next);
+    }
+    result.end = g.now();
+    return result;
+}
+
+QByteArray summaryLine(const RunResult& result, int players, double elapsedMs)
+{
+    const auto games = static_cast<long long>(result.games.size());
+    long long throws = 0;
+    Millis virtualMs = 0;
+    std::vector<long long> wins(players, 0);
+    for (const GameRecord& game : result.games) {
+        throws += game.throws;
+        virtualMs += game.end - game.start;
+        ++wins[game.winner - 1];
+    }
+    QByteArray winList = "[";
+    for (int i = 0; i < players; ++i)
+        winList += (i ? "," : "") + trace::number(wins[i]);
+    winList += "]";
+    // Means of no games at all are undefined: null rather than a made-up 0.
+    const auto mean = [games](double sum) {
+        return games ? trace::number(sum / static_cast<double>(games)) : QByteArray("null");
+    };
+    return trace::ObjectWriter()
+        .field("games", games)
+        .field("throws_mean", mean(static_cast<double>(throws)))
+        .field("wins", winList)
+        .field("virtual_ms_mean", mean(static_cast<double>(virtualMs)))
+        .field("elapsed_ms", trace::number(elapsedMs))
+        .line();
+}
+
+}  // namespace climbfall::sim

@@ -1,0 +1,75 @@
+// climbfall-sim: the game engine without a window, on virtual time.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+#include "Odds.h"
+#include "SimOptions.h"
+#include "Simulation.h"
+#include "TraceFormat.h"
+
+using namespace climbfall;
+
+namespace {
+
+QByteArray oddsLine(const sim::SimOptions& options)
+{
+    const sim::Odds odds = sim::exactOdds({options.players(), options.twoDice, options.exactFinish});
+    QByteArray seats = "[";
+    for (std::size_t k = 0; k < odds.seatChance.size(); ++k)
+        seats += (k ? "," : "") + trace::number(odds.seatChance[k]);
+    seats += "]";
+    return trace::ObjectWriter()
+        .field("players", options.players())
+        .field("two_dice", options.twoDice)
+        .field("exact_finish", options.exactFinish)
+        .field("throws_mean", odds.throwsMean)
+        .field("rounds_mean", odds.roundsMean)
+        .field("wins", seats)
+        .field("game_throws_mean", odds.gameThrowsMean)
+        .line();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("climbfall-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CLIMBFALL_VERSION));
+
+    const auto clockSeed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    const sim::ParseResult parsed = sim::parseArguments(QCoreApplication::arguments(), clockSeed);
+    switch (parsed.outcome) {
+    case sim::ParseResult::Outcome::Error:
+        std::fprintf(stderr, "climbfall-sim: %s\nTry 'climbfall-sim --help'.\n", qUtf8Printable(parsed.message));
+        return 2;
+    case sim::ParseResult::Outcome::Exit:
+        std::fputs(qUtf8Printable(parsed.message), stdout);
+        return 0;
+    case sim::ParseResult::Outcome::Run:
+        break;
+    }
+    const sim::SimOptions& options = parsed.options;
+
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "climbfall-sim: cannot write to standard output\n");
+        return 1;
+    }
+    if (options.odds) {
+        out.write(oddsLine(options));
+        return 0;
+    }
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    sim::Simulation simulation(options, options.trace ? &out : nullptr);
+    const sim::RunResult result = simulation.run();
+    if (!options.trace)
+        out.write(sim::summaryLine(result, options.players(), static_cast<double>(elapsed.nsecsElapsed()) / 1e6));
+    out.flush();
+    return 0;
+}
