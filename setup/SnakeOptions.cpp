@@ -1,0 +1,301 @@
+#include "SnakeOptions.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <qdrawutil.h>
+
+#include "ColourForIndex.h"
+
+namespace {
+
+constexpr int maxNameLength = 25;
+
+// The layout is drawn up in twips, 15 to a pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QFont verdana(qreal points)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+const QColor dialogGrey(224, 224, 224);
+const QColor buttonColour(0, 192, 192);
+
+// A filled colour disc with a thin black outline.
+class ColourDisc : public QWidget {
+public:
+    ColourDisc(const QColor& fill, Qt::PenStyle outline, QWidget* parent)
+        : QWidget(parent), fill(fill), outline(outline)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1, outline));
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    QColor fill;
+    Qt::PenStyle outline;
+};
+
+}  // namespace
+
+SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game(game), writeSettingsFile(std::move(writeSettingsFile))
+{
+    setObjectName(QStringLiteral("SnakeOptions"));
+    setFixedSize(8535 / 15, 8175 / 15);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, dialogGrey);
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    auto* label2 = new QLabel(tr("Select your colour and enter your name"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setGeometry(twips(120, 240, 8175, 495));
+    label2->setFont(verdana(15.75));
+    label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int s = 0; s < 6; ++s) {
+        auto* disc = new ColourDisc(ColourForIndex(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
+        disc->setObjectName(QStringLiteral("Shape1_%1").arg(s));
+        disc->setGeometry(twips(1680, 1080 + 840 * s, 495, 495));
+
+        QLineEdit* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("TextBox_%1").arg(s));
+        box->setGeometry(twips(2520, 1080 + 840 * s, 3615, 465));
+        box->setFont(verdana(14.25));
+        box->setMaxLength(maxNameLength);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, &SnakeOptions::CountNamedSlots);
+        textBox[s] = box;
+    }
+
+    auto* frame5 = new QGroupBox(this);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    frame5->setGeometry(twips(360, 6120, 3735, 675));
+
+    option3 = new QRadioButton(tr("1 dice"), frame5);
+    option3->setObjectName(QStringLiteral("Option3"));
+    option3->setGeometry(twips(240, 240, 1335, 255));
+    option4 = new QRadioButton(tr("2 dice"), frame5);
+    option4->setObjectName(QStringLiteral("Option4"));
+    option4->setGeometry(twips(1920, 240, 1215, 240));
+    for (QRadioButton* option : {option3, option4}) {
+        option->setFont(verdana(14.25));
+        connect(option, &QRadioButton::toggled, this, &SnakeOptions::updateDiceTabStops);
+    }
+
+    check1 = new QCheckBox(tr("Finish on exact number"), this);
+    check1->setObjectName(QStringLiteral("Check1"));
+    check1->setGeometry(twips(4440, 6240, 3855, 495));
+    check1->setFont(verdana(14.25));
+
+    command1 = new QPushButton(tr("OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(twips(1320, 7200, 1575, 615));
+
+    check2 = new QCheckBox(tr("Sound on"), this);
+    check2->setObjectName(QStringLiteral("Check2"));
+    check2->setGeometry(twips(3840, 7320, 1815, 495));
+    check2->setFont(verdana(14.25));
+
+    command2 = new QPushButton(tr("Cancel"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setGeometry(twips(6240, 7200, 1575, 615));
+
+    for (QPushButton* button : {command1, command2}) {
+        button->setFont(verdana(12));
+        QPalette teal = button->palette();
+        teal.setColor(QPalette::Button, buttonColour);
+        button->setPalette(teal);
+        // Enter belongs to the name boxes, never to a button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(command1, &QPushButton::clicked, this, &SnakeOptions::ApplySettingsDialog);
+    connect(command2, &QPushButton::clicked, this, &SnakeOptions::reject);
+
+    // Plain grey and unmarked when focused: after the set-up nothing seems to
+    // have the focus until the user clicks or tabs somewhere.
+    picture1 = new QWidget(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(twips(6720, 4080, 495, 615));
+    picture1->setFocusPolicy(Qt::StrongFocus);
+
+    // The unselected dice option is left out of the chain (see updateDiceTabStops).
+    QWidget* const tabOrder[] = {check1, option3, option4, command1, command2, check2, textBox[0], textBox[1],
+                                 textBox[2], textBox[3], textBox[4], textBox[5], picture1};
+    for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+
+    option3->setChecked(true);
+    updateDiceTabStops();
+}
+
+void SnakeOptions::showSettings()
+{
+    FillSettingsDialog();
+    if (QWidget* owner = parentWidget()) {
+        const QPoint centre = owner->window()->frameGeometry().center();
+        move(centre.x() - width() / 2, centre.y() - height() / 2);
+    }
+    open();
+    picture1->setFocus(Qt::OtherFocusReason);
+}
+
+void SnakeOptions::FillSettingsDialog()
+{
+    picture1->setFocus(Qt::OtherFocusReason);
+    check2->setChecked(game.soundOn);
+
+    for (QLineEdit* box : textBox)
+        box->clear();
+    namedSlots = 0;
+    for (int i = 1; i <= game.playerCount && i <= climbfall::maxPlayers; ++i) {
+        const int slot = game.playerColours[i] - 1;
+        if (slot >= 0 && slot < 6)
+            textBox[slot]->setText(QString::fromStdString(game.playerNames[i]));
+    }
+    // Setting a box's text to what it already holds signals nothing, so count
+    // once more: "Start" must follow the players in force in every case.
+    CountNamedSlots();
+
+    command1->setEnabled(game.playerCount >= 2);
+    (game.twoDice ? option4 : option3)->setChecked(true);
+    check1->setChecked(game.exactFinish);
+}
+
+void SnakeOptions::CountNamedSlots()
+{
+    namedSlots = 0;
+    for (const QLineEdit* box : textBox)
+        if (!box->text().isEmpty())
+            ++namedSlots;
+    const bool enough = namedSlots >= 2;
+    command1->setEnabled(enough);
+    game.scene.startEnabled = enough;
+    emit startEnabledChanged(enough);
+}
+
+void SnakeOptions::ApplySettingsDialog()
+{
+    for (std::string& name : game.playerNames)
+        name.clear();
+    game.playerCount = 0;
+    for (int s = 0; s < 6; ++s) {
+        const QString text = textBox[s]->text();
+        if (text.isEmpty())
+            continue;
+        ++game.playerCount;
+        game.playerNames[game.playerCount] = text.toStdString();
+        game.playerColours[game.playerCount] = s + 1;
+    }
+    game.twoDice = option4->isChecked();
+    game.exactFinish = check1->isChecked();
+    game.soundOn = check2->isChecked();
+    if (writeSettingsFile)
+        writeSettingsFile();
+    accept();
+}
+
+void SnakeOptions::reject()
+{
+    FillSettingsDialog();
+    QDialog::reject();
+}
+
+void SnakeOptions::updateDiceTabStops()
+{
+    // Tab visits only the selected dice option; a click still reaches either.
+    option3->setFocusPolicy(option3->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    option4->setFocusPolicy(option4->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool SnakeOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (int s = 0; s < 6; ++s)
+            if (watched == textBox[s])
+                return nameBoxKeyPress(s, static_cast<QKeyEvent*>(event));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool SnakeOptions::nameBoxKeyPress(int slot, QKeyEvent* key)
+{
+    QLineEdit* box = textBox[slot];
+    switch (key->key()) {
+    case Qt::Key_Down:
+        if (slot < 5) {
+            textBox[slot + 1]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    case Qt::Key_Up:
+        if (slot > 0) {
+            textBox[slot - 1]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (slot < 5)
+            textBox[slot + 1]->setFocus(Qt::OtherFocusReason);
+        else
+            ApplySettingsDialog();
+        return true;
+    default:
+        break;
+    }
+
+    // A name's words start with capitals: a small letter typed where the text
+    // is empty or ends with a blank goes in as a capital, wherever the caret is.
+    const QString typed = key->text();
+    const bool plainKey = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plainKey && typed.size() == 1 && typed[0] >= u'a' && typed[0] <= u'z'
+        && (box->text().isEmpty() || box->text().endsWith(u' '))) {
+        QKeyEvent capital(QEvent::KeyPress, key->key(), key->modifiers(), typed.toUpper(), key->isAutoRepeat(),
+                          ushort(key->count()));
+        QCoreApplication::sendEvent(box, &capital);
+        return true;
+    }
+    return false;
+}
+
+void SnakeOptions::keyPressEvent(QKeyEvent* event)
+{
+    // Escape and Enter mean nothing to the dialog as a whole; it is left only
+    // through its buttons or Enter in the last box.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SnakeOptions::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // No title bar, but the fixed raised border of a dialog.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}

@@ -1,0 +1,65 @@
+// The settings dialog: the players type their names against six coloured
+// discs and choose the dice, the exact finish and the sound. Created once and
+// then only shown and hidden; it writes its results straight into the game.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+#include "Game.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+class SnakeOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    SnakeOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent = nullptr);
+
+    // Rebuilds the boxes and options from the values in force, then opens the
+    // dialog window-modally with open(); its end comes back through finished().
+    void showSettings();
+
+    // How many name boxes hold text, following the boxes as they are typed.
+    int namedSlotCount() const { return namedSlots; }
+
+signals:
+    // Whether "Start" should be enabled, sent at every change of a box's text.
+    void startEnabledChanged(bool enabled);
+
+public slots:
+    // Cancel: applies nothing. The boxes are put back to the players in force,
+    // so "Start" and namedSlotCount() never promise a game the players do not have.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FillSettingsDialog();
+    void CountNamedSlots();
+    void ApplySettingsDialog();
+    bool nameBoxKeyPress(int slot, QKeyEvent* key);
+    void updateDiceTabStops();
+
+    climbfall::Game& game;
+    std::function<void()> writeSettingsFile;
+    int namedSlots = 0;
+
+    std::array<QLineEdit*, 6> textBox{};
+    QRadioButton* option3 = nullptr;  // "1 dice"
+    QRadioButton* option4 = nullptr;  // "2 dice"
+    QCheckBox* check1 = nullptr;      // "Finish on exact number"
+    QCheckBox* check2 = nullptr;      // "Sound on"
+    QPushButton* command1 = nullptr;  // "OK"
+    QPushButton* command2 = nullptr;  // "Cancel"
+    QWidget* picture1 = nullptr;      // holds the focus after the set-up
+};
