@@ -287,6 +287,34 @@ private slots:
             QCOMPARE(int(table.port.eventsOf(GameEvent::Type::Refused).size()), 1);
         }
     }
+
+    void aStalledClockCatchesUpToTheSameMove()
+    {
+        // The program's clock may jump when the process is stopped or the
+        // interface stalls: the move must end exactly as it would have.
+        auto playWithStall = [](Millis stallAt, Millis stall) {
+            Table table(2);
+            table.game.start();
+            table.place(1, 52);
+            table.dice.push(5);  // to "Back 3", then the snake at 54
+            table.game.throwDice();
+            Millis t = 0;
+            while (table.game.scheduler.anyEnabled() && !table.game.scene.comDiceEnabled) {
+                t += (t == stallAt) ? stall : 20;
+                table.game.scheduler.advanceTo(t);
+            }
+            std::vector<std::tuple<Millis, int, int, float, float>> log;
+            for (std::size_t i = 0; i < table.port.events.size(); ++i) {
+                const auto& e = table.port.events[i];
+                log.emplace_back(table.port.eventTimes[i], int(e.type), e.square, e.left, e.top);
+            }
+            return std::make_pair(log, table.port.soundFiles());
+        };
+        const auto smooth = playWithStall(-1, 0);
+        QCOMPARE(playWithStall(3600, 2000), smooth);  // in the first step
+        QCOMPARE(playWithStall(9000, 2000), smooth);  // across the last steps and the effect
+        QCOMPARE(playWithStall(10000, 5000), smooth); // across the back move and the slide
+    }
 };
 
 QTEST_GUILESS_MAIN(SteppingTest)
