@@ -155,8 +155,8 @@ void SnakeOptions::showSettings()
 {
     FillSettingsDialog();
     if (QWidget* owner = parentWidget()) {
-        const QPoint centre = owner->window()->frameGeometry().center();
-        move(centre.x() - width() / 2, centre.y() - height() / 2);
+        const QRect outer = owner->window()->frameGeometry();
+        move(outer.x() + (outer.width() - width()) / 2, outer.y() + (outer.height() - height()) / 2);
     }
     open();
     picture1->setFocus(Qt::OtherFocusReason);

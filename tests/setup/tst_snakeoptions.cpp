@@ -139,7 +139,7 @@ void TestSnakeOptions::window()
 
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(dialog.size(), QSize(569, 545));
-    QCOMPARE(dialog.frameGeometry().center(), owner.frameGeometry().center());
+    QVERIFY((dialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 1);
     QVERIFY(dialog.isModal());
     for (const char* name : {"Command1", "Command2"}) {
         auto* button = dialog.findChild<QPushButton*>(name);

@@ -1,0 +1,64 @@
+// The help window: the help page or the about page, with a link to our web
+// site on the about page. Created once, then only shown and hidden.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class HelpPicture;
+
+class Help : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Help(QWidget* parent = nullptr);
+
+    // 1 the help page, 2 the about page. Opens window-modally with open();
+    // the page is drawn by Timer1 just after the window appears.
+    void showPage(int helpPage);
+
+    // The one address the link ever opens.
+    static QUrl webAddress();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawHelpPage();
+    void HyperLabel_Click();
+    void Timer2_Timer();
+    QString helpText() const;
+    QString aboutText() const;
+
+    int helpPage = 1;
+    bool linkPressed = false;
+    HelpPicture* picture1 = nullptr;
+    QPushButton* comClose = nullptr;
+    QLabel* hyperLabel = nullptr;
+    QTimer* timer1 = nullptr;
+    QTimer* timer2 = nullptr;
+};
+
+// The picture box the page is printed into: lines from its top-left corner,
+// blanks kept as they stand.
+class HelpPicture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+
+public:
+    explicit HelpPicture(QWidget* parent = nullptr);
+    QString text() const { return pageText; }
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString pageText;
+};
