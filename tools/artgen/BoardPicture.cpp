@@ -1,0 +1,192 @@
+#include "BoardPicture.h"
+
+#include "ArtGeometry.h"
+#include "SnakePainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace climbfall::art {
+
+namespace {
+
+// Where a square's number goes when a ladder or snake covers the top-left
+// corner.
+enum class NumberPlace { TopLeft, TopRight, BottomRight, BottomLeft, TopMiddle, BottomMiddle };
+
+NumberPlace numberPlace(int square)
+{
+    switch (square) {
+    case 6: case 13: case 23: case 30: case 38: case 39: case 43: case 47:
+    case 48: case 54: case 67: case 74: case 75: case 83: case 86: case 90:
+        return NumberPlace::TopRight;
+    case 5: case 18: case 24: case 25: case 28: case 58: case 76: case 80:
+        return NumberPlace::BottomRight;
+    case 34: case 52: case 65: case 77:
+        return NumberPlace::BottomLeft;
+    case 36:
+        return NumberPlace::TopMiddle;
+    case 55:
+        return NumberPlace::BottomMiddle;
+    default:
+        return NumberPlace::TopLeft;
+    }
+}
+
+constexpr double numberInset = 6;   // from the grid lines to the digits' ink
+constexpr double digitHeight = 12;  // ink height of the digits
+constexpr double capHeight = 14;    // labels: top of a capital to the baseline
+
+// A font whose digits (or capitals) have the given ink height.
+QFont fontWithInkHeight(const QString& sample, double height, QFont::Stretch stretch = QFont::Unstretched)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setStretch(stretch);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    double size = height;
+    for (int i = 0; i < 4; ++i) {
+        font.setPixelSize(int(std::lround(size)));
+        const double ink = QFontMetricsF(font).tightBoundingRect(sample).height();
+        size *= height / ink;
+    }
+    font.setPixelSize(int(std::lround(size)));
+    return font;
+}
+
+void drawNumber(QPainter& p, int square, const QFont& font)
+{
+    const QString text = QString::number(square);
+    const QRectF cell = QRectF(squareRect(square)).adjusted(0, 0, 1, 1);
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);  // relative to the baseline origin
+    double x = 0;
+    double y = 0;  // the ink's top-left corner
+    switch (numberPlace(square)) {
+    case NumberPlace::TopLeft: x = cell.left() + numberInset; y = cell.top() + numberInset; break;
+    case NumberPlace::TopRight: x = cell.right() - numberInset - ink.width(); y = cell.top() + numberInset; break;
+    case NumberPlace::BottomRight:
+        x = cell.right() - numberInset - ink.width(); y = cell.bottom() - numberInset - ink.height(); break;
+    case NumberPlace::BottomLeft: x = cell.left() + numberInset; y = cell.bottom() - numberInset - ink.height(); break;
+    case NumberPlace::TopMiddle: x = cell.center().x() - ink.width() / 2; y = cell.top() + numberInset; break;
+    case NumberPlace::BottomMiddle:
+        x = cell.center().x() - ink.width() / 2; y = cell.bottom() - numberInset - ink.height(); break;
+    }
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(x - ink.left(), y - ink.top()), text);
+}
+
+void drawLabel(QPainter& p, int square, const QFont& font)
+{
+    const board::Label label = board::labelOf(square);
+    if (label.first.empty())
+        return;
+    const QRectF cell = QRectF(squareRect(square)).adjusted(0, 0, 1, 1);
+    QStringList lines{QString::fromUtf8(label.first.data(), qsizetype(label.first.size()))};
+    if (!label.second.empty())
+        lines << QString::fromUtf8(label.second.data(), qsizetype(label.second.size()));
+    const QFontMetricsF metrics(font);
+    const double lineStep = capHeight + 6;
+    // The lines sit centred in the part of the square below the number.
+    const double top = cell.top() + numberInset + digitHeight + 4;
+    const double blockHeight = capHeight + lineStep * (lines.size() - 1);
+    const double firstBaseline = top + (cell.bottom() - 4 - top - blockHeight) / 2 + capHeight;
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i) {
+        const double width = metrics.horizontalAdvance(lines[i]);
+        p.drawText(QPointF(cell.center().x() - width / 2, firstBaseline + i * lineStep), lines[i]);
+    }
+}
+
+void drawLadder(QPainter& p, const board::Ladder& ladder)
+{
+    const QLineF centre = climbLine(ladder);
+    const QPointF along = centre.p2() - centre.p1();
+    const QPointF dir = along / centre.length();
+    const QPointF across(-dir.y(), dir.x());
+    constexpr double overhang = 13;   // beyond the foot and top points
+    constexpr double halfGap = 15;    // rail centre to ladder centre
+    constexpr double railWidth = 5;
+    const QPointF a = centre.p1() - dir * overhang;
+    const QPointF b = centre.p2() + dir * overhang;
+    const double length = centre.length() + 2 * overhang;
+    const int rungs = std::max(2, int(std::lround(length / 19)));
+
+    auto draw = [&](const QColor& colour, QPointF shift) {
+        p.setPen(QPen(colour, 3.2, Qt::SolidLine, Qt::FlatCap));
+        for (int i = 0; i < rungs; ++i) {
+            const QPointF at = a + dir * ((i + 0.5) * length / rungs) + shift;
+            p.drawLine(at - across * halfGap, at + across * halfGap);
+        }
+        p.setPen(QPen(colour, railWidth, Qt::SolidLine, Qt::SquareCap));
+        for (double side : {-1.0, 1.0})
+            p.drawLine(a + across * (side * halfGap) + shift, b + across * (side * halfGap) + shift);
+    };
+    draw(QColor(0, 0, 0, 70), QPointF(2.5, 3));
+    draw(Qt::black, QPointF());
+}
+
+struct BoardSnake {
+    int head;
+    SnakeStyle style;
+};
+
+std::vector<BoardSnake> boardSnakes()
+{
+    const QColor yellow(250, 214, 40);
+    const QColor red(214, 38, 30);
+    const QColor green(58, 158, 52);
+    const QColor belly(238, 226, 110);
+    return {
+        {87, {QColor(248, 248, 240), QColor(30, 70, 200), QColor(60, 70, 110), Pattern::Zigzag}},
+        {62, {red, yellow, {}, Pattern::Zigzag}},
+        {64, {red, QColor(40, 170, 60), {}, Pattern::Stripe}},
+        {93, {yellow, red, QColor(120, 80, 0), Pattern::Zigzag}},
+        {95, {red, yellow, {}, Pattern::Chevrons, 8.5, 1.2, true}},
+        {99, {green, belly, {}, Pattern::Belly, 8.5, 1.2, true}},
+        {54, {red, yellow, {}, Pattern::RingsSpotted, 8.5, 1.2, true}},
+        {44, {green, belly, {}, Pattern::Belly, 8.5, 1.2, true}},
+        {27, {yellow, QColor(220, 30, 20), QColor(30, 140, 40), Pattern::Spots, 8.5, 2.0, true}},
+        {17, {QColor(40, 92, 214), QColor(255, 226, 40), {}, Pattern::Spots}},
+    };
+}
+
+}  // namespace
+
+QImage paintBoard(int scale)
+{
+    QImage image(boardWidth * scale, boardHeight * scale, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.scale(scale, scale);
+
+    // Squares on black: what is left between them is the grid and the border.
+    for (int s = 1; s <= board::squareCount; ++s)
+        p.fillRect(squareRect(s), tintColour(squareTint(s)));
+
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QFont numberFont = fontWithInkHeight(QStringLiteral("0123456789"), digitHeight);
+    const QFont labelFont = fontWithInkHeight(QStringLiteral("BFMP"), capHeight, QFont::SemiCondensed);
+    for (int s = 1; s <= board::squareCount; ++s) {
+        drawNumber(p, s, numberFont);
+        drawLabel(p, s, labelFont);
+    }
+
+    for (const BoardSnake& entry : boardSnakes()) {
+        const board::Snake& snake = *board::snakeAt(entry.head);
+        paintSnake(p, snakeCentreline(snake), entry.style, QRectF(squareRect(snake.tail)).center());
+    }
+    for (const board::Ladder& ladder : board::ladders)
+        drawLadder(p, ladder);
+    p.end();
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace climbfall::art

@@ -1,0 +1,105 @@
+// climbfall-artgen OUTPUT_FOLDER
+//
+// Writes Images/ and Sounds/ (and an empty Data/) into OUTPUT_FOLDER: the
+// board picture, dice, icons, splash pictures and sound effects the game
+// loads at run time. Run by the build; needs no display.
+#include "ArtGeometry.h"
+#include "BoardPicture.h"
+#include "Dice.h"
+#include "GifWriter.h"
+#include "Icons.h"
+#include "IcoWriter.h"
+#include "Sounds.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+using namespace climbfall;
+
+namespace {
+
+bool failed = false;
+
+void check(bool ok, const QString& what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "climbfall-artgen: could not write %s\n", qPrintable(what));
+        failed = true;
+    }
+}
+
+void save(const QImage& image, const QString& path)
+{
+    check(image.save(path, "PNG"), path);
+}
+
+// The player colours, in the order of the colour table.
+const QColor playerColours[6] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}, {0, 192, 0}};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Painting text needs a GUI application, but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: climbfall-artgen OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    for (const char* folder : {"Images", "Sounds", "Data", "Images/icons"})
+        check(out.mkpath(QString::fromLatin1(folder)), QString::fromLatin1(folder));
+    const QString images = out.filePath(QStringLiteral("Images"));
+
+    // The snakes are drawn along smoothed slide paths; say so if smoothing
+    // ever strays noticeably from where the tokens really go.
+    for (const auto& snake : board::snakes) {
+        const double off = art::maxDeviation(art::snakeCentreline(snake), art::slidePath(snake));
+        if (off > 5.0)
+            std::fprintf(stderr, "climbfall-artgen: snake %d strays %.1f px from its slide\n", snake.head, off);
+    }
+
+    save(art::paintBoard(1), images + QStringLiteral("/Board.png"));
+    save(art::paintBoard(2), images + QStringLiteral("/Board@2x.png"));
+
+    save(art::restingDie(), images + QStringLiteral("/DiceStop.png"));
+    for (int face = 1; face <= 6; ++face) {
+        QList<int> delays;
+        const QList<QImage> frames = art::tumblingDie(face, delays);
+        const QString path = images + QStringLiteral("/Dice%1.gif").arg(face);
+        // The dice are shown on the light grey side panel.
+        check(art::writeAnimatedGif(path, frames, delays, QColor(192, 192, 192)), path);
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(i + 1);
+        check(art::writeIco(path, {art::sharedSquareIcon(playerColours[i], 32)}), path);
+    }
+
+    save(art::programIcon(256), images + QStringLiteral("/Climbfall.png"));
+    check(art::writeIco(images + QStringLiteral("/Climbfall.ico"),
+                        {art::programIcon(16), art::programIcon(32), art::programIcon(48), art::programIcon(256)}),
+          QStringLiteral("Climbfall.ico"));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        check(QDir(images).mkpath(folder), folder);
+        save(art::programIcon(size), images + QLatin1Char('/') + folder + QStringLiteral("/climbfall.png"));
+    }
+
+    for (int i = 1; i <= 4; ++i)
+        save(art::splashSnake(i), images + QStringLiteral("/SplashSnake%1.png").arg(i));
+    save(art::splashJoin(), images + QStringLiteral("/SplashJoin.png"));
+
+    check(art::writeSounds(out.filePath(QStringLiteral("Sounds"))), QStringLiteral("Sounds"));
+
+    std::printf("climbfall-artgen: wrote artwork to %s in %lld ms\n", qPrintable(out.absolutePath()),
+                static_cast<long long>(clock.elapsed()));
+    return failed ? 1 : 0;
+}
