@@ -1,0 +1,48 @@
+#include "Program.h"
+
+#include <QCoreApplication>
+
+#include "Start.h"
+
+Program::Program(const QString& executableDir, QObject* parent)
+    : QObject(parent), endProgram([] { QCoreApplication::exit(0); }), dirs(FoldersFor(executableDir))
+{
+}
+
+Program::~Program() = default;
+
+void Program::start()
+{
+    options = Settings{};
+#ifdef CLIMBFALL_HAVE_SETTINGS
+    if (!ReadSettingsFile(dirs.dataFolder, options))
+        WriteSettingsFile(dirs.dataFolder, options);  // creates it with the defaults
+#endif
+    startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
+    startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);
+    connect(startWindow.get(), &Start::closedByUser, this, [this] { endProgram(); });
+    startWindow->begin();
+}
+
+void Program::openMainWindow()
+{
+    snakes = std::make_unique<Snakes>(dirs, [this] { writeSettings(); }, makeOptions);
+    snakes->endProgram = [this] { endProgram(); };
+    snakes->game.soundOn = options.soundOn;
+    snakes->game.twoDice = options.twoDice;
+    snakes->game.exactFinish = options.exactFinish;
+    snakes->armTimer1();
+    snakes->show();
+    emit mainWindowShown();
+}
+
+void Program::writeSettings()
+{
+    const climbfall::Game& game = snakes->game;
+    options.soundOn = game.soundOn;
+    options.twoDice = game.twoDice;
+    options.exactFinish = game.exactFinish;
+#ifdef CLIMBFALL_HAVE_SETTINGS
+    WriteSettingsFile(dirs.dataFolder, options);
+#endif
+}

@@ -1,0 +1,58 @@
+// The start-up sequence: the folders, the settings, the splash and then the
+// main window. Holds the program's windows for the whole run.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "Folders.h"
+#include "Snakes.h"
+
+#ifdef CLIMBFALL_HAVE_SETTINGS
+#include "SettingsFile.h"
+#else
+struct Settings {
+    bool soundOn = true;
+    bool twoDice = false;
+    bool exactFinish = false;
+};
+#endif
+
+class Start;
+
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Program(const QString& executableDir, QObject* parent = nullptr);
+    ~Program() override;
+
+    // Folders, settings, then the splash; returns at once.
+    void start();
+
+    const Folders& folders() const { return dirs; }
+    const Settings& settings() const { return options; }
+    Start* splash() const { return startWindow.get(); }
+    Snakes* mainWindow() const { return snakes.get(); }
+
+    // Seams for tests: how the program ends, the splash's two waits and the
+    // settings dialog.
+    std::function<void()> endProgram;
+    int splashTimer1Ms = 500;
+    int splashTimer2Ms = 3000;
+    Snakes::OptionsDialogFactory makeOptions;
+
+signals:
+    void mainWindowShown();
+
+private:
+    void openMainWindow();
+    void writeSettings();
+
+    Folders dirs;
+    Settings options;
+    std::unique_ptr<Start> startWindow;
+    std::unique_ptr<Snakes> snakes;
+};

@@ -1,0 +1,489 @@
+#include "Snakes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+#include "AnimatedGif.h"
+#include "Disc.h"
+#include "SoundEffects.h"
+#include "Twips.h"
+#include "WinGame.h"
+
+#ifdef CLIMBFALL_HAVE_SETUP
+#include "ColourForIndex.h"
+#include "SnakeOptions.h"
+#endif
+#ifdef CLIMBFALL_HAVE_HELP
+#include "Help.h"
+#endif
+
+using climbfall::Focus;
+using climbfall::maxPlayers;
+using climbfall::Scene;
+
+namespace {
+
+const QColor windowGrey(192, 192, 192);
+const QColor buttonCyan(0, 192, 192);
+
+QColor colourFor(int index)
+{
+#ifdef CLIMBFALL_HAVE_SETUP
+    return ColourForIndex(index);
+#else
+    static const QColor table[] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}, {0, 192, 0}};
+    return index >= 1 && index <= 6 ? table[index - 1] : QColor();
+#endif
+}
+
+// The picture box that holds the board and every game control.
+class BoardBox : public QWidget {
+public:
+    BoardBox(const QString& imagesFolder, QWidget* parent) : QWidget(parent), imagesFolder(imagesFolder)
+    {
+        setObjectName(QStringLiteral("Background"));
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), windowGrey);
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != loadedRatio) {
+            loadedRatio = ratio;
+            board = QPixmap();
+            if (ratio > 1) {
+                board = QPixmap(imagesFolder + QStringLiteral("Board@2x.png"));
+                board.setDevicePixelRatio(2);
+            }
+            if (board.isNull())
+                board = QPixmap(imagesFolder + QStringLiteral("Board.png"));
+        }
+        painter.drawPixmap(0, 0, board);
+    }
+
+private:
+    QString imagesFolder;
+    QPixmap board;
+    qreal loadedRatio = 0;
+};
+
+QFont verdana(qreal points)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QPushButton* button(const QString& caption, const char* name, QRect geometry, bool cyan, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFont(verdana(14.25));
+    // Enter presses the button that has the focus, as Space does.
+    b->setAutoDefault(true);
+    if (cyan) {
+        QPalette palette = b->palette();
+        palette.setColor(QPalette::Button, buttonCyan);
+        b->setPalette(palette);
+    }
+    return b;
+}
+
+OptionsDialog defaultOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)
+{
+#ifdef CLIMBFALL_HAVE_SETUP
+    auto* dialog = new SnakeOptions(game, std::move(writeSettingsFile), parent);
+    return {dialog, [dialog] { dialog->showSettings(); }, [dialog] { return dialog->namedSlotCount(); }};
+#else
+    (void)game;
+    (void)writeSettingsFile;
+    (void)parent;
+    return {};
+#endif
+}
+
+}  // namespace
+
+Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions,
+               RealTimeDriver::Clock clock, QWidget* parent)
+    : QMainWindow(parent),
+      endProgram([] { QCoreApplication::exit(0); }),
+      game(*this, random),
+      folders(folders),
+      writeSettingsFile(std::move(writeSettingsFile))
+{
+    setObjectName(QStringLiteral("Snakes"));
+    setWindowTitle(QStringLiteral("Climbfall"));
+    setWindowIcon(QIcon(folders.imagesFolder + QStringLiteral("Climbfall.png")));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, windowGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    soundEffects = new SoundEffects(folders.soundsFolder, this);
+    soundEffects->preload(SoundEffects::gameSounds());
+
+    buildMenu();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    background = new BoardBox(folders.imagesFolder, client);
+    background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
+    buildPanel();
+
+    timer1 = new QTimer(this);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    timer1->setSingleShot(true);
+    timer1->setInterval(20);
+    connect(timer1, &QTimer::timeout, this, &Snakes::timer1Tick);
+
+    winGame = new WinGame([this] { realTime->input([this] { game.closeWinnerBox(); }); }, this);
+
+    auto writer = [this] {
+        if (this->writeSettingsFile)
+            this->writeSettingsFile();
+    };
+    options = makeOptions ? makeOptions(game, writer, this) : defaultOptions(game, writer, this);
+    if (options.dialog) {
+        connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
+        // The dialog switches "Start" on and off while names are typed.
+        if (options.dialog->metaObject()->indexOfSignal("startEnabledChanged(bool)") >= 0)
+            connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
+    }
+#ifdef CLIMBFALL_HAVE_HELP
+    help = new Help(this);
+#endif
+
+    realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
+                                  [this] { render(); }, this);
+
+    // Load: the outer size, then centred on the screen.
+    resize(twips::size(18000, 13155));
+    placeOnScreen();
+    render();
+}
+
+Snakes::~Snakes()
+{
+    delete realTime;  // before the game it drives
+    realTime = nullptr;
+}
+
+void Snakes::buildMenu()
+{
+    QAction* exit = menuBar()->addAction(tr("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { endProgram(); });
+
+    mnuOptions = menuBar()->addAction(tr("Settings"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    connect(mnuOptions, &QAction::triggered, this, [this] {
+        if (game.scene.settingsEnabled)
+            showOptions();
+    });
+
+    QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* helpPage = mnuHelp->addAction(QStringLiteral("Climbfall"));
+    helpPage->setObjectName(QStringLiteral("mnuSnakesHelp"));
+    connect(helpPage, &QAction::triggered, this, [this] { showHelp(1); });
+    QAction* about = mnuHelp->addAction(tr("About this app"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this] { showHelp(2); });
+}
+
+void Snakes::buildPanel()
+{
+    playerFrame = new QWidget(background);
+    playerFrame->setObjectName(QStringLiteral("PlayerFrame"));
+    playerFrame->setGeometry(twips::rect(12960, 5400, 4815, 540));
+    playerFrame->hide();
+    for (int i = 1; i <= maxPlayers; ++i) {
+        shapes[i] = new Disc(playerFrame);
+        shapes[i]->setObjectName(QStringLiteral("Shape_%1").arg(i));
+        shapes[i]->setGeometry(twips::rect(0, 0, 495, 495));
+        shapes[i]->hide();
+    }
+    label3 = new QLabel(tr("Player's turn"), playerFrame);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(verdana(14.25));
+    label3->move(twips::point(615, 60));
+    label3->adjustSize();
+
+    command2 = button(tr("Stop"), "Command2", twips::rect(14760, 1680, 1680, 615), true, background);
+    command2->hide();
+    command1 = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
+    comDice = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
+    comDice->setEnabled(false);
+    connect(command1, &QPushButton::clicked, this, [this] { realTime->input([this] { game.start(); }); });
+    connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
+    connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
+
+    const QPixmap resting(folders.imagesFolder + QStringLiteral("DiceStop.png"));
+    const int diceLeft[] = {14400, 15960};
+    for (int d = 0; d < 2; ++d) {
+        diceStop[d] = new QLabel(background);
+        diceStop[d]->setObjectName(QStringLiteral("DiceStop_%1").arg(d));
+        diceStop[d]->setPixmap(resting);
+        diceStop[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        diceStop[d]->setGeometry(twips::rect(diceLeft[d], 8160, 1125, 1125));
+        diceStop[d]->hide();
+        diceRoll[d] = new AnimatedGif(background);
+        diceRoll[d]->setObjectName(QStringLiteral("DiceRoll_%1").arg(d));
+        diceRoll[d]->setGeometry(twips::rect(diceLeft[d], 8160, 1125, 1125));
+        diceRoll[d]->hide();
+    }
+
+    for (int i = 1; i <= maxPlayers; ++i) {
+        tokens[i] = new Disc(background);
+        tokens[i]->setObjectName(QStringLiteral("Token_%1").arg(i));
+        tokens[i]->resize(twips::size(495, 495));
+        tokens[i]->hide();
+    }
+    // Created after the tokens, so an icon lies over the discs it marks.
+    for (int i = 1; i <= maxPlayers; ++i) {
+        twoTokens[i] = new QLabel(background);
+        twoTokens[i]->setObjectName(QStringLiteral("TwoTokens_%1").arg(i));
+        twoTokens[i]->resize(twips::size(480, 480));
+        twoTokens[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        twoTokens[i]->hide();
+    }
+}
+
+void Snakes::placeOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // In twips and in floating point; a small screen leaves the window
+    // reaching past its edges.
+    const QSize screenSize = screen->geometry().size();
+    const double left = (twips::fromPx(screenSize.width()) - 18000) / 2;
+    const double top = (twips::fromPx(screenSize.height()) - 13155) / 2;
+    move(screen->geometry().topLeft() + twips::point(left, top));
+}
+
+void Snakes::placeBackground()
+{
+    // Half the outer size in twips, a half rounding to the even neighbour.
+    const QSize outer = frameGeometry().size();
+    const double w = std::nearbyint(twips::fromPx(outer.width()) / 2);
+    const double h = std::nearbyint(twips::fromPx(outer.height()) / 2);
+    background->move(twips::point(w - 9000, h - 6570));
+}
+
+void Snakes::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!placed) {
+        placed = true;
+        // The outer size counts the window system's frame, known only now.
+        const QSize frame = frameGeometry().size() - size();
+        if (!frame.isEmpty() && frame != QSize(0, 0))
+            resize(twips::size(18000, 13155) - frame);
+        placeOnScreen();
+    }
+    placeBackground();
+}
+
+void Snakes::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeBackground();
+}
+
+void Snakes::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}
+
+void Snakes::armTimer1()
+{
+    timer1->start();
+}
+
+void Snakes::timer1Tick()
+{
+    timer1->stop();
+    realTime->input([this] {
+        game.scene.stopVisible = false;
+        game.scene.banner.visible = false;
+        for (int i = 1; i <= maxPlayers; ++i)
+            game.playerNames[i].assign(1, ' ');  // a single blank
+        game.scene.startEnabled = false;
+        game.playerCount = 0;
+    });
+    firstOptions = true;
+    showOptions();
+}
+
+void Snakes::showOptions()
+{
+    if (!options.dialog || !options.showSettings)
+        return;
+    options.showSettings();
+}
+
+void Snakes::optionsFinished(int result)
+{
+    realTime->input([this, result] {
+        if (result == QDialog::Rejected) {
+            // Cancel applies nothing, so "Start" follows the players in force,
+            // not the names that were typed and then thrown away.
+            game.scene.startEnabled = game.playerCount >= 2;
+        } else if (firstOptions) {
+            game.scene.startEnabled = options.namedSlotCount && options.namedSlotCount() >= 2;
+        }
+        firstOptions = false;
+        if (game.scene.startEnabled) {
+            game.colourTokens();
+            game.placeDice();
+            game.scene.focus = Focus::Start;
+        }
+    });
+    if (game.scene.startEnabled)
+        focusStart();
+}
+
+void Snakes::focusStart()
+{
+    command1->setFocus();
+}
+
+void Snakes::showHelp(int page)
+{
+#ifdef CLIMBFALL_HAVE_HELP
+    static_cast<Help*>(help)->showPage(page);
+#else
+    (void)page;
+#endif
+}
+
+const QPixmap& Snakes::iconPicture(int colourIndex)
+{
+    auto& picture = iconPictures[std::clamp(colourIndex, 1, maxPlayers)];
+    if (!picture) {
+        QPixmap loaded(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(colourIndex));
+        const QSize size = twips::size(480, 480);
+        if (!loaded.isNull() && loaded.size() != size)
+            loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = loaded;
+    }
+    return *picture;
+}
+
+// ---------------------------------------------------------------- GamePort
+
+void Snakes::playSound(std::string_view file)
+{
+    soundEffects->PlaySoundEffect(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
+}
+
+void Snakes::rollDie(int die, int face)
+{
+    if (die < 0 || die > 1)
+        return;
+    diceRoll[die]->LoadAnimatedGIF_File(folders.imagesFolder + QStringLiteral("Dice%1.gif").arg(face));
+}
+
+void Snakes::showWinner(const std::string& caption)
+{
+    winGame->showWinner(QString::fromStdString(caption));
+}
+
+// ---------------------------------------------------------------- the view
+
+void Snakes::render()
+{
+    const Scene& scene = game.scene;
+    const Scene* was = shown ? &*shown : nullptr;
+
+    for (int i = 1; i <= maxPlayers; ++i) {
+        const auto& token = scene.tokens[i];
+        if (!was || was->tokens[i].left != token.left || was->tokens[i].top != token.top)
+            tokens[i]->move(twips::point(token.left, token.top));
+        if (!was || was->tokens[i].colourIndex != token.colourIndex)
+            tokens[i]->setFillColor(colourFor(token.colourIndex));
+        if (!was || was->tokens[i].visible != token.visible)
+            tokens[i]->setVisible(token.visible);
+
+        const auto& icon = scene.icons[i];
+        if (!was || was->icons[i].left != icon.left || was->icons[i].top != icon.top)
+            twoTokens[i]->move(twips::point(icon.left, icon.top));
+        if (!was || was->icons[i].colourIndex != icon.colourIndex)
+            twoTokens[i]->setPixmap(iconPicture(icon.colourIndex));
+        if (!was || was->icons[i].visible != icon.visible)
+            twoTokens[i]->setVisible(icon.visible);
+    }
+
+    for (int d = 0; d < 2; ++d) {
+        const auto& die = scene.dice[d];
+        if (!was || was->dice[d].left != die.left) {
+            const QPoint at = twips::point(die.left, 8160);
+            diceStop[d]->move(at);
+            diceRoll[d]->move(at);
+        }
+        if (!was || was->dice[d].resting != die.resting)
+            diceStop[d]->setVisible(die.resting);
+        if (!was || was->dice[d].rolling != die.rolling)
+            diceRoll[d]->setVisible(die.rolling);
+    }
+
+    const auto& banner = scene.banner;
+    for (int i = 1; i <= maxPlayers; ++i) {
+        if (!was || was->banner.shapeColourIndex[i] != banner.shapeColourIndex[i])
+            shapes[i]->setFillColor(colourFor(banner.shapeColourIndex[i]));
+        if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
+            shapes[i]->setVisible(banner.shapeVisible[i]);
+    }
+    if (!was || was->banner.caption != banner.caption) {
+        if (!banner.caption.empty()) {
+            label3->setText(QString::fromStdString(banner.caption));
+            label3->adjustSize();
+            // Disc and name together, centred in the panel right of the board.
+            const double left =
+                12930 + (4815 - twips::fromPx(label3->width()) - 630) / 2.0;
+            playerFrame->move(twips::point(left, 5400));
+        }
+    }
+    if (!was || was->banner.visible != banner.visible)
+        playerFrame->setVisible(banner.visible);
+
+    if (!was || was->startEnabled != scene.startEnabled)
+        command1->setEnabled(scene.startEnabled);
+    if (!was || was->stopVisible != scene.stopVisible)
+        command2->setVisible(scene.stopVisible);
+    if (!was || was->comDiceEnabled != scene.comDiceEnabled)
+        comDice->setEnabled(scene.comDiceEnabled);
+    if (!was || was->settingsEnabled != scene.settingsEnabled)
+        mnuOptions->setEnabled(scene.settingsEnabled);
+
+    // Focus moves only when the game asks for it anew.
+    if (was && was->focus != scene.focus) {
+        switch (scene.focus) {
+        case Focus::Start: command1->setFocus(); break;
+        case Focus::ComDice: comDice->setFocus(); break;
+        case Focus::Background: background->setFocus(); break;
+        case Focus::None: break;
+        }
+    }
+
+    shown = scene;
+}

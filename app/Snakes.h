@@ -1,0 +1,112 @@
+// The main window: the board with its tokens, the side panel with the
+// buttons, the dice and the turn banner, and the menu. It owns the game for
+// the whole run; it draws `game.scene` and forwards every input to the game.
+#pragma once
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "Folders.h"
+#include "Game.h"
+#include "Ports.h"
+#include "RealTimeDriver.h"
+
+class AnimatedGif;
+class Disc;
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SoundEffects;
+class WinGame;
+
+// What the main window needs of the settings dialog.
+struct OptionsDialog {
+    QDialog* dialog = nullptr;           // reports its end (OK or Cancel) through finished(int)
+    std::function<void()> showSettings;  // set-up, then open()
+    std::function<int()> namedSlotCount;
+};
+
+class Snakes : public QMainWindow, private climbfall::GamePort {
+    Q_OBJECT
+
+public:
+    using OptionsDialogFactory =
+        std::function<OptionsDialog(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)>;
+
+    // `writeSettingsFile` saves the game's three options; `makeOptions`
+    // replaces the settings dialog (tests), `clock` the program's clock.
+    Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions = {},
+           RealTimeDriver::Clock clock = {}, QWidget* parent = nullptr);
+    ~Snakes() override;
+
+    // The splash arms the 20 ms timer that opens the first settings dialog.
+    void armTimer1();
+
+    // Ends the program; tests replace it.
+    std::function<void()> endProgram;
+
+    climbfall::Game game;
+    RealTimeDriver& driver() { return *realTime; }
+    SoundEffects& sounds() { return *soundEffects; }
+
+public slots:
+    // Brings the widgets into line with the scene, touching only what changed.
+    void render();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // GamePort
+    void playSound(std::string_view file) override;
+    void rollDie(int die, int face) override;
+    void showWinner(const std::string& caption) override;
+
+    void buildMenu();
+    void buildPanel();
+    void placeOnScreen();
+    void placeBackground();
+    void timer1Tick();
+    void showOptions();
+    void optionsFinished(int result);
+    void showHelp(int page);
+    void focusStart();
+    const QPixmap& iconPicture(int colourIndex);
+
+    Folders folders;
+    std::function<void()> writeSettingsFile;
+    climbfall::ClockRandom random;
+
+    QWidget* background = nullptr;
+    QWidget* playerFrame = nullptr;
+    QLabel* label3 = nullptr;
+    QPushButton* command1 = nullptr;  // "Start"
+    QPushButton* command2 = nullptr;  // "Stop"
+    QPushButton* comDice = nullptr;
+    std::array<QLabel*, 2> diceStop{};
+    std::array<AnimatedGif*, 2> diceRoll{};
+    std::array<Disc*, climbfall::maxPlayers + 1> tokens{};       // [1..6]
+    std::array<QLabel*, climbfall::maxPlayers + 1> twoTokens{};  // [1..6]
+    std::array<Disc*, climbfall::maxPlayers + 1> shapes{};       // [1..6]
+    std::array<std::optional<QPixmap>, climbfall::maxPlayers + 1> iconPictures{};
+    QAction* mnuOptions = nullptr;
+    QTimer* timer1 = nullptr;
+
+    OptionsDialog options;
+    bool firstOptions = true;
+    QDialog* help = nullptr;
+    WinGame* winGame = nullptr;
+    SoundEffects* soundEffects = nullptr;
+    RealTimeDriver* realTime = nullptr;
+
+    std::optional<climbfall::Scene> shown;  // what the widgets show now
+    bool placed = false;
+};

@@ -1,0 +1,65 @@
+#include "WinGame.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "Twips.h"
+
+WinGame::WinGame(std::function<void()> closed, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), closed(std::move(closed))
+{
+    setObjectName(QStringLiteral("WinGame"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(twips::size(4305, 2505));
+
+    label1 = new QLabel(tr("Label1"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignCenter);
+    label1->setGeometry(twips::rect(0, 480, 4335, 975));
+    QFont labelFont(QStringLiteral("Verdana"));
+    labelFont.setPointSizeF(15.75);
+    label1->setFont(labelFont);
+
+    command1 = new QPushButton(tr("OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(twips::rect(1440, 1560, 1455, 615));
+    QFont buttonFont(QStringLiteral("Verdana"));
+    buttonFont.setPointSizeF(14.25);
+    command1->setFont(buttonFont);
+    QPalette buttonPalette = command1->palette();
+    buttonPalette.setColor(QPalette::Button, QColor(0, 192, 192));
+    command1->setPalette(buttonPalette);
+    command1->setAutoDefault(false);
+
+    connect(command1, &QPushButton::clicked, this, [this] {
+        hide();
+        if (this->closed)
+            this->closed();
+    });
+}
+
+void WinGame::showWinner(const QString& caption)
+{
+    label1->setText(caption);
+    label1->setVisible(true);
+    if (QWidget* owner = parentWidget()) {
+        const QRect frame = owner->frameGeometry();
+        move(frame.center() - QPoint(width() / 2, height() / 2));
+    }
+    open();
+    command1->setFocus();
+}
+
+void WinGame::reject() {}
+
+void WinGame::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The fixed tool-window border, since the window system draws none.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
