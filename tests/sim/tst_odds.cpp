@@ -1,0 +1,160 @@
+// The exact odds against the engine itself: whole games played by the same
+// loop as climbfall-sim, every tick run. Default: 10,000 games a table with a
+// 5 standard error tolerance; the long run passes --games 100000 and uses 4.
+#include <QtTest>
+#include <cmath>
+#include <numeric>
+
+#include "Odds.h"
+#include "Simulation.h"
+
+using namespace climbfall;
+using namespace climbfall::sim;
+
+namespace {
+long long gamesPerTable = 10000;
+}
+
+class OddsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void throwTotals_data()
+    {
+        QTest::addColumn<bool>("twoDice");
+        QTest::newRow("one die") << false;
+        QTest::newRow("two dice") << true;
+    }
+
+    void throwTotals()
+    {
+        QFETCH(bool, twoDice);
+        const std::vector<double> p = sim::throwTotals(twoDice);
+        QCOMPARE(p.size(), std::size_t(13));
+        QVERIFY(std::abs(std::accumulate(p.begin(), p.end(), 0.0) - 1) < 1e-15);
+        if (!twoDice) {
+            QCOMPARE(p[0], 0.0);
+            QCOMPARE(p[6], 1.0 / 6);
+            QCOMPARE(p[7], 0.0);
+            return;
+        }
+        // A double only if the redraw doubles again: 1/216 for 2 and 12.
+        QVERIFY(std::abs(p[2] - 1.0 / 216) < 1e-17);
+        QVERIFY(std::abs(p[12] - 1.0 / 216) < 1e-17);
+        // 3 = (1,2) or (2,1), each 7/216.
+        QVERIFY(std::abs(p[3] - 14.0 / 216) < 1e-16);
+        // 7 = six ordered pairs, none a double.
+        QVERIFY(std::abs(p[7] - 42.0 / 216) < 1e-16);
+        // 4 = (1,3), (3,1), (2,2).
+        QVERIFY(std::abs(p[4] - 15.0 / 216) < 1e-16);
+    }
+
+    void chancesAddUpAndFavourEarlySeats_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("twoDice");
+        QTest::addColumn<bool>("exactFinish");
+        for (int players : {2, 3, 6})
+            for (int rules = 0; rules < 4; ++rules)
+                QTest::addRow("%d players, rules %d", players, rules) << players << bool(rules & 1) << bool(rules & 2);
+    }
+
+    void chancesAddUpAndFavourEarlySeats()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, twoDice);
+        QFETCH(bool, exactFinish);
+        const Odds odds = exactOdds({players, twoDice, exactFinish});
+        QVERIFY(odds.unaccounted < 1e-15);
+        QCOMPARE(int(odds.seatChance.size()), players);
+        const double sum = std::accumulate(odds.seatChance.begin(), odds.seatChance.end(), 0.0);
+        QVERIFY2(std::abs(sum - 1) < 1e-12, qPrintable(QString::number(sum, 'g', 17)));
+        for (int k = 1; k < players; ++k)
+            QVERIFY(odds.seatChance[k] < odds.seatChance[k - 1]);
+        const double finished = std::accumulate(odds.finishRound.begin(), odds.finishRound.end(), 0.0);
+        QVERIFY(std::abs(finished - 1) < 1e-13);
+        // At least 17 throws reach 100 with one die, 9 with two; a game lasts
+        // longer than the winner's part of it.
+        QVERIFY(odds.throwsMean > (twoDice ? 9 : 17));
+        QVERIFY(odds.gameThrowsMean > odds.throwsMean);
+    }
+
+    void engineAgreesWithTheOdds_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("twoDice");
+        QTest::addColumn<bool>("exactFinish");
+        QTest::newRow("2 players, one die") << 2 << false << false;
+        QTest::newRow("3 players, two dice, exact finish") << 3 << true << true;
+        if (gamesPerTable > 10000) {
+            QTest::newRow("6 players, two dice, exact finish") << 6 << true << true;
+            QTest::newRow("4 players, one die, exact finish") << 4 << false << true;
+            QTest::newRow("5 players, two dice") << 5 << true << false;
+        }
+    }
+
+    void engineAgreesWithTheOdds()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, twoDice);
+        QFETCH(bool, exactFinish);
+        const double tolerance = gamesPerTable > 10000 ? 4 : 5;  // standard errors
+
+        SimOptions options;
+        options.names.clear();
+        for (int p = 1; p <= players; ++p)
+            options.names.push_back("P" + std::to_string(p));
+        options.twoDice = twoDice;
+        options.exactFinish = exactFinish;
+        options.games = gamesPerTable;
+        options.seed = 20240 + players;
+        options.soundOn = false;
+        Simulation simulation(options);
+        const RunResult result = simulation.run();
+        QCOMPARE(static_cast<long long>(result.games.size()), gamesPerTable);
+
+        // Wins by place in the order of play: each game opens with the seat
+        // after the last winner, as the program does.
+        const auto n = static_cast<double>(gamesPerTable);
+        std::vector<double> wins(players, 0);
+        double throws = 0, throwsSquared = 0;
+        for (const GameRecord& game : result.games) {
+            wins[(game.winner - game.opener + players) % players] += 1;
+            throws += static_cast<double>(game.throws);
+            throwsSquared += static_cast<double>(game.throws) * static_cast<double>(game.throws);
+        }
+        const Odds odds = exactOdds({players, twoDice, exactFinish});
+        for (int k = 0; k < players; ++k) {
+            const double p = odds.seatChance[k];
+            const double error = std::sqrt(p * (1 - p) / n);
+            const double seen = wins[k] / n;
+            QVERIFY2(std::abs(seen - p) < tolerance * error,
+                     qPrintable(QStringLiteral("place %1: %2 won, %3 expected (se %4)").arg(k + 1).arg(seen).arg(p).arg(error)));
+        }
+        const double mean = throws / n;
+        const double error = std::sqrt((throwsSquared / n - mean * mean) / n);
+        QVERIFY2(std::abs(mean - odds.gameThrowsMean) < tolerance * error,
+                 qPrintable(QStringLiteral("throws a game: %1 seen, %2 expected (se %3)")
+                                .arg(mean)
+                                .arg(odds.gameThrowsMean)
+                                .arg(error)));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // --games N: games a table, taken out before QtTest reads the rest.
+    std::vector<char*> args(argv, argv + argc);
+    for (std::size_t i = 1; i + 1 < args.size(); ++i)
+        if (QByteArray(args[i]) == "--games") {
+            gamesPerTable = QByteArray(args[i + 1]).toLongLong();
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    int count = static_cast<int>(args.size());
+    QCoreApplication app(count, args.data());
+    OddsTest test;
+    return QTest::qExec(&test, count, args.data());
+}
+
+#include "tst_odds.moc"
