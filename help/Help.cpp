@@ -37,6 +37,26 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// The window's thin border, kept on top: the picture box reaches to the
+// window's lower edge and would otherwise paint over it.
+class Border : public QWidget {
+public:
+    explicit Border(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(window->rect());
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawPlainRect(&painter, rect(), Qt::black, 1);
+    }
+};
+
 }  // namespace
 
 HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent)
@@ -116,6 +136,8 @@ Help::Help(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHi
     timer2->setSingleShot(true);
     timer2->setInterval(20);
     connect(timer2, &QTimer::timeout, this, &Help::Timer2_Timer);
+
+    new Border(this);
 }
 
 QUrl Help::webAddress()
@@ -233,11 +255,4 @@ void Help::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void Help::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    qDrawPlainRect(&painter, rect(), Qt::black, 1);
 }
