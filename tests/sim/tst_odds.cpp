@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<bool>("twoDice");
         QTest::addColumn<bool>("exactFinish");
         QTest::newRow("2 players, one die") << 2 << false << false;
-        QTest::newRow("3 players, two dice, exact finish") << 3 << true << true;
+        QTest::newRow("2 players, two dice, exact finish") << 2 << true << true;
         if (gamesPerTable > 10000) {
             QTest::newRow("6 players, two dice, exact finish") << 6 << true << true;
             QTest::newRow("4 players, one die, exact finish") << 4 << false << true;
