@@ -281,10 +281,16 @@ static_assert(columnOf(11) == 10 && columnOf(20) == 1 && columnOf(91) == 10);
 
 constexpr bool everySnakeScriptCoversItsTicks()
 {
-    for (const auto& snake : snakes)
-        for (int tick = 1; tick < snake.endTick; ++tick)
-            if (!scriptRowAt(snake, tick))
+    for (const auto& snake : snakes) {
+        int next = 1;  // rows run in order, each starting where the last ended
+        for (const auto& row : snake.script) {
+            if (row.firstTick != next || row.lastTick < row.firstTick)
                 return false;
+            next = row.lastTick + 1;
+        }
+        if (next != snake.endTick)
+            return false;
+    }
     return true;
 }
 static_assert(everySnakeScriptCoversItsTicks());

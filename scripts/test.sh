@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: once as built for play, once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" -LE long "$@"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -LE long "$@"
+
+if [ -z "${CLIMBFALL_NO_SANITIZERS:-}" ]; then
+  sanitized=${build}-sanitize
+  build_tree "$sanitized" -DCLIMBFALL_SANITIZE=ON
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" -LE long "$@"
+fi
