@@ -76,26 +76,26 @@ QImage programIcon(int size)
     }
     p.restore();
 
-    // A ladder climbing to the top right ...
-    const QPointF foot(60, 230), top(200, 40);
+    // A snake winding down the right-hand side ...
+    QPainterPath body;
+    body.moveTo(178, 58);
+    body.cubicTo(100, 40, 100, 120, 160, 136);
+    body.cubicTo(230, 154, 220, 226, 150, 222);
+    SnakeStyle style{QColor(58, 168, 52), QColor(238, 226, 110), QColor(20, 70, 20), Pattern::Belly, 17, 2.5};
+    paintSnake(p, densePath(body), style);
+
+    // ... and a ladder on the left, over it as on the board.
+    const QPointF foot(62, 232), top(112, 24);
     const QPointF dir = (top - foot) / QLineF(foot, top).length();
     const QPointF across(-dir.y(), dir.x());
     p.setPen(QPen(Qt::black, 9, Qt::SolidLine, Qt::FlatCap));
-    for (int i = 1; i < 8; ++i) {
-        const QPointF at = foot + (top - foot) * (i / 8.0);
-        p.drawLine(at - across * 22, at + across * 22);
+    for (int i = 1; i < 7; ++i) {
+        const QPointF at = foot + (top - foot) * (i / 7.0);
+        p.drawLine(at - across * 24, at + across * 24);
     }
-    p.setPen(QPen(Qt::black, 12, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(foot - across * 22, top - across * 22);
-    p.drawLine(foot + across * 22, top + across * 22);
-
-    // ... and a snake winding down across it.
-    QPainterPath body;
-    body.moveTo(58, 58);
-    body.cubicTo(150, 40, 190, 110, 128, 140);
-    body.cubicTo(70, 168, 110, 230, 210, 214);
-    SnakeStyle style{QColor(58, 168, 52), QColor(238, 226, 110), QColor(20, 70, 20), Pattern::Belly, 21, 3};
-    paintSnake(p, densePath(body), style);
+    p.setPen(QPen(Qt::black, 13, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(foot - across * 24, top - across * 24);
+    p.drawLine(foot + across * 24, top + across * 24);
     return image;
 }
 
@@ -114,7 +114,7 @@ QImage splashSnake(int which)
     // so both pairs look inwards.
     const bool mirrored = which >= 3;
     QPainterPath body;
-    body.moveTo(w * 0.36, h * 0.12);
+    body.moveTo(w * 0.46, h * 0.13);
     body.cubicTo(w * 0.95, h * 0.2, w * 0.9, h * 0.42, w * 0.5, h * 0.5);
     body.cubicTo(w * 0.1, h * 0.58, w * 0.1, h * 0.8, w * 0.52, h * 0.84);
     body.cubicTo(w * 0.8, h * 0.86, w * 0.86, h * 0.94, w * 0.7, h * 0.96);
@@ -132,7 +132,7 @@ QImage splashSnake(int which)
         {QColor(250, 214, 40), QColor(214, 38, 30), QColor(120, 80, 0), Pattern::Chevrons},
     };
     const Look& look = looks[std::clamp(which, 1, 4)];
-    SnakeStyle style{look.body, look.marking, look.edge, look.pattern, w * 0.11, 1.2};
+    SnakeStyle style{look.body, look.marking, look.edge, look.pattern, w * 0.1, 1.2};
     paintSnake(p, densePath(body), style);
     return image;
 }

@@ -1,0 +1,368 @@
+// Every file the game loads from Images/ and Sounds/ exists, decodes, and
+// has the shape the game relies on.
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <queue>
+
+namespace {
+
+const QString runtimeDir = QStringLiteral(CLIMBFALL_RUNTIME_DIR);
+
+QString image(const QString& name)
+{
+    return runtimeDir + QStringLiteral("/Images/") + name;
+}
+
+// Dark or strongly coloured blobs on a die's light face: its pips.
+int countPips(const QImage& die)
+{
+    const QImage img = die.convertToFormat(QImage::Format_ARGB32);
+    auto isPip = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        if (qAlpha(c) < 200)
+            return false;
+        const QColor colour(c);
+        return colour.value() < 110 || (colour.saturation() > 120 && colour.value() > 80);
+    };
+    std::vector<char> seen(size_t(img.width() * img.height()), 0);
+    int blobs = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (seen[size_t(y * img.width() + x)] || !isPip(x, y))
+                continue;
+            int size = 0;
+            std::queue<QPoint> todo;
+            todo.push({x, y});
+            seen[size_t(y * img.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.front();
+                todo.pop();
+                ++size;
+                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= img.width() || q.y() >= img.height())
+                        continue;
+                    char& s = seen[size_t(q.y() * img.width() + q.x())];
+                    if (!s && isPip(q.x(), q.y())) {
+                        s = 1;
+                        todo.push(q);
+                    }
+                }
+            }
+            blobs += size >= 12;  // a pip, not an edge's stray pixel
+        }
+    return blobs;
+}
+
+struct Wave {
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::vector<qint16> samples;
+};
+
+// Reads a RIFF WAVE file, walking its chunks.
+bool readWave(const QString& path, Wave& wave, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open");
+        return false;
+    }
+    const QByteArray d = file.readAll();
+    if (d.size() < 12 || d.left(4) != "RIFF" || d.mid(8, 4) != "WAVE") {
+        error = QStringLiteral("not RIFF WAVE");
+        return false;
+    }
+    if (qFromLittleEndian<quint32>(d.constData() + 4) != quint32(d.size() - 8)) {
+        error = QStringLiteral("RIFF size does not match the file");
+        return false;
+    }
+    bool format = false;
+    for (qsizetype at = 12; at + 8 <= d.size();) {
+        const QByteArray id = d.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(d.constData() + at + 4);
+        const char* body = d.constData() + at + 8;
+        if (at + 8 + qsizetype(size) > d.size()) {
+            error = QStringLiteral("chunk runs past the end");
+            return false;
+        }
+        if (id == "fmt ") {
+            if (qFromLittleEndian<quint16>(body) != 1) {
+                error = QStringLiteral("not PCM");
+                return false;
+            }
+            wave.channels = qFromLittleEndian<quint16>(body + 2);
+            wave.rate = int(qFromLittleEndian<quint32>(body + 4));
+            wave.bits = qFromLittleEndian<quint16>(body + 14);
+            format = true;
+        } else if (id == "data") {
+            if (!format || wave.bits != 16) {
+                error = QStringLiteral("data before a 16-bit format");
+                return false;
+            }
+            wave.samples.resize(size / 2);
+            for (quint32 i = 0; i < size / 2; ++i)
+                wave.samples[i] = qFromLittleEndian<qint16>(body + 2 * i);
+            return true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    error = QStringLiteral("no data chunk");
+    return false;
+}
+
+// Crossings of zero per second between two times: a rough pitch.
+double crossingsPerSecond(const Wave& wave, double from, double to)
+{
+    const size_t a = size_t(from * wave.rate);
+    const size_t b = size_t(to * wave.rate);
+    int crossings = 0;
+    for (size_t i = a + 1; i < b; ++i)
+        crossings += (wave.samples[i - 1] < 0) != (wave.samples[i] < 0);
+    return crossings / (to - from) / 2;
+}
+
+}  // namespace
+
+class TestAssetFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyImageDecodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("board") << "Board.png" << QSize(862, 787);
+        QTest::newRow("board 2x") << "Board@2x.png" << QSize(1724, 1574);
+        QTest::newRow("resting die") << "DiceStop.png" << QSize(75, 75);
+        QTest::newRow("icon png") << "Climbfall.png" << QSize(256, 256);
+        QTest::newRow("join") << "SplashJoin.png" << QSize(121, 49);
+        for (int i = 1; i <= 6; ++i) {
+            QTest::addRow("dice %d", i) << QStringLiteral("Dice%1.gif").arg(i) << QSize(75, 75);
+            QTest::addRow("shared %d", i) << QStringLiteral("TwoTokens%1.ico").arg(i) << QSize(32, 32);
+        }
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("hicolor %d", size)
+                << QStringLiteral("icons/hicolor/%1x%1/apps/climbfall.png").arg(size) << QSize(size, size);
+    }
+
+    void everyImageDecodes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QImageReader reader(image(name));
+        const QImage picture = reader.read();
+        QVERIFY2(!picture.isNull(), qPrintable(name + QStringLiteral(": ") + reader.errorString()));
+        QCOMPARE(picture.size(), size);
+    }
+
+    void splashSnakesFitTheirPlaces()
+    {
+        for (int i = 1; i <= 4; ++i) {
+            const QImage snake(image(QStringLiteral("SplashSnake%1.png").arg(i)));
+            QVERIFY(!snake.isNull());
+            QVERIFY(snake.width() >= 64 && snake.width() <= 81);
+            QVERIFY(snake.height() >= 95 && snake.height() <= 134);
+            QVERIFY(snake.hasAlphaChannel());
+            QCOMPARE(qAlpha(snake.pixel(0, snake.height() - 1)), 0);
+        }
+    }
+
+    void programIconHoldsEverySize()
+    {
+        QImageReader reader(image(QStringLiteral("Climbfall.ico")));
+        QCOMPARE(reader.imageCount(), 4);
+        QList<int> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage icon = reader.read();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(icon.width(), icon.height());
+            sizes << icon.width();
+        }
+        QCOMPARE(sizes, QList<int>({16, 32, 48, 256}));
+    }
+
+    // Each shared-square icon is in its player's colour, with a clear
+    // surround so the square shows around it.
+    void sharedSquareIcons_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red") << 1 << QColor(255, 0, 0);
+        QTest::newRow("blue") << 2 << QColor(0, 0, 255);
+        QTest::newRow("magenta") << 3 << QColor(255, 0, 255);
+        QTest::newRow("yellow") << 4 << QColor(255, 255, 0);
+        QTest::newRow("cyan") << 5 << QColor(0, 255, 255);
+        QTest::newRow("green") << 6 << QColor(0, 192, 0);
+    }
+
+    void sharedSquareIcons()
+    {
+        QFETCH(int, index);
+        QFETCH(QColor, colour);
+        const QImage icon(image(QStringLiteral("TwoTokens%1.ico").arg(index)));
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(icon.hasAlphaChannel());
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        // Count pixels of the player's hue: the front disc.
+        int matching = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QColor c = QColor::fromRgba(icon.pixel(x, y));
+                if (c.alpha() > 200 && c.saturation() > 120 && std::abs(c.hue() - colour.hue()) <= 12)
+                    ++matching;
+            }
+        QVERIFY2(matching > 150, qPrintable(QString::number(matching)));
+    }
+
+    void restingDieShowsSix()
+    {
+        const QImage die(image(QStringLiteral("DiceStop.png")));
+        QVERIFY(die.hasAlphaChannel());
+        QCOMPARE(qAlpha(die.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(die.pixel(37, 37)), 255);
+        QVERIFY(QColor(die.pixel(37, 37)).value() > 220);  // a white die
+        QCOMPARE(countPips(die), 6);
+    }
+
+    // A die tumbles for 1.5 to 2 seconds, plays once and rests on its face,
+    // which its first frame shows too (a finished animation shows the first
+    // frame again).
+    void diceAnimations_data()
+    {
+        QTest::addColumn<int>("face");
+        for (int face = 1; face <= 6; ++face)
+            QTest::addRow("%d", face) << face;
+    }
+
+    void diceAnimations()
+    {
+        QFETCH(int, face);
+        QImageReader reader(image(QStringLiteral("Dice%1.gif").arg(face)));
+        QCOMPARE(reader.loopCount(), 0);  // no repeats
+        QList<QImage> frames;
+        int total = 0;
+        while (reader.canRead()) {
+            const int delay = reader.nextImageDelay();
+            const QImage frame = reader.read();
+            if (frame.isNull())
+                break;
+            QVERIFY2(delay >= 50, qPrintable(QStringLiteral("frame %1 lasts %2 ms").arg(frames.size()).arg(delay)));
+            total += delay;
+            // Premultiplied, so every fully transparent pixel compares equal.
+            frames << frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        QVERIFY(frames.size() >= 10);
+        QVERIFY2(total >= 1500 && total <= 2000, qPrintable(QString::number(total)));
+        QCOMPARE(frames.front(), frames.back());
+        QCOMPARE(countPips(frames.back()), face);
+        QCOMPARE(qAlpha(frames.back().pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(frames.back().pixel(37, 37)), 255);
+        // It does tumble: some frame in between looks different.
+        QVERIFY(frames[frames.size() / 2] != frames.back());
+    }
+
+    // 16-bit PCM mono; soft start; the sound lasts about as long as what it
+    // goes with; then at least 200 ms of silence the player may cut off.
+    void sounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("minSeconds");
+        QTest::addColumn<double>("maxSeconds");
+        for (int i = 1; i <= 13; ++i)
+            QTest::addRow("note %d", i) << QStringLiteral("Note%1.wav").arg(i) << 0.1 << 0.6;
+        QTest::newRow("slideup") << "slideup.wav" << 1.0 << 1.4;
+        QTest::newRow("slideuplong") << "slideuplong.wav" << 2.1 << 2.5;
+        QTest::newRow("slideupshort") << "slideupshort.wav" << 0.3 << 0.5;
+        QTest::newRow("slidedown") << "slidedown.wav" << 1.0 << 2.2;
+        QTest::newRow("slidedownlong") << "slidedownlong.wav" << 2.6 << 3.0;
+        QTest::newRow("blank") << "blank.wav" << 0.0 << 0.05;
+        QTest::newRow("uhu") << "uhu.wav" << 0.3 << 1.0;
+        QTest::newRow("success") << "success.wav" << 0.6 << 2.0;
+    }
+
+    void sounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, minSeconds);
+        QFETCH(double, maxSeconds);
+        Wave wave;
+        QString error;
+        QVERIFY2(readWave(runtimeDir + QStringLiteral("/Sounds/") + name, wave, error), qPrintable(error));
+        QCOMPARE(wave.channels, 1);
+        QVERIFY(wave.rate == 44100 || wave.rate == 22050);
+        QCOMPARE(wave.bits, 16);
+
+        const size_t tail = size_t(wave.rate / 5);
+        QVERIFY(wave.samples.size() > tail);
+        for (size_t i = wave.samples.size() - tail; i < wave.samples.size(); ++i)
+            QVERIFY2(wave.samples[i] == 0, "the last 200 ms are not silent");
+        const double sound = double(wave.samples.size() - tail) / wave.rate;
+        QVERIFY2(sound >= minSeconds && sound <= maxSeconds, qPrintable(QString::number(sound)));
+
+        int peak = 0;
+        for (qint16 v : wave.samples)
+            peak = std::max(peak, std::abs(int(v)));
+        if (name == QLatin1String("blank.wav")) {
+            QVERIFY(peak < 100);
+            return;
+        }
+        QVERIFY2(peak > 8000, "too quiet");
+        QVERIFY2(peak < 32000, "clipped");
+        // No click: the first and the last sounding samples are near zero.
+        QVERIFY(std::abs(int(wave.samples.front())) < 300);
+        QVERIFY(std::abs(int(wave.samples[wave.samples.size() - tail - 1])) < 300);
+    }
+
+    void notesRise()
+    {
+        double previous = 0;
+        for (int i = 1; i <= 13; ++i) {
+            Wave wave;
+            QString error;
+            QVERIFY2(readWave(runtimeDir + QStringLiteral("/Sounds/Note%1.wav").arg(i), wave, error),
+                     qPrintable(error));
+            const double pitch = crossingsPerSecond(wave, 0.06, 0.16);
+            QVERIFY2(pitch > previous * 1.03, qPrintable(QStringLiteral("Note%1 at %2 Hz").arg(i).arg(pitch)));
+            previous = pitch;
+        }
+    }
+
+    void slidesGlideTheRightWay()
+    {
+        for (const char* name : {"slideup.wav", "slideuplong.wav", "slideupshort.wav"}) {
+            Wave wave;
+            QString error;
+            QVERIFY(readWave(runtimeDir + QStringLiteral("/Sounds/") + QLatin1String(name), wave, error));
+            const double length = double(wave.samples.size()) / wave.rate - 0.2;
+            QVERIFY2(crossingsPerSecond(wave, length * 0.1, length * 0.3)
+                         < crossingsPerSecond(wave, length * 0.7, length * 0.9),
+                     name);
+        }
+        for (const char* name : {"slidedown.wav", "slidedownlong.wav"}) {
+            Wave wave;
+            QString error;
+            QVERIFY(readWave(runtimeDir + QStringLiteral("/Sounds/") + QLatin1String(name), wave, error));
+            const double length = double(wave.samples.size()) / wave.rate - 0.2;
+            QVERIFY2(crossingsPerSecond(wave, length * 0.1, length * 0.3)
+                         > crossingsPerSecond(wave, length * 0.7, length * 0.9),
+                     name);
+        }
+    }
+
+    void dataFolderIsLaid()
+    {
+        QVERIFY(QFileInfo(runtimeDir + QStringLiteral("/Data")).isDir());
+    }
+};
+
+QTEST_MAIN(TestAssetFiles)
+#include "tst_assetfiles.moc"
