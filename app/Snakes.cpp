@@ -136,6 +136,10 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     setPalette(palette);
     setAutoFillBackground(true);
 
+    // The dice stand at their design places until PlaceDice moves them.
+    game.scene.dice[0].left = 14400;
+    game.scene.dice[1].left = 15960;
+
     soundEffects = new SoundEffects(folders.soundsFolder, this);
     soundEffects->preload(SoundEffects::gameSounds());
 
@@ -236,7 +240,7 @@ void Snakes::buildPanel()
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
 
     const QPixmap resting(folders.imagesFolder + QStringLiteral("DiceStop.png"));
-    const int diceLeft[] = {14400, 15960};
+    const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
         diceStop[d]->setObjectName(QStringLiteral("DiceStop_%1").arg(d));

@@ -1,0 +1,112 @@
+// Shared pieces of the program's widget tests: a settings dialog that the
+// test answers itself, and a main window on a clock the test turns.
+#pragma once
+
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "Folders.h"
+#include "Snakes.h"
+#include "SoundEffects.h"
+
+// Stands in for the settings dialog: the test types names by calling type()
+// and closes it with ok() or cancel(), as a player would.
+class StubOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    StubOptions(climbfall::Game& game, QWidget* parent) : QDialog(parent), game(game)
+    {
+        setObjectName(QStringLiteral("SnakeOptions"));
+    }
+
+    void showSettings()
+    {
+        ++showings;
+        names.clear();
+        for (int i = 1; i <= game.playerCount; ++i)
+            names << QString::fromStdString(game.playerNames[i]);
+        changed();
+        open();
+    }
+    int namedSlotCount() const { return static_cast<int>(names.size()); }
+
+    void type(const QStringList& typed)
+    {
+        names = typed;
+        changed();
+    }
+    void ok()
+    {
+        game.playerCount = static_cast<int>(names.size());
+        for (int i = 1; i <= climbfall::maxPlayers; ++i) {
+            game.playerNames[i] = i <= names.size() ? names[i - 1].toStdString() : std::string();
+            if (i <= names.size())
+                game.playerColours[i] = i;
+        }
+        accept();
+    }
+    void cancel() { reject(); }
+
+    int showings = 0;
+
+signals:
+    void startEnabledChanged(bool enabled);
+
+private:
+    void changed()
+    {
+        game.scene.startEnabled = names.size() >= 2;
+        emit startEnabledChanged(game.scene.startEnabled);
+    }
+
+    climbfall::Game& game;
+    QStringList names;
+};
+
+inline Snakes::OptionsDialogFactory stubOptionsFactory(StubOptions** made)
+{
+    return [made](climbfall::Game& game, std::function<void()>, QWidget* parent) {
+        auto* stub = new StubOptions(game, parent);
+        *made = stub;
+        return OptionsDialog{stub, [stub] { stub->showSettings(); }, [stub] { return stub->namedSlotCount(); }};
+    };
+}
+
+// A main window over an empty folder (no artwork: nothing may break) on a
+// clock that only the test moves.
+struct MainWindowFixture {
+    QTemporaryDir dir;
+    climbfall::Millis now = 0;
+    StubOptions* options = nullptr;
+    int ended = 0;
+    std::unique_ptr<Snakes> window;
+
+    explicit MainWindowFixture(bool stubDialog = true)
+    {
+        window = std::make_unique<Snakes>(
+            FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : Snakes::OptionsDialogFactory{},
+            [this] { return now; });
+        window->endProgram = [this] { ++ended; };
+        window->sounds().beep = [] {};
+    }
+
+    // A control of the main window's board and panel (the dialogs reuse
+    // some of its names).
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        auto* background = window->findChild<QWidget*>(QStringLiteral("Background"));
+        return background ? background->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // Moves the test's clock on and lets the window catch up.
+    void advance(climbfall::Millis ms)
+    {
+        now += ms;
+        window->driver().catchUp();
+    }
+};

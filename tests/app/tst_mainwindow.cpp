@@ -1,0 +1,398 @@
+// The main window as a player meets it: its layout, the first settings
+// dialog, "Start", "Stop", a throw, the winner's box and the menu.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+#include "AnimatedGif.h"
+#include "AppFixture.h"
+#include "Disc.h"
+#include "Twips.h"
+
+using climbfall::Millis;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    // Shows the window and runs its first settings dialog to its end.
+    static void firstDialog(MainWindowFixture& f, const QStringList& names, bool ok)
+    {
+        f.window->show();
+        f.window->armTimer1();
+        QTRY_VERIFY(f.options && f.options->isVisible());
+        f.options->type(names);
+        ok ? f.options->ok() : f.options->cancel();
+    }
+    static void twoPlayers(MainWindowFixture& f) { firstDialog(f, {"Anna", "Bob"}, true); }
+
+private slots:
+    void layout_data();
+    void layout();
+    void titleMenuAndPlace();
+    void resizeMovesTheBoard_data();
+    void resizeMovesTheBoard();
+    void firstDialog_data();
+    void firstDialog();
+    void cancelBringsStartBackToPlayersInForce();
+    void startShowsTheBannerAndStopClears();
+    void throwRollsTheDiceAndMovesTheToken();
+    void winnerBoxEndsTheGame();
+    void nothingIsTouchedWhenNothingChanged();
+    void exitAndCloseEndTheProgram();
+    void realDialogCancelKeepsStartDisabled();
+};
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twipRect");  // left, top, width, height
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("PlayerFrame") << "PlayerFrame" << QRect(12960, 5400, 4815, 540) << false;
+    QTest::newRow("Stop") << "Command2" << QRect(14760, 1680, 1680, 615) << false;
+    QTest::newRow("Start") << "Command1" << QRect(14760, 4320, 1680, 615) << true;
+    QTest::newRow("ComDice") << "ComDice" << QRect(14280, 7080, 2775, 615) << true;
+    QTest::newRow("DiceStop 0") << "DiceStop_0" << QRect(14400, 8160, 1125, 1125) << false;
+    QTest::newRow("DiceStop 1") << "DiceStop_1" << QRect(15960, 8160, 1125, 1125) << false;
+    QTest::newRow("DiceRoll 1") << "DiceRoll_1" << QRect(15960, 8160, 1125, 1125) << false;
+    QTest::newRow("Shape 3") << "Shape_3" << QRect(0, 0, 495, 495) << false;
+    QTest::newRow("Label3") << "Label3" << QRect(615, 60, -1, -1) << true;
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twipRect);
+    QFETCH(bool, shown);
+    MainWindowFixture f;
+    f.window->show();
+    auto* widget = f.control(name.toLatin1().constData());
+    QVERIFY(widget);
+    QCOMPARE(widget->pos(), twips::point(twipRect.x(), twipRect.y()));
+    if (twipRect.width() > 0)
+        QCOMPARE(widget->size(), twips::size(twipRect.width(), twipRect.height()));
+    QCOMPARE(widget->isVisibleTo(widget->parentWidget()), shown);
+
+    auto* comDice = f.control<QPushButton>("ComDice");
+    QVERIFY(!comDice->isEnabled());
+    QCOMPARE(comDice->text(), QStringLiteral("Throw the dice"));
+    QCOMPARE(comDice->font().pointSizeF(), 14.25);
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(f.control(QStringLiteral("Token_%1").arg(i).toLatin1()));
+        QVERIFY(f.control(QStringLiteral("TwoTokens_%1").arg(i).toLatin1()));
+    }
+    QCOMPARE(f.control("Token_1")->size(), QSize(33, 33));
+}
+
+void TestMainWindow::titleMenuAndPlace()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Climbfall"));
+    QCOMPARE(f.window->frameGeometry().size(), QSize(1200, 877));
+
+    // Centred in twips: (screen - window) / 2, whatever the screen's size.
+    const QRect screen = f.window->screen()->geometry();
+    const QPoint at = f.window->frameGeometry().topLeft() - screen.topLeft();
+    QVERIFY(std::abs(at.x() - (screen.width() - 1200) / 2.0) <= 0.5);
+    QVERIFY(std::abs(at.y() - (screen.height() - 877) / 2.0) <= 0.5);
+
+    const QList<QAction*> bar = f.window->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->objectName(), QStringLiteral("mnuExit"));
+    QCOMPARE(bar[0]->text(), QStringLiteral("&Exit"));
+    QCOMPARE(bar[1]->objectName(), QStringLiteral("mnuOptions"));
+    QCOMPARE(bar[1]->text(), QStringLiteral("Settings"));
+    QMenu* help = bar[2]->menu();
+    QVERIFY(help);
+    QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(help->title(), QStringLiteral("Help"));
+    QCOMPARE(help->actions().size(), 2);
+    QCOMPARE(help->actions()[0]->objectName(), QStringLiteral("mnuSnakesHelp"));
+    QCOMPARE(help->actions()[0]->text(), QStringLiteral("Climbfall"));
+    QCOMPARE(help->actions()[1]->objectName(), QStringLiteral("mnuAbout"));
+    QCOMPARE(help->actions()[1]->text(), QStringLiteral("About this app"));
+}
+
+void TestMainWindow::resizeMovesTheBoard_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("background");
+    // Half the outer size in twips, rounded half to even, less 9000 and 6570.
+    QTest::newRow("loaded size: Left 0, Top 8 twips") << QSize(1200, 877) << QPoint(0, 1);
+    QTest::newRow("larger: towards the middle") << QSize(1400, 1000) << QPoint(100, 62);
+    QTest::newRow("smaller: cut off") << QSize(1000, 700) << QPoint(-100, -88);
+    // 879 px: 6592.5 twips goes to 6592, Top 22 twips (1 px); rounding up would give 23 (2 px).
+    QTest::newRow("a half goes to the even neighbour") << QSize(1201, 879) << QPoint(1, 1);
+}
+
+void TestMainWindow::resizeMovesTheBoard()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, background);
+    MainWindowFixture f;
+    f.window->show();
+    f.window->resize(outer - (f.window->frameGeometry().size() - f.window->size()));
+    QCOMPARE(f.window->frameGeometry().size(), outer);
+    QCOMPARE(f.window->findChild<QWidget*>(QStringLiteral("Background"))->pos(), background);
+}
+
+void TestMainWindow::firstDialog_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("startEnabled");
+    QTest::newRow("two names, OK") << QStringList{"Anna", "Bob"} << true << true;
+    QTest::newRow("one name, OK") << QStringList{"Anna"} << true << false;
+    QTest::newRow("nothing typed, Cancel") << QStringList{} << false << false;
+    QTest::newRow("two names typed, Cancel") << QStringList{"Anna", "Bob"} << false << false;
+}
+
+void TestMainWindow::firstDialog()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, ok);
+    QFETCH(bool, startEnabled);
+    MainWindowFixture f;
+    auto* start = f.control<QPushButton>("Command1");
+    f.window->show();
+    f.window->armTimer1();
+    QTRY_VERIFY(f.options && f.options->isVisible());
+    // Before the dialog: no players, "Start" off.
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(f.window->game.playerCount, 0);
+    QCOMPARE(f.window->game.playerNames[6], std::string(" "));
+
+    f.options->type(names);
+    QCOMPARE(start->isEnabled(), names.size() >= 2);  // follows the boxes live
+    ok ? f.options->ok() : f.options->cancel();
+
+    QCOMPARE(start->isEnabled(), startEnabled);
+    QCOMPARE(f.control("DiceStop_0")->isVisibleTo(f.window.get()), startEnabled);
+    if (startEnabled) {
+        QCOMPARE(f.window->focusWidget(), start);
+        QCOMPARE(f.control("DiceStop_0")->pos(), twips::point(15360, 8160));
+        QCOMPARE(f.control<Disc>("Token_2")->fillColor(), QColor(0, 0, 255));
+        QCOMPARE(f.control<Disc>("Shape_1")->fillColor(), QColor(255, 0, 0));
+    }
+    // "Start" never begins a game the players do not have.
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(f.window->game.gameRunning(), startEnabled);
+}
+
+void TestMainWindow::cancelBringsStartBackToPlayersInForce()
+{
+    MainWindowFixture f;
+    twoPlayers(f);
+    auto* start = f.control<QPushButton>("Command1");
+    QAction* settings = f.window->findChild<QAction*>(QStringLiteral("mnuOptions"));
+
+    // Emptying a box switches "Start" off while the dialog is open; Cancel
+    // keeps Anna and Bob, so "Start" comes back.
+    settings->trigger();
+    QTRY_COMPARE(f.options->showings, 2);
+    f.options->type({"Anna"});
+    QVERIFY(!start->isEnabled());
+    f.options->cancel();
+    QVERIFY(start->isEnabled());
+    QCOMPARE(f.window->focusWidget(), start);
+
+    // Settings with "2 dice" applied lays out two resting dice.
+    settings->trigger();
+    f.window->game.twoDice = true;
+    f.options->ok();
+    QCOMPARE(f.control("DiceStop_0")->pos(), twips::point(14520, 8160));
+    QCOMPARE(f.control("DiceStop_1")->pos(), twips::point(16080, 8160));
+    QVERIFY(f.control("DiceStop_1")->isVisibleTo(f.window.get()));
+}
+
+void TestMainWindow::startShowsTheBannerAndStopClears()
+{
+    MainWindowFixture f;
+    twoPlayers(f);
+    auto* start = f.control<QPushButton>("Command1");
+    auto* stop = f.control<QPushButton>("Command2");
+    auto* comDice = f.control<QPushButton>("ComDice");
+    auto* frame = f.control("PlayerFrame");
+    auto* label3 = f.control<QLabel>("Label3");
+    QAction* settings = f.window->findChild<QAction*>(QStringLiteral("mnuOptions"));
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(!start->isEnabled());
+    QVERIFY(stop->isVisible());
+    QVERIFY(!settings->isEnabled());
+    QVERIFY(comDice->isEnabled());
+    QCOMPARE(f.window->focusWidget(), comDice);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(label3->text(), QStringLiteral("Anna's turn."));
+    QVERIFY(f.control("Shape_1")->isVisible());
+    QVERIFY(!f.control("Shape_2")->isVisible());
+    // The disc and the name are centred in the panel right of the board.
+    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
+    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QVERIFY(f.control("Token_1")->isVisible());
+    QCOMPARE(f.control("Token_1")->pos(), twips::point(-780, 10920));
+
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(start->isEnabled());
+    QVERIFY(!stop->isVisible());
+    QVERIFY(!frame->isVisible());
+    QVERIFY(!comDice->isEnabled());
+    QVERIFY(settings->isEnabled());
+    QVERIFY(!f.control("Token_1")->isVisible());
+    QVERIFY(f.control("DiceStop_0")->isVisible());
+    QCOMPARE(f.window->focusWidget(), start);
+    QVERIFY(!f.window->game.scheduler.anyEnabled());
+    QVERIFY(!f.window->driver().timerActive());
+}
+
+void TestMainWindow::throwRollsTheDiceAndMovesTheToken()
+{
+    MainWindowFixture f;
+    twoPlayers(f);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    auto* comDice = f.control<QPushButton>("ComDice");
+    QTest::mouseClick(comDice, Qt::LeftButton);
+    QVERIFY(!comDice->isEnabled());
+    QVERIFY(f.control("DiceRoll_0")->isVisible());
+    QVERIFY(!f.control("DiceStop_0")->isVisible());
+    QCOMPARE(f.window->focusWidget(), f.window->findChild<QWidget*>(QStringLiteral("Background")));
+    // The real timer is aimed at the first step, 3500 ms on for the first throw.
+    QVERIFY(f.window->driver().timerActive());
+    QCOMPARE(f.window->driver().timerInterval(), 3500);
+
+    QWidget* token = f.control("Token_1");
+    f.advance(3500 + 10 * 20);
+    QCOMPARE(token->pos(), twips::point(-780 + 10 * 60, 10920));  // halfway across
+    f.advance(12 * 20);
+    QCOMPARE(token->pos(), twips::point(480, 10920));  // on square 1
+}
+
+void TestMainWindow::winnerBoxEndsTheGame()
+{
+    MainWindowFixture f;
+    twoPlayers(f);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    auto* box = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
+    QVERIFY(box);
+    QVERIFY(!box->isVisible());
+    f.advance(999);
+    QVERIFY(!box->isVisible());
+    f.advance(1);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->size(), twips::size(4305, 2505));
+    QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Anna wins."));
+    // Centred on the main window.
+    QVERIFY((box->frameGeometry().center() - f.window->frameGeometry().center()).manhattanLength() <= 2);
+
+    QTest::keyClick(box, Qt::Key_Escape);  // only "OK" closes it
+    QVERIFY(box->isVisible());
+    QVERIFY(f.window->game.gameRunning());
+
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!f.window->game.gameRunning());
+    QVERIFY(f.control<QPushButton>("Command1")->isEnabled());
+    QVERIFY(!f.control("Command2")->isVisible());
+}
+
+// Counts what a redraw does to the controls.
+class ChangeCounter : public QObject {
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            ++changes;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void TestMainWindow::nothingIsTouchedWhenNothingChanged()
+{
+    MainWindowFixture f;
+    twoPlayers(f);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
+    f.advance(3500 + 5 * 20);  // mid-step
+
+    ChangeCounter counter;
+    for (QWidget* child : f.window->findChildren<QWidget*>())
+        child->installEventFilter(&counter);
+    f.window->render();
+    QCOMPARE(counter.changes, 0);
+    f.advance(20);  // one animation tick moves one token
+    QCOMPARE(counter.changes, 1);
+    // Between ticks nothing is due, and nothing runs.
+    f.advance(5);
+    QCOMPARE(counter.changes, 1);
+}
+
+void TestMainWindow::exitAndCloseEndTheProgram()
+{
+    MainWindowFixture f;
+    f.window->show();
+    f.window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    QCOMPARE(f.ended, 1);
+    f.window->close();
+    QCOMPARE(f.ended, 2);
+}
+
+void TestMainWindow::realDialogCancelKeepsStartDisabled()
+{
+#ifndef CLIMBFALL_HAVE_SETUP
+    QSKIP("the settings dialog is not built");
+#else
+    MainWindowFixture f(false);
+    auto* start = f.control<QPushButton>("Command1");
+    f.window->show();
+    f.window->armTimer1();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
+    QVERIFY(start->isEnabled());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(f.window->game.playerCount, 0);
+
+    // "Settings" is the way in: this time OK.
+    f.window->findChild<QAction*>(QStringLiteral("mnuOptions"))->trigger();
+    QTRY_VERIFY(dialog->isVisible());
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_2")), QStringLiteral("cleo"));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_4")), QStringLiteral("dan"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(start->isEnabled());
+    QCOMPARE(f.window->focusWidget(), start);
+    QCOMPARE(f.window->game.playerNames[1], std::string("Cleo"));
+    QCOMPARE(f.control<Disc>("Token_1")->fillColor(), QColor(255, 0, 255));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("Cleo's turn."));
+#endif
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
