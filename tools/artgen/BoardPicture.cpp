@@ -58,7 +58,7 @@ QFont fontWithInkHeight(const QString& sample, double height, QFont::Stretch str
     return font;
 }
 
-void drawNumber(QPainter& p, int square, const QFont& font)
+QPainterPath numberPath(int square, const QFont& font)
 {
     const QString text = QString::number(square);
     const QRectF cell = QRectF(squareRect(square)).adjusted(0, 0, 1, 1);
@@ -76,16 +76,17 @@ void drawNumber(QPainter& p, int square, const QFont& font)
     case NumberPlace::BottomMiddle:
         x = cell.center().x() - ink.width() / 2; y = cell.bottom() - numberInset - ink.height(); break;
     }
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QPointF(x - ink.left(), y - ink.top()), text);
+    QPainterPath path;
+    path.addText(QPointF(x - ink.left(), y - ink.top()), font, text);
+    return path;
 }
 
-void drawLabel(QPainter& p, int square, const QFont& font)
+QPainterPath labelPath(int square, const QFont& font)
 {
+    QPainterPath path;
     const board::Label label = board::labelOf(square);
     if (label.first.empty())
-        return;
+        return path;
     const QRectF cell = QRectF(squareRect(square)).adjusted(0, 0, 1, 1);
     QStringList lines{QString::fromUtf8(label.first.data(), qsizetype(label.first.size()))};
     if (!label.second.empty())
@@ -96,12 +97,27 @@ void drawLabel(QPainter& p, int square, const QFont& font)
     const double top = cell.top() + numberInset + digitHeight + 4;
     const double blockHeight = capHeight + lineStep * (lines.size() - 1);
     const double firstBaseline = top + (cell.bottom() - 4 - top - blockHeight) / 2 + capHeight;
-    p.setFont(font);
-    p.setPen(Qt::black);
     for (int i = 0; i < lines.size(); ++i) {
         const double width = metrics.horizontalAdvance(lines[i]);
-        p.drawText(QPointF(cell.center().x() - width / 2, firstBaseline + i * lineStep), lines[i]);
+        path.addText(QPointF(cell.center().x() - width / 2, firstBaseline + i * lineStep), font, lines[i]);
     }
+    return path;
+}
+
+// Whether anything of the art layer lies under or right beside a text.
+bool artCovers(const QImage& art, const QRectF& box, int scale)
+{
+    const QRect area = QRectF(box.topLeft() * scale, box.bottomRight() * scale)
+                           .adjusted(-scale, -scale, scale, scale)
+                           .toAlignedRect()
+                           .intersected(art.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(art.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(line[x]) > 24)
+                return true;
+    }
+    return false;
 }
 
 void drawLadder(QPainter& p, const board::Ladder& ladder)
@@ -171,20 +187,43 @@ QImage paintBoard(int scale)
         p.fillRect(squareRect(s), tintColour(squareTint(s)));
 
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Ladders over snakes, on a layer of their own so the texts can tell
+    // whether art lies under them.
+    QImage art(image.size(), QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::transparent);
+    {
+        QPainter ap(&art);
+        ap.setRenderHint(QPainter::Antialiasing);
+        ap.scale(scale, scale);
+        for (const BoardSnake& entry : boardSnakes()) {
+            const board::Snake& snake = *board::snakeAt(entry.head);
+            paintSnake(ap, snakeCentreline(snake), entry.style, QRectF(squareRect(snake.tail)).center());
+        }
+        for (const board::Ladder& ladder : board::ladders)
+            drawLadder(ap, ladder);
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, art);
+    p.restore();
+
+    // Numbers sit where the art leaves room; where it still comes close, a
+    // rim of the square's colour keeps the digits readable.
     const QFont numberFont = fontWithInkHeight(QStringLiteral("0123456789"), digitHeight);
     const QFont labelFont = fontWithInkHeight(QStringLiteral("BFMP"), capHeight, QFont::SemiCondensed);
     for (int s = 1; s <= board::squareCount; ++s) {
-        drawNumber(p, s, numberFont);
-        drawLabel(p, s, labelFont);
+        for (const QPainterPath& text : {numberPath(s, numberFont), labelPath(s, labelFont)}) {
+            if (text.isEmpty())
+                continue;
+            if (artCovers(art, text.boundingRect(), scale)) {
+                p.setPen(QPen(tintColour(squareTint(s)), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(text);
+            }
+            p.fillPath(text, Qt::black);
+        }
     }
-
-    for (const BoardSnake& entry : boardSnakes()) {
-        const board::Snake& snake = *board::snakeAt(entry.head);
-        paintSnake(p, snakeCentreline(snake), entry.style, QRectF(squareRect(snake.tail)).center());
-    }
-    for (const board::Ladder& ladder : board::ladders)
-        drawLadder(p, ladder);
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
