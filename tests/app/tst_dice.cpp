@@ -1,0 +1,193 @@
+// The rolling die: an animated-GIF player. The GIFs are written here with
+// giflib, so every delay and loop count is known.
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <gif_lib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "AnimatedGif.h"
+
+namespace {
+
+constexpr int noLoopBlock = -1;
+
+// Frame i is filled with colour i; `delays` in hundredths of a second.
+bool writeGif(const QString& path, const std::vector<int>& delays, int loopCount)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
+    if (!gif)
+        return false;
+    const GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    gif->SWidth = gif->SHeight = 8;
+    gif->SColorResolution = 8;
+    gif->SBackGroundColor = 0;
+    gif->SColorMap = GifMakeMapObject(4, colours);
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+        SavedImage* image = GifMakeSavedImage(gif, nullptr);
+        image->ImageDesc = {0, 0, 8, 8, false, nullptr};
+        image->RasterBits = static_cast<GifByteType*>(std::malloc(64));
+        std::memset(image->RasterBits, static_cast<int>(i % 4), 64);
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, delays[i], NO_TRANSPARENT_COLOR};
+        EGifGCBToSavedExtension(&control, gif, static_cast<int>(i));
+        if (i == 0 && loopCount != noLoopBlock) {
+            unsigned char netscape[] = "NETSCAPE2.0";
+            unsigned char loops[] = {1, static_cast<unsigned char>(loopCount & 0xff),
+                                     static_cast<unsigned char>(loopCount >> 8)};
+            GifAddExtensionBlock(&image->ExtensionBlockCount, &image->ExtensionBlocks, APPLICATION_EXT_FUNC_CODE,
+                                 11, netscape);
+            GifAddExtensionBlock(&image->ExtensionBlockCount, &image->ExtensionBlocks, CONTINUE_EXT_FUNC_CODE, 3,
+                                 loops);
+        }
+    }
+    EGifSetGifVersion(gif, true);
+    return EGifSpew(gif) == GIF_OK;
+}
+
+struct Change {
+    qint64 at;
+    int frame;
+};
+
+// The frames the player shows over `ms`, with the time each appeared.
+std::vector<Change> watch(const AnimatedGif& player, int ms)
+{
+    std::vector<Change> changes{{0, player.currentFrame()}};
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QTest::qWait(2);
+        if (player.currentFrame() != changes.back().frame)
+            changes.push_back({clock.elapsed(), player.currentFrame()});
+    }
+    return changes;
+}
+
+}  // namespace
+
+class TestDice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+    void framesKeepTheirDelaysAndLoopsEnd();
+    void loopCount_data();
+    void loopCount();
+    void hidingPauses();
+    void badFiles_data();
+    void badFiles();
+
+private:
+    QString gif(const char* name, const std::vector<int>& delays, int loops)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (!writeGif(path, delays, loops))
+            qFatal("could not write %s", name);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+void TestDice::framesKeepTheirDelaysAndLoopsEnd()
+{
+    // 10 ms is lifted to 50 ms; 12 hundredths stay 120 ms. Loop count 1:
+    // the frames run twice, then the first frame stays.
+    const QString path = gif("delays.gif", {1, 12, 5}, 1);
+    AnimatedGif player;  // never shown: loading starts it all the same
+    QVERIFY(player.LoadAnimatedGIF_File(path));
+    QCOMPARE(player.frameCount(), 3);
+    QVERIFY(player.isAnimating());
+    const std::vector<Change> changes = watch(player, 800);
+
+    std::vector<int> order;
+    for (const Change& c : changes)
+        order.push_back(c.frame);
+    QCOMPARE(order, (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
+    const int expected[] = {50, 120, 50, 50, 120, 50};
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const qint64 stayed = changes[i].at - changes[i - 1].at;
+        QVERIFY2(stayed >= expected[i - 1] - 3, qPrintable(QStringLiteral("frame %1 stayed %2 ms").arg(i).arg(stayed)));
+    }
+    QVERIFY(!player.isAnimating());
+    QCOMPARE(player.currentFrame(), 0);
+    QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(255, 0, 0));
+}
+
+void TestDice::loopCount_data()
+{
+    QTest::addColumn<int>("loops");
+    QTest::addColumn<bool>("forEver");
+    QTest::newRow("no loop block: for ever") << noLoopBlock << true;
+    QTest::newRow("0: for ever") << 0 << true;
+    QTest::newRow("2: three runs") << 2 << false;
+}
+
+void TestDice::loopCount()
+{
+    QFETCH(int, loops);
+    QFETCH(bool, forEver);
+    AnimatedGif player;
+    QVERIFY(player.LoadAnimatedGIF_File(gif("loops.gif", {1, 1}, loops)));
+    // Each run is 100 ms; after 700 ms three runs are long over.
+    const std::vector<Change> changes = watch(player, 700);
+    QCOMPARE(player.isAnimating(), forEver);
+    if (!forEver)
+        QCOMPARE(changes.size(), std::size_t(7));  // 0 1 0 1 0 1, then 0 stays
+}
+
+void TestDice::hidingPauses()
+{
+    QWidget window;
+    auto* player = new AnimatedGif(&window);
+    player->resize(75, 75);
+    window.show();
+    QVERIFY(player->LoadAnimatedGIF_File(gif("pause.gif", {10, 10, 10}, 0)));
+    QTRY_COMPARE(player->currentFrame(), 1);
+    player->hide();
+    const int frame = player->currentFrame();
+    QTest::qWait(250);
+    QCOMPARE(player->currentFrame(), frame);
+    player->show();
+    QTRY_VERIFY(player->currentFrame() != frame);
+    QVERIFY(player->isAnimating());
+}
+
+void TestDice::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("GIF89a but nothing after it");
+}
+
+void TestDice::badFiles()
+{
+    QFETCH(QByteArray, content);
+    const QString path = dir.filePath(QStringLiteral("bad.gif"));
+    QFile::remove(path);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    AnimatedGif player;
+    // A good animation first: a bad file must not leave it playing.
+    QVERIFY(player.LoadAnimatedGIF_File(gif("good.gif", {1, 1}, 0)));
+    QVERIFY(!player.LoadAnimatedGIF_File(path));
+    QCOMPARE(player.frameCount(), 0);
+    QVERIFY(!player.isAnimating());
+    QTest::qWait(120);  // no stale timer may fire
+    QCOMPARE(player.currentFrame(), 0);
+
+    // One frame: shown, nothing to animate.
+    QVERIFY(player.LoadAnimatedGIF_File(gif("still.gif", {0}, noLoopBlock)));
+    QCOMPARE(player.frameCount(), 1);
+    QVERIFY(!player.isAnimating());
+}
+
+QTEST_MAIN(TestDice)
+#include "tst_dice.moc"
