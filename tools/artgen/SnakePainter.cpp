@@ -47,7 +47,7 @@ QVector<Sample> samplesOf(const QVector<QPointF>& line, double halfWidth)
     // Full width behind the neck, then a long taper to a fine tail.
     const double taperFrom = std::max(total * 0.4, std::min(total * 0.7, halfWidth * 5));
     for (Sample& sample : out) {
-        const double neck = 0.82 + 0.18 * smoothstep(sample.s / (halfWidth * 2.5));
+        const double neck = 0.74 + 0.26 * smoothstep((sample.s - halfWidth) / (halfWidth * 2.2));
         const double taper = 1 - 0.86 * smoothstep((sample.s - taperFrom) / (total - taperFrom));
         sample.hw = std::max(1.3, halfWidth * neck * taper);
     }
@@ -98,14 +98,15 @@ QPointF lightAcross(const Sample& s)
     return light - s.t * QPointF::dotProduct(light, s.t);
 }
 
+// Seen from above: a rounded snout, broad jaws, narrowing into the neck.
 QPainterPath headShape(double w)
 {
     QPainterPath head;
-    head.moveTo(1.75 * w, 0);
-    head.cubicTo(1.75 * w, 0.95 * w, 0.6 * w, 1.38 * w, -0.25 * w, 1.3 * w);
-    head.cubicTo(-0.95 * w, 1.22 * w, -1.35 * w, 0.6 * w, -1.35 * w, 0);
-    head.cubicTo(-1.35 * w, -0.6 * w, -0.95 * w, -1.22 * w, -0.25 * w, -1.3 * w);
-    head.cubicTo(0.6 * w, -1.38 * w, 1.75 * w, -0.95 * w, 1.75 * w, 0);
+    head.moveTo(1.9 * w, 0);
+    head.cubicTo(1.9 * w, 0.8 * w, 1.0 * w, 1.48 * w, 0.1 * w, 1.48 * w);
+    head.cubicTo(-0.7 * w, 1.48 * w, -1.25 * w, 0.9 * w, -1.3 * w, 0);
+    head.cubicTo(-1.25 * w, -0.9 * w, -0.7 * w, -1.48 * w, 0.1 * w, -1.48 * w);
+    head.cubicTo(1.0 * w, -1.48 * w, 1.9 * w, -0.8 * w, 1.9 * w, 0);
     head.closeSubpath();
     return head;
 }
@@ -317,11 +318,11 @@ void paintSnake(QPainter& painter, const QVector<QPointF>& centreline, const Sna
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath tongue;
-    tongue.moveTo(1.5 * w, 0);
-    tongue.lineTo(2.35 * w, 0);
-    tongue.lineTo(2.8 * w, 0.38 * w);
-    tongue.moveTo(2.35 * w, 0);
-    tongue.lineTo(2.8 * w, -0.38 * w);
+    tongue.moveTo(1.7 * w, 0);
+    tongue.lineTo(2.55 * w, 0);
+    tongue.lineTo(3.0 * w, 0.42 * w);
+    tongue.moveTo(2.55 * w, 0);
+    tongue.lineTo(3.0 * w, -0.42 * w);
     painter.setPen(QPen(QColor(200, 16, 32), std::max(0.9, 0.17 * w), Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -338,17 +339,18 @@ void paintSnake(QPainter& painter, const QVector<QPointF>& centreline, const Sna
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(headPlace, true);
     for (double side : {-1.0, 1.0}) {
-        const QPointF eye(0.5 * w, side * 0.68 * w);
-        painter.setPen(QPen(QColor(20, 20, 20), std::max(0.5, 0.08 * w)));
-        painter.setBrush(QColor(255, 250, 220));
-        painter.drawEllipse(eye, 0.36 * w, 0.32 * w);
+        // Big round eyes looking forward: friendly, and readable when small.
+        const QPointF eye(0.55 * w, side * 0.8 * w);
+        painter.setPen(QPen(QColor(20, 20, 20), std::max(0.5, 0.09 * w)));
+        painter.setBrush(QColor(255, 252, 235));
+        painter.drawEllipse(eye, 0.42 * w, 0.38 * w);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawEllipse(eye + QPointF(0.1 * w, 0), 0.13 * w, 0.22 * w);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(eye + QPointF(0.02 * w, -0.1 * w), 0.06 * w, 0.06 * w);
-        painter.setBrush(QColor(0, 0, 0, 160));
-        painter.drawEllipse(QPointF(1.42 * w, side * 0.3 * w), 0.08 * w, 0.08 * w);
+        painter.drawEllipse(eye + QPointF(0.14 * w, -side * 0.04 * w), 0.22 * w, 0.22 * w);
+        painter.setBrush(QColor(255, 255, 255, 230));
+        painter.drawEllipse(eye + QPointF(0.07 * w, -0.1 * w), 0.08 * w, 0.08 * w);
+        painter.setBrush(QColor(0, 0, 0, 170));
+        painter.drawEllipse(QPointF(1.6 * w, side * 0.32 * w), 0.09 * w, 0.07 * w);
     }
     painter.restore();
 }
