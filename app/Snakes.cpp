@@ -131,10 +131,6 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
     setWindowIcon(QIcon(folders.imagesFolder + QStringLiteral("Climbfall.png")));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
 
     // The dice stand at their design places until PlaceDice moves them.
     game.scene.dice[0].left = 14400;
@@ -146,6 +142,11 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     buildMenu();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // The grey is the window's client area's; the menu keeps the system's look.
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, windowGrey);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
