@@ -46,6 +46,7 @@ private slots:
     void winnerBoxEndsTheGame();
     void nothingIsTouchedWhenNothingChanged();
     void exitAndCloseEndTheProgram();
+    void helpItemsOpenTheHelpWindow();
     void realDialogCancelKeepsStartDisabled();
 };
 
@@ -358,6 +359,30 @@ void TestMainWindow::exitAndCloseEndTheProgram()
     QCOMPARE(f.ended, 1);
     f.window->close();
     QCOMPARE(f.ended, 2);
+}
+
+void TestMainWindow::helpItemsOpenTheHelpWindow()
+{
+#ifndef CLIMBFALL_HAVE_HELP
+    QSKIP("the help window is not built");
+#else
+    MainWindowFixture f;
+    twoPlayers(f);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
+    auto* help = f.window->findChild<QDialog*>(QStringLiteral("Help"));
+    QVERIFY(help);
+    QVERIFY(!help->isVisible());
+    f.window->findChild<QAction*>(QStringLiteral("mnuSnakesHelp"))->trigger();
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(help->isModal());
+    // The first step goes on behind it.
+    f.advance(3500 + 22 * 20);
+    QCOMPARE(f.control("Token_1")->pos(), twips::point(480, 10920));
+    help->hide();
+    f.window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QTRY_VERIFY(help->isVisible());
+#endif
 }
 
 void TestMainWindow::realDialogCancelKeepsStartDisabled()
