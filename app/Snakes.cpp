@@ -155,6 +155,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     timer1->setSingleShot(true);
+    timer1->setTimerType(Qt::PreciseTimer);
     timer1->setInterval(20);
     connect(timer1, &QTimer::timeout, this, &Snakes::timer1Tick);
 
@@ -179,7 +180,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
                                   [this] { render(); }, this);
 
     // Load: the outer size, then centred on the screen.
-    resize(twips::size(18000, 13155));
+    fittedSize = twips::size(18000, 13155);
+    resize(fittedSize);
     placeOnScreen();
     render();
 }
@@ -298,13 +300,23 @@ void Snakes::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!placed) {
         placed = true;
-        // The outer size counts the window system's frame, known only now.
-        const QSize frame = frameGeometry().size() - size();
-        if (!frame.isEmpty() && frame != QSize(0, 0))
-            resize(twips::size(18000, 13155) - frame);
-        placeOnScreen();
+        fitOuterSize();
+        // Some window managers tell the frame's size only a little later.
+        QTimer::singleShot(200, this, &Snakes::fitOuterSize);
     }
     placeBackground();
+}
+
+void Snakes::fitOuterSize()
+{
+    // The outer size counts the window system's frame, known only once the
+    // window is shown. A window the user has resized meanwhile is left alone.
+    const QSize target = twips::size(18000, 13155);
+    if (size() != fittedSize || frameGeometry().size() == target)
+        return;
+    fittedSize = target - (frameGeometry().size() - size());
+    resize(fittedSize);
+    placeOnScreen();
 }
 
 void Snakes::resizeEvent(QResizeEvent* event)

@@ -74,6 +74,7 @@ private:
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
+    void fitOuterSize();
     void timer1Tick();
     void showOptions();
     void optionsFinished(int result);
@@ -109,4 +110,5 @@ private:
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;
+    QSize fittedSize;  // the client size last set to give the outer size
 };

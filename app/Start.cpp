@@ -87,11 +87,13 @@ Start::Start(const QString& imagesFolder, std::function<void()> done, QWidget* p
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
     timer1->setSingleShot(true);
+    timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
     timer1->setInterval(500);
     connect(timer1, &QTimer::timeout, this, &Start::timer1Tick);
     timer2 = new QTimer(this);
     timer2->setObjectName(QStringLiteral("Timer2"));
     timer2->setSingleShot(true);
+    timer2->setTimerType(Qt::PreciseTimer);
     timer2->setInterval(3000);
     connect(timer2, &QTimer::timeout, this, &Start::timer2Tick);
 }
