@@ -6,7 +6,6 @@
 
 #include <gif_lib.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -23,30 +22,30 @@ bool writeGif(const QString& path, const std::vector<int>& delays, int loopCount
     GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
     if (!gif)
         return false;
-    const GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    gif->SWidth = gif->SHeight = 8;
-    gif->SColorResolution = 8;
-    gif->SBackGroundColor = 0;
-    gif->SColorMap = GifMakeMapObject(4, colours);
-    for (std::size_t i = 0; i < delays.size(); ++i) {
-        SavedImage* image = GifMakeSavedImage(gif, nullptr);
-        image->ImageDesc = {0, 0, 8, 8, false, nullptr};
-        image->RasterBits = static_cast<GifByteType*>(std::malloc(64));
-        std::memset(image->RasterBits, static_cast<int>(i % 4), 64);
-        GraphicsControlBlock control{DISPOSE_DO_NOT, false, delays[i], NO_TRANSPARENT_COLOR};
-        EGifGCBToSavedExtension(&control, gif, static_cast<int>(i));
-        if (i == 0 && loopCount != noLoopBlock) {
-            unsigned char netscape[] = "NETSCAPE2.0";
-            unsigned char loops[] = {1, static_cast<unsigned char>(loopCount & 0xff),
-                                     static_cast<unsigned char>(loopCount >> 8)};
-            GifAddExtensionBlock(&image->ExtensionBlockCount, &image->ExtensionBlocks, APPLICATION_EXT_FUNC_CODE,
-                                 11, netscape);
-            GifAddExtensionBlock(&image->ExtensionBlockCount, &image->ExtensionBlocks, CONTINUE_EXT_FUNC_CODE, 3,
-                                 loops);
-        }
-    }
     EGifSetGifVersion(gif, true);
-    return EGifSpew(gif) == GIF_OK;
+    const GifColorType colours[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    bool ok = EGifPutScreenDesc(gif, 8, 8, 8, 0, map) == GIF_OK;
+    GifFreeMapObject(map);  // the file keeps its own copy
+    if (ok && loopCount != noLoopBlock) {
+        const unsigned char loops[] = {1, static_cast<unsigned char>(loopCount & 0xff),
+                                       static_cast<unsigned char>(loopCount >> 8)};
+        ok = EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
+             && EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK
+             && EGifPutExtensionBlock(gif, 3, loops) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+    }
+    for (std::size_t i = 0; ok && i < delays.size(); ++i) {
+        GraphicsControlBlock control{DISPOSE_DO_NOT, false, delays[i], NO_TRANSPARENT_COLOR};
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK
+             && EGifPutImageDesc(gif, 0, 0, 8, 8, false, nullptr) == GIF_OK;
+        GifPixelType row[8];
+        std::memset(row, static_cast<int>(i % 4), sizeof row);
+        for (int y = 0; ok && y < 8; ++y)
+            ok = EGifPutLine(gif, row, 8) == GIF_OK;
+    }
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }
 
 struct Change {
