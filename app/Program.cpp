@@ -1,6 +1,8 @@
 #include "Program.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 #include "Start.h"
 
@@ -18,6 +20,7 @@ void Program::start()
     if (!ReadSettingsFile(dirs.dataFolder, options))
         WriteSettingsFile(dirs.dataFolder, options);  // creates it with the defaults
 #endif
+    QGuiApplication::setWindowIcon(QIcon(dirs.imagesFolder + QStringLiteral("Climbfall.png")));
     startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
     startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);
     connect(startWindow.get(), &Start::closedByUser, this, [this] { endProgram(); });
