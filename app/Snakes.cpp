@@ -132,10 +132,6 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     setWindowTitle(QStringLiteral("Climbfall"));
     setWindowIcon(QIcon(folders.imagesFolder + QStringLiteral("Climbfall.png")));
 
-    // The dice stand at their design places until PlaceDice moves them.
-    game.scene.dice[0].left = 14400;
-    game.scene.dice[1].left = 15960;
-
     soundEffects = new SoundEffects(folders.soundsFolder, this);
     soundEffects->preload(SoundEffects::gameSounds());
 

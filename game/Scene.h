@@ -43,7 +43,7 @@ enum class Focus { None, Start, ComDice, Background };
 struct Scene {
     std::array<TokenView, maxPlayers + 1> tokens{};  // [1..6]
     std::array<IconView, maxPlayers + 1> icons{};    // [1..6]
-    std::array<DieView, 2> dice{};
+    std::array<DieView, 2> dice{DieView{14400}, DieView{15960}};  // their design places
     BannerView banner;
     bool startEnabled = true;
     bool stopVisible = false;
