@@ -409,72 +409,70 @@ void Game::moveBackTick()
 
 // ------------------------------------------------------------------ climbs and slides
 
-void Game::upLadderTick()
+// One tick of a climb or a slide. The path moves the token and, on the final
+// tick, puts it at its end and names the square reached; the token counts as
+// standing on the foot or head until then.
+template <typename Path>
+void Game::glideTick(int timerId, GameEvent::Type type, Path path)
 {
     const int p = currentPlayer;
-    TokenView& t = token(p);
     takeOffOffset(p);
     squareOccupied[p][playerSquare[p]] = false;
     ++frameCount;
-    const board::Ladder* ladder = board::ladderAt(playerSquare[p]);
-    if (!ladder) {  // cannot happen: only a ladder's foot starts a climb
-        disarm(timer.upLadder);
-        return;
-    }
-    bool done = false;
-    if (ladder->movesWhile(t.left, t.top)) {
-        t.left += ladder->dLeft;
-        t.top += ladder->dTop;
-    } else {
-        if (ladder->endLeft)
-            t.left = *ladder->endLeft;
-        if (ladder->endTop)
-            t.top = *ladder->endTop;
-        playerSquare[p] = ladder->top;
-        disarm(timer.upLadder);
-        done = true;
+    const int from = playerSquare[p];
+    const int reached = path(token(p));
+    if (reached) {
+        playerSquare[p] = reached;
+        disarm(timerId);
     }
     squareOccupied[p][playerSquare[p]] = true;
-    if (!done)
+    if (!reached)
         return;
-    sound("blank.wav");  // ends the climb's sound, with or without sound on
-    tell({.type = GameEvent::Type::Climb, .player = p, .from = ladder->foot, .to = ladder->top, .ticks = frameCount,
-          .left = t.left, .top = t.top});
+    sound("blank.wav");  // ends the climb's or slide's sound, with or without sound on
+    tell({.type = type, .player = p, .from = from, .to = reached, .ticks = frameCount, .left = token(p).left,
+          .top = token(p).top});
     arrangeSharedTokens();
     arm(timer.continueEffect);
 }
 
+void Game::upLadderTick()
+{
+    const board::Ladder* ladder = board::ladderAt(playerSquare[currentPlayer]);
+    if (!ladder) {  // cannot happen: only a ladder's foot starts a climb
+        disarm(timer.upLadder);
+        return;
+    }
+    glideTick(timer.upLadder, GameEvent::Type::Climb, [ladder](TokenView& t) {
+        if (ladder->movesWhile(t.left, t.top)) {
+            t.left += ladder->dLeft;
+            t.top += ladder->dTop;
+            return 0;
+        }
+        if (ladder->endLeft)
+            t.left = *ladder->endLeft;
+        if (ladder->endTop)
+            t.top = *ladder->endTop;
+        return ladder->top;
+    });
+}
+
 void Game::downSnakeTick()
 {
-    const int p = currentPlayer;
-    TokenView& t = token(p);
-    takeOffOffset(p);
-    squareOccupied[p][playerSquare[p]] = false;
-    ++frameCount;
-    const board::Snake* snake = board::snakeAt(playerSquare[p]);
+    const board::Snake* snake = board::snakeAt(playerSquare[currentPlayer]);
     if (!snake) {  // cannot happen: only a snake's head starts a slide
         disarm(timer.downSnake);
         return;
     }
-    bool done = false;
-    if (frameCount < snake->endTick) {
-        if (const auto* row = board::scriptRowAt(*snake, frameCount))
-            board::applyScriptRow(*row, t.left, t.top);
-    } else {
+    glideTick(timer.downSnake, GameEvent::Type::Slide, [this, snake](TokenView& t) {
+        if (frameCount < snake->endTick) {
+            if (const auto* row = board::scriptRowAt(*snake, frameCount))
+                board::applyScriptRow(*row, t.left, t.top);
+            return 0;
+        }
         t.left = snake->endLeft;
         t.top = snake->endTop;
-        playerSquare[p] = snake->tail;
-        disarm(timer.downSnake);
-        done = true;
-    }
-    squareOccupied[p][playerSquare[p]] = true;
-    if (!done)
-        return;
-    sound("blank.wav");
-    tell({.type = GameEvent::Type::Slide, .player = p, .from = snake->head, .to = snake->tail, .ticks = frameCount,
-          .left = t.left, .top = t.top});
-    arrangeSharedTokens();
-    arm(timer.continueEffect);
+        return snake->tail;
+    });
 }
 
 // ------------------------------------------------------------------ winning

@@ -96,6 +96,8 @@ private:
     void downSnakeTick();
     void winGameTick();
 
+    template <typename Path>
+    void glideTick(int timerId, GameEvent::Type type, Path path);
     void beginStep(int direction);
     void reportStep();
     void takeOffOffset(int player);
