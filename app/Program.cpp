@@ -16,10 +16,8 @@ Program::~Program() = default;
 void Program::start()
 {
     options = Settings{};
-#ifdef CLIMBFALL_HAVE_SETTINGS
     if (!ReadSettingsFile(dirs.dataFolder, options))
         WriteSettingsFile(dirs.dataFolder, options);  // creates it with the defaults
-#endif
     QGuiApplication::setWindowIcon(QIcon(dirs.imagesFolder + QStringLiteral("Climbfall.png")));
     startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
     startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);
@@ -45,7 +43,5 @@ void Program::writeSettings()
     options.soundOn = game.soundOn;
     options.twoDice = game.twoDice;
     options.exactFinish = game.exactFinish;
-#ifdef CLIMBFALL_HAVE_SETTINGS
     WriteSettingsFile(dirs.dataFolder, options);
-#endif
 }

@@ -8,17 +8,8 @@
 #include <memory>
 
 #include "Folders.h"
-#include "Snakes.h"
-
-#ifdef CLIMBFALL_HAVE_SETTINGS
 #include "SettingsFile.h"
-#else
-struct Settings {
-    bool soundOn = true;
-    bool twoDice = false;
-    bool exactFinish = false;
-};
-#endif
+#include "Snakes.h"
 
 class Start;
 

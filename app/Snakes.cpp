@@ -16,18 +16,14 @@
 #include <cmath>
 
 #include "AnimatedGif.h"
+#include "ColourForIndex.h"
 #include "Disc.h"
+#include "Help.h"
+#include "SnakeOptions.h"
 #include "SoundEffects.h"
+#include "TracePort.h"
 #include "Twips.h"
 #include "WinGame.h"
-
-#ifdef CLIMBFALL_HAVE_SETUP
-#include "ColourForIndex.h"
-#include "SnakeOptions.h"
-#endif
-#ifdef CLIMBFALL_HAVE_HELP
-#include "Help.h"
-#endif
 
 using climbfall::Focus;
 using climbfall::maxPlayers;
@@ -37,16 +33,6 @@ namespace {
 
 const QColor windowGrey(192, 192, 192);
 const QColor buttonCyan(0, 192, 192);
-
-QColor colourFor(int index)
-{
-#ifdef CLIMBFALL_HAVE_SETUP
-    return ColourForIndex(index);
-#else
-    static const QColor table[] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}, {0, 192, 0}};
-    return index >= 1 && index <= 6 ? table[index - 1] : QColor();
-#endif
-}
 
 // The picture box that holds the board and every game control.
 class BoardBox : public QWidget {
@@ -107,24 +93,19 @@ QPushButton* button(const QString& caption, const char* name, QRect geometry, bo
 
 OptionsDialog defaultOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)
 {
-#ifdef CLIMBFALL_HAVE_SETUP
     auto* dialog = new SnakeOptions(game, std::move(writeSettingsFile), parent);
     return {dialog, [dialog] { dialog->showSettings(); }, [dialog] { return dialog->namedSlotCount(); }};
-#else
-    (void)game;
-    (void)writeSettingsFile;
-    (void)parent;
-    return {};
-#endif
 }
 
 }  // namespace
 
 Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions,
-               RealTimeDriver::Clock clock, QWidget* parent)
+               RealTimeDriver::Clock clock, climbfall::RandomSource* dice, QWidget* parent)
     : QMainWindow(parent),
       endProgram([] { QCoreApplication::exit(0); }),
-      game(*this, random),
+      random(dice ? *dice : clockRandom),
+      traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
+      game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
       folders(folders),
       writeSettingsFile(std::move(writeSettingsFile))
 {
@@ -168,9 +149,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
         if (options.dialog->metaObject()->indexOfSignal("startEnabledChanged(bool)") >= 0)
             connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
     }
-#ifdef CLIMBFALL_HAVE_HELP
     help = new Help(this);
-#endif
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
@@ -382,11 +361,7 @@ void Snakes::focusStart()
 
 void Snakes::showHelp(int page)
 {
-#ifdef CLIMBFALL_HAVE_HELP
-    static_cast<Help*>(help)->showPage(page);
-#else
-    (void)page;
-#endif
+    help->showPage(page);
 }
 
 const QPixmap& Snakes::iconPicture(int colourIndex)
@@ -433,7 +408,7 @@ void Snakes::render()
         if (!was || was->tokens[i].left != token.left || was->tokens[i].top != token.top)
             tokens[i]->move(twips::point(token.left, token.top));
         if (!was || was->tokens[i].colourIndex != token.colourIndex)
-            tokens[i]->setFillColor(colourFor(token.colourIndex));
+            tokens[i]->setFillColor(ColourForIndex(token.colourIndex));
         if (!was || was->tokens[i].visible != token.visible)
             tokens[i]->setVisible(token.visible);
 
@@ -462,7 +437,7 @@ void Snakes::render()
     const auto& banner = scene.banner;
     for (int i = 1; i <= maxPlayers; ++i) {
         if (!was || was->banner.shapeColourIndex[i] != banner.shapeColourIndex[i])
-            shapes[i]->setFillColor(colourFor(banner.shapeColourIndex[i]));
+            shapes[i]->setFillColor(ColourForIndex(banner.shapeColourIndex[i]));
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }

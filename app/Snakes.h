@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Folders.h"
@@ -18,12 +19,17 @@
 
 class AnimatedGif;
 class Disc;
+class Help;
 class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
 class SoundEffects;
 class WinGame;
+
+namespace climbfall::trace {
+class TraceSession;
+}
 
 // What the main window needs of the settings dialog.
 struct OptionsDialog {
@@ -39,10 +45,11 @@ public:
     using OptionsDialogFactory =
         std::function<OptionsDialog(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)>;
 
-    // `writeSettingsFile` saves the game's three options; `makeOptions`
-    // replaces the settings dialog (tests), `clock` the program's clock.
+    // `writeSettingsFile` saves the game's three options. Tests replace the
+    // settings dialog (`makeOptions`), the program's clock (`clock`) and the
+    // dice (`dice`, which must outlive the window).
     Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions = {},
-           RealTimeDriver::Clock clock = {}, QWidget* parent = nullptr);
+           RealTimeDriver::Clock clock = {}, climbfall::RandomSource* dice = nullptr, QWidget* parent = nullptr);
     ~Snakes() override;
 
     // The splash arms the 20 ms timer that opens the first settings dialog.
@@ -51,6 +58,13 @@ public:
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
 
+private:
+    // The game is handed these, so they come before it.
+    climbfall::ClockRandom clockRandom;
+    climbfall::RandomSource& random;
+    std::unique_ptr<climbfall::trace::TraceSession> traceSession;  // when CLIMBFALL_TRACE names a file
+
+public:
     climbfall::Game game;
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
@@ -84,7 +98,6 @@ private:
 
     Folders folders;
     std::function<void()> writeSettingsFile;
-    climbfall::ClockRandom random;
 
     QWidget* background = nullptr;
     QWidget* playerFrame = nullptr;
@@ -103,7 +116,7 @@ private:
 
     OptionsDialog options;
     bool firstOptions = true;
-    QDialog* help = nullptr;
+    Help* help = nullptr;
     WinGame* winGame = nullptr;
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;

@@ -1,6 +1,9 @@
 // The main window as a player meets it: its layout, the first settings
 // dialog, "Start", "Stop", a throw, the winner's box and the menu.
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +51,7 @@ private slots:
     void exitAndCloseEndTheProgram();
     void helpItemsOpenTheHelpWindow();
     void realDialogCancelKeepsStartDisabled();
+    void traceFileFollowsTheGame();
 };
 
 void TestMainWindow::layout_data()
@@ -363,9 +367,6 @@ void TestMainWindow::exitAndCloseEndTheProgram()
 
 void TestMainWindow::helpItemsOpenTheHelpWindow()
 {
-#ifndef CLIMBFALL_HAVE_HELP
-    QSKIP("the help window is not built");
-#else
     MainWindowFixture f;
     twoPlayers(f);
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
@@ -382,14 +383,10 @@ void TestMainWindow::helpItemsOpenTheHelpWindow()
     help->hide();
     f.window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     QTRY_VERIFY(help->isVisible());
-#endif
 }
 
 void TestMainWindow::realDialogCancelKeepsStartDisabled()
 {
-#ifndef CLIMBFALL_HAVE_SETUP
-    QSKIP("the settings dialog is not built");
-#else
     MainWindowFixture f(false);
     auto* start = f.control<QPushButton>("Command1");
     f.window->show();
@@ -416,7 +413,45 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
     QCOMPARE(f.control<Disc>("Token_1")->fillColor(), QColor(255, 0, 255));
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("Cleo's turn."));
-#endif
+}
+
+void TestMainWindow::traceFileFollowsTheGame()
+{
+    QTemporaryDir traceDir;
+    const QString path = traceDir.filePath(QStringLiteral("game.jsonl"));
+    qputenv("CLIMBFALL_TRACE", path.toLocal8Bit());
+    MainWindowFixture f;
+    qunsetenv("CLIMBFALL_TRACE");
+    twoPlayers(f);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
+    f.advance(3500 + 22 * 20);  // the first step, ended with its note
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);  // four lines, each ending in a newline
+    QVERIFY(lines.last().isEmpty());
+    QList<QJsonObject> events;
+    for (const QByteArray& line : lines.mid(0, 4)) {
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(line, &error);
+        QVERIFY2(json.isObject(), qPrintable(error.errorString() + ": " + line));
+        events << json.object();
+    }
+    QCOMPARE(events[0]["event"].toString(), QStringLiteral("turn"));
+    QCOMPARE(events[0]["name"].toString(), QStringLiteral("Anna"));
+    QCOMPARE(events[0]["t"].toInteger(-1), 0);
+    QCOMPARE(events[1]["event"].toString(), QStringLiteral("throw"));
+    const int face = f.window->game.scene.dice[0].face;
+    QCOMPARE(events[1]["dice"].toArray(), QJsonArray{face});
+    QCOMPARE(events[2]["event"].toString(), QStringLiteral("step"));
+    QCOMPARE(events[2]["square"].toInt(), 1);
+    QCOMPARE(events[3]["event"].toString(), QStringLiteral("sound"));
+    QCOMPARE(events[3]["file"].toString(), QStringLiteral("Note1.wav"));
+    // Real milliseconds since the first line, never running backwards.
+    for (int i = 1; i < events.size(); ++i)
+        QVERIFY(events[i]["t"].toInteger(-1) >= events[i - 1]["t"].toInteger());
 }
 
 QTEST_MAIN(TestMainWindow)

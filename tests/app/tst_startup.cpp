@@ -115,9 +115,6 @@ void TestStartup::settingsAtStartup_data()
 
 void TestStartup::settingsAtStartup()
 {
-#ifndef CLIMBFALL_HAVE_SETTINGS
-    QSKIP("the settings file library is not built");
-#else
     QFETCH(QByteArray, file);
     QFETCH(bool, soundOn);
     QFETCH(bool, twoDice);
@@ -143,7 +140,6 @@ void TestStartup::settingsAtStartup()
     QCOMPARE(game.soundOn, soundOn);
     QCOMPARE(game.twoDice, twoDice);
     QCOMPARE(game.exactFinish, exactFinish);
-#endif
 }
 
 QTEST_MAIN(TestStartup)
