@@ -1,8 +1,37 @@
 // Climbfall: a board game of ladders and snakes for two to six players.
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "Program.h"
 #include "RealTimeDriver.h"
+
+namespace {
+
+// For start-up measurements: CLIMBFALL_QUIT_WHEN_SHOWN=<object name of a
+// window> ("Start" for the splash, "SnakeOptions" for the settings dialog)
+// ends the run right after that window's first paint.
+class QuitWhenShown : public QObject {
+public:
+    explicit QuitWhenShown(QString windowName) : windowName(std::move(windowName)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == windowName) {
+            qApp->removeEventFilter(this);
+            // Queued, so the painted window is flushed to the screen first.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    QString windowName;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +41,9 @@ int main(int argc, char* argv[])
     // The splash is a tool window and the main window may not yet exist, so
     // the program ends only where it says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    QuitWhenShown quitWhenShown(qEnvironmentVariable("CLIMBFALL_QUIT_WHEN_SHOWN"));
+    if (!qEnvironmentVariableIsEmpty("CLIMBFALL_QUIT_WHEN_SHOWN"))
+        app.installEventFilter(&quitWhenShown);
     Program program(QCoreApplication::applicationDirPath());
     program.start();
     return app.exec();
