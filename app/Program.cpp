@@ -27,7 +27,7 @@ void Program::start()
 
 void Program::openMainWindow()
 {
-    snakes = std::make_unique<Snakes>(dirs, [this] { writeSettings(); }, makeOptions);
+    snakes = std::make_unique<Snakes>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
     snakes->endProgram = [this] { endProgram(); };
     snakes->game.soundOn = options.soundOn;
     snakes->game.twoDice = options.twoDice;

@@ -28,12 +28,14 @@ public:
     Start* splash() const { return startWindow.get(); }
     Snakes* mainWindow() const { return snakes.get(); }
 
-    // Seams for tests: how the program ends, the splash's two waits and the
-    // settings dialog.
+    // Seams for tests: how the program ends, the splash's two waits, the
+    // settings dialog, the game's clock and its dice.
     std::function<void()> endProgram;
     int splashTimer1Ms = 500;
     int splashTimer2Ms = 3000;
     Snakes::OptionsDialogFactory makeOptions;
+    RealTimeDriver::Clock clock;
+    climbfall::RandomSource* dice = nullptr;
 
 signals:
     void mainWindowShown();

@@ -1,9 +1,57 @@
 #include "SoundEffects.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtEndian>
+
+namespace {
+
+// Qt's wave decoder waits for ever for bytes that a cut-off file never
+// delivers: the sound would stay silent without an alert, and the waiting
+// decoder thread would block the program's exit. So a file goes to the
+// player only when its format chunk and its whole data chunk are there, the
+// data a whole number of samples. Whether the decoder can play what the
+// chunks hold is still its own to say.
+bool isWholeWaveFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !(riff.startsWith("RIFF") || riff.startsWith("RIFX")) || riff.mid(8, 4) != "WAVE")
+        return false;
+    const bool bigEndian = riff.startsWith("RIFX");
+    auto number = [bigEndian](const char* at, int bytes) -> qint64 {
+        if (bytes == 2)
+            return bigEndian ? qFromBigEndian<quint16>(at) : qFromLittleEndian<quint16>(at);
+        return bigEndian ? qFromBigEndian<quint32>(at) : qFromLittleEndian<quint32>(at);
+    };
+    int bytesPerSample = 0;
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            return false;
+        const qint64 body = file.pos();
+        const qint64 size = number(header.constData() + 4, 4);
+        if (body + size > file.size())
+            return false;
+        if (header.startsWith("data"))
+            return bytesPerSample > 0 && size % bytesPerSample == 0;
+        if (header.startsWith("fmt ")) {
+            const QByteArray format = file.read(16);
+            if (size < 16 || format.size() < 16)
+                return false;
+            bytesPerSample = static_cast<int>((number(format.constData() + 14, 2) + 7) / 8);
+        }
+        if (!file.seek(body + size + (size & 1)))  // chunks are padded to even sizes
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
 
 SoundEffects::SoundEffects(const QString& soundsFolder, QObject* parent)
     : QObject(parent), beep([] { QApplication::beep(); }), folder(soundsFolder)
@@ -37,7 +85,7 @@ QSoundEffect* SoundEffects::effectFor(const QString& fileName)
         return *found;
     const QString path = folder + fileName;
     QSoundEffect* effect = nullptr;
-    if (QFileInfo(path).isFile()) {
+    if (isWholeWaveFile(path)) {
         effect = new QSoundEffect(this);
         // Decoding runs in the background; a play() asked for meanwhile
         // starts when the sound is ready.
@@ -51,7 +99,7 @@ QSoundEffect* SoundEffects::effectFor(const QString& fileName)
             }
         });
     }
-    effects.insert(fileName, effect);  // a missing file stays missing for the run
+    effects.insert(fileName, effect);  // a missing or broken file stays so for the run
     return effect;
 }
 

@@ -12,28 +12,36 @@ class TestSound : public QObject {
     Q_OBJECT
 
 private:
-    // A tenth of a second of 8 kHz 16-bit mono silence.
-    static void writeWave(const QString& path)
+    // A wave file of 8 kHz 16-bit mono silence: `dataBytes` of samples (1600
+    // make a tenth of a second), `before` holding chunks put ahead of them.
+    static QByteArray wave(int dataBytes = 1600, const QByteArray& before = {})
     {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray samples(1600, '\0');
-        QDataStream out(&file);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
         out.writeRawData("RIFF", 4);
-        out << quint32(36 + samples.size());
+        out << quint32(36 + before.size() + dataBytes);
         out.writeRawData("WAVEfmt ", 8);
         out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
             << quint16(16);
+        out.writeRawData(before.constData(), int(before.size()));
         out.writeRawData("data", 4);
-        out << quint32(samples.size());
-        out.writeRawData(samples.constData(), samples.size());
+        out << quint32(dataBytes);
+        return bytes + QByteArray(dataBytes, '\0');
+    }
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
     }
 
 private slots:
     void missingFileBeeps_data();
     void missingFileBeeps();
     void unplayableFileBeeps();
+    void cutOffFileBeeps_data();
+    void cutOffFileBeeps();
     void playingNeverBlocks();
 };
 
@@ -62,10 +70,11 @@ void TestSound::missingFileBeeps()
 void TestSound::unplayableFileBeeps()
 {
     QTemporaryDir dir;
-    QFile junk(dir.filePath(QStringLiteral("uhu.wav")));
-    QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write("not a wave file at all");
-    junk.close();
+    // Whole, but its samples are compressed (format 2), which the decoder
+    // does not play.
+    QByteArray compressed = wave();
+    compressed[20] = 2;
+    writeFile(dir.filePath(QStringLiteral("uhu.wav")), compressed);
     SoundEffects sounds(dir.path() + "/");
     int beeps = 0;
     sounds.beep = [&] { ++beeps; };
@@ -77,11 +86,42 @@ void TestSound::unplayableFileBeeps()
     QCOMPARE(beeps, 2);
 }
 
+void TestSound::cutOffFileBeeps_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("empty file") << QByteArray() << 1;
+    QTest::newRow("the header only") << wave().left(40) << 1;
+    QTest::newRow("cut in the samples") << wave().left(144) << 1;
+    QTest::newRow("half a sample at the end") << wave(1601) << 1;
+    QTest::newRow("whole, with a LIST chunk first") << wave(1600, QByteArray("LIST\4\0\0\0INFO", 12)) << 0;
+    QTest::newRow("whole, no samples") << wave(0) << 0;
+}
+
+void TestSound::cutOffFileBeeps()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, beeps);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Note1.wav")), content);
+    auto sounds = std::make_unique<SoundEffects>(dir.path() + "/");
+    int beeped = 0;
+    sounds->beep = [&] { ++beeped; };
+    sounds->PlaySoundEffect(QStringLiteral("Note1.wav"));
+    QTest::qWait(300);  // a file given to the decoder has had its say by now
+    QCOMPARE(beeped, beeps);
+    // A decoder left waiting for the rest of a file would block here for ever.
+    QElapsedTimer clock;
+    clock.start();
+    sounds.reset();
+    QVERIFY(clock.elapsed() < 1000);
+}
+
 void TestSound::playingNeverBlocks()
 {
     QTemporaryDir dir;
     for (const QString& name : SoundEffects::gameSounds())
-        writeWave(dir.filePath(name));
+        writeFile(dir.filePath(name), wave());
     SoundEffects sounds(dir.path() + "/");
     int beeps = 0;
     sounds.beep = [&] { ++beeps; };
