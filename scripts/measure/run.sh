@@ -73,8 +73,14 @@ for n in $(seq 90 120); do
   [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
   Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-  if kill -0 "$xvfb_pid" 2>/dev/null; then display=:$n; break; fi
+  # Up only once it answers; a busy machine may take seconds.
+  for _ in $(seq 300); do
+    DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && { display=:$n; break; }
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
 done
 [ -n "$display" ] || { echo "no free display for Xvfb" >&2; exit 1; }
@@ -120,6 +126,7 @@ if wants startup; then
   echo "== Start-up: start to first paint of the splash, against a bare window =="
   hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup.json" \
     -n bare "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window" \
+    -n bare-with-text "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window --text" \
     -n climbfall "env CLIMBFALL_QUIT_WHEN_SHOWN=Start $bin/climbfall" 2>&1 | grep -v "No audio device"
   python3 - "$out/startup.json" <<'EOF'
 import json, sys
@@ -143,12 +150,14 @@ if wants memory; then
     printf '%s\n' "${rss[@]}" | sort -n | sed -n 3p
   }
   bare=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=1 "$bin/climbfall_bare_window")
+  big=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=1 "$bin/climbfall_bare_window" --size 1200x877)
   splash=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=Start "$bin/climbfall")
   dialog=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions "$bin/climbfall")
-  python3 - "$bare" "$splash" "$dialog" <<'EOF'
+  python3 - "$bare" "$big" "$splash" "$dialog" <<'EOF'
 import sys
-bare, splash, dialog = map(int, sys.argv[1:])
+bare, big, splash, dialog = map(int, sys.argv[1:])
 print("bare window painted:                 %6d KiB" % bare)
+print("bare window, main window's size:     %6d KiB (%.2fx)" % (big, big / bare))
 print("climbfall, splash painted:           %6d KiB (%.2fx)" % (splash, splash / bare))
 print("climbfall, main window + settings:   %6d KiB (%.2fx), goal <= 1.5x" % (dialog, dialog / bare))
 EOF
