@@ -18,6 +18,7 @@
 #include "AnimatedGif.h"
 #include "ColourForIndex.h"
 #include "Disc.h"
+#include "FitText.h"
 #include "Help.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
@@ -443,11 +444,11 @@ void Snakes::render()
     }
     if (!was || was->banner.caption != banner.caption) {
         if (!banner.caption.empty()) {
-            label3->setText(QString::fromStdString(banner.caption));
+            // Disc and name together, centred in the panel right of the board
+            // and never wider than it.
+            FitText(label3, QString::fromStdString(banner.caption), 14.25, twips::px(4815 - 630));
             label3->adjustSize();
-            // Disc and name together, centred in the panel right of the board.
-            const double left =
-                12930 + (4815 - twips::fromPx(label3->width()) - 630) / 2.0;
+            const double left = 12930 + (4815 - twips::fromPx(label3->width()) - 630) / 2.0;
             playerFrame->move(twips::point(left, 5400));
         }
     }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "FitText.h"
 #include "Twips.h"
 
 WinGame::WinGame(std::function<void()> closed, QWidget* parent)
@@ -41,7 +42,7 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
 
 void WinGame::showWinner(const QString& caption)
 {
-    label1->setText(caption);
+    FitText(label1, caption, 15.75, label1->contentsRect().width());
     label1->setVisible(true);
     if (QWidget* owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();

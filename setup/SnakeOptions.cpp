@@ -1,7 +1,8 @@
 #include "SnakeOptions.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 #include "ColourForIndex.h"
 
@@ -28,6 +32,45 @@ QFont verdana(qreal points)
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(points);
     return font;
+}
+
+// A name is one line of text: characters that control a terminal or break a
+// line have no place in it, whatever else was pasted along with them.
+QString withoutControls(QString text)
+{
+    text.removeIf([](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line
+               || category == QChar::Separator_Paragraph;
+    });
+    return text;
+}
+
+// The longest start of `text` of at most `units` UTF-16 units that ends
+// between two characters as the reader sees them: an emoji's surrogate pair
+// or a letter and its accent are never parted.
+QString leftWhole(const QString& text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(units);
+    if (!graphemes.isAtBoundary())
+        graphemes.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(graphemes.position(), 0));
+}
+
+// `text` less any half of a surrogate pair, which is what the box's length
+// limit leaves when it cuts through an emoji.
+QString wholeCharacters(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text.remove(i--, 1);
+    }
+    return text;
 }
 
 const QColor dialogGrey(224, 224, 224);
@@ -86,6 +129,7 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
         box->setMaxLength(maxNameLength);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, &SnakeOptions::CountNamedSlots);
+        connect(box, &QLineEdit::textEdited, this, [this, box] { mendName(box); });
         textBox[s] = box;
     }
 
@@ -266,6 +310,10 @@ bool SnakeOptions::nameBoxKeyPress(int slot, QKeyEvent* key)
     default:
         break;
     }
+    if (key->matches(QKeySequence::Paste)) {
+        pasteName(box);
+        return true;
+    }
 
     // A name's words start with capitals: a small letter typed where the text
     // is empty or ends with a blank goes in as a capital, wherever the caret is.
@@ -279,6 +327,28 @@ bool SnakeOptions::nameBoxKeyPress(int slot, QKeyEvent* key)
         return true;
     }
     return false;
+}
+
+void SnakeOptions::pasteName(QLineEdit* box)
+{
+    // Filtered before the length limit applies, so the limit counts only
+    // what stays, and cut where a whole character ends.
+    const QString pasted = withoutControls(QGuiApplication::clipboard()->text());
+    const qsizetype room = box->maxLength() - box->text().size() + box->selectedText().size();
+    box->insert(leftWhole(pasted, room));
+}
+
+void SnakeOptions::mendName(QLineEdit* box)
+{
+    // Text also comes in by the box's own menu, a drop or an input method,
+    // past pasteName(); what is left over is mended here.
+    const QString text = box->text();
+    const QString mended = wholeCharacters(withoutControls(text));
+    if (mended == text)
+        return;
+    const int caret = int(wholeCharacters(withoutControls(text.left(box->cursorPosition()))).size());
+    box->setText(mended);
+    box->setCursorPosition(caret);
 }
 
 void SnakeOptions::keyPressEvent(QKeyEvent* event)

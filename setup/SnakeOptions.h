@@ -48,6 +48,11 @@ private:
     void CountNamedSlots();
     void ApplySettingsDialog();
     bool nameBoxKeyPress(int slot, QKeyEvent* key);
+    // Pasted names keep no control or line-break characters and no half of a
+    // character: the paste keys filter before the length limit, and every
+    // other edit is mended after it.
+    void pasteName(QLineEdit* box);
+    void mendName(QLineEdit* box);
     void updateDiceTabStops();
 
     climbfall::Game& game;

@@ -236,6 +236,7 @@ void TestMainWindow::startShowsTheBannerAndStopClears()
     QCOMPARE(f.window->focusWidget(), comDice);
     QVERIFY(frame->isVisible());
     QCOMPARE(label3->text(), QStringLiteral("Anna's turn."));
+    QCOMPARE(label3->font().pointSizeF(), 14.25);  // a short name keeps the design size
     QVERIFY(f.control("Shape_1")->isVisible());
     QVERIFY(!f.control("Shape_2")->isVisible());
     // The disc and the name are centred in the panel right of the board.
@@ -296,6 +297,7 @@ void TestMainWindow::winnerBoxEndsTheGame()
     QCOMPARE(box->size(), twips::size(4305, 2505));
     QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Anna wins."));
+    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->font().pointSizeF(), 15.75);
     // Centred on the main window.
     QVERIFY((box->frameGeometry().center() - f.window->frameGeometry().center()).manhattanLength() <= 2);
 

@@ -118,6 +118,7 @@ private slots:
     void okAppliesOptions();
     void namesKeptExactly();
     void twentyFiveCharactersAtMost();
+    void namesMendedWhateverWayTextComesIn();
     void escapeAndEnterDoNothing();
     void tabOrder_data();
     void tabOrder();
@@ -427,6 +428,40 @@ void TestSnakeOptions::twentyFiveCharactersAtMost()
     QTest::keyClick(f.box(1), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.box(1)->text().size(), 25);
     QCOMPARE(f.box(1)->text(), "Ab" + QString(23, u'p'));
+}
+
+void TestSnakeOptions::namesMendedWhateverWayTextComesIn()
+{
+    Fixture f;
+    f.show();
+    const QString snake = QString::fromUcs4(U"\U0001F40D");
+
+    // The box's own menu pastes past the paste keys.
+    f.box(0)->setText(QStringLiteral("AnnLee"));
+    f.box(0)->setCursorPosition(3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\t-\n"));
+    f.box(0)->paste();
+    QCOMPARE(f.box(0)->text(), QStringLiteral("Ann-Lee"));
+    QCOMPARE(f.box(0)->cursorPosition(), 4);
+
+    QGuiApplication::clipboard()->setText(snake.repeated(30));
+    f.box(1)->paste();
+    QCOMPARE(f.box(1)->text(), snake.repeated(12));
+
+    // An emoji typed goes in whole where there is room for it, and not at
+    // all into the last free place.
+    auto typeSnake = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, snake);
+        QApplication::sendEvent(f.box(2), &press);
+    };
+    f.box(2)->setText(QString(23, u'x'));
+    typeSnake();
+    QCOMPARE(f.box(2)->text(), QString(23, u'x') + snake);
+    f.box(2)->setText(QString(24, u'x'));
+    typeSnake();
+    QCOMPARE(f.box(2)->text(), QString(24, u'x'));
+    QTest::mouseClick(f.ok(), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(f.game.playerNames[2]), snake.repeated(12));
 }
 
 void TestSnakeOptions::escapeAndEnterDoNothing()
