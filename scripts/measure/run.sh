@@ -134,6 +134,11 @@ r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
 b, c = r["bare"], r["climbfall"]
 print("start to splash shown: climbfall %.1f ms (median %.1f), bare %.1f ms (median %.1f): ratio %.2fx (median %.2fx), goal <= 1.2x"
       % (c["mean"] * 1e3, c["median"] * 1e3, b["mean"] * 1e3, b["median"] * 1e3, c["mean"] / b["mean"], c["median"] / b["median"]))
+t = r["bare-with-text"]
+print("against the bare window drawing a 42 pt caption too: ratio %.2fx (median %.2fx)"
+      % (c["mean"] / t["mean"], c["median"] / t["median"]))
+print("CPU (user+sys): climbfall %.1f ms, bare %.1f ms: ratio %.2fx"
+      % ((c["user"] + c["system"]) * 1e3, (b["user"] + b["system"]) * 1e3, (c["user"] + c["system"]) / (b["user"] + b["system"])))
 EOF
 fi
 
