@@ -5,7 +5,6 @@
 // resumes it where it stopped.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>

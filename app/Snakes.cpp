@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AnimatedGif.h"
@@ -20,6 +20,7 @@
 #include "Disc.h"
 #include "FitText.h"
 #include "Help.h"
+#include "Look.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
@@ -31,9 +32,6 @@ using climbfall::maxPlayers;
 using climbfall::Scene;
 
 namespace {
-
-const QColor windowGrey(192, 192, 192);
-const QColor buttonCyan(0, 192, 192);
 
 // The picture box that holds the board and every game control.
 class BoardBox : public QWidget {
@@ -69,13 +67,6 @@ private:
     qreal loadedRatio = 0;
 };
 
-QFont verdana(qreal points)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
-}
-
 QPushButton* button(const QString& caption, const char* name, QRect geometry, bool cyan, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -84,11 +75,8 @@ QPushButton* button(const QString& caption, const char* name, QRect geometry, bo
     b->setFont(verdana(14.25));
     // Enter presses the button that has the focus, as Space does.
     b->setAutoDefault(true);
-    if (cyan) {
-        QPalette palette = b->palette();
-        palette.setColor(QPalette::Button, buttonCyan);
-        b->setPalette(palette);
-    }
+    if (cyan)
+        makeCyan(b);
     return b;
 }
 
@@ -107,8 +95,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
       random(dice ? *dice : clockRandom),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
-      folders(folders),
-      writeSettingsFile(std::move(writeSettingsFile))
+      folders(folders)
 {
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
@@ -139,17 +126,10 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
 
     winGame = new WinGame([this] { realTime->input([this] { game.closeWinnerBox(); }); }, this);
 
-    auto writer = [this] {
-        if (this->writeSettingsFile)
-            this->writeSettingsFile();
-    };
-    options = makeOptions ? makeOptions(game, writer, this) : defaultOptions(game, writer, this);
-    if (options.dialog) {
-        connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
-        // The dialog switches "Start" on and off while names are typed.
-        if (options.dialog->metaObject()->indexOfSignal("startEnabledChanged(bool)") >= 0)
-            connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
-    }
+    options = (makeOptions ? makeOptions : defaultOptions)(game, std::move(writeSettingsFile), this);
+    connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
+    // The dialog switches "Start" on and off while names are typed.
+    connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
     help = new Help(this);
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
@@ -178,17 +158,17 @@ void Snakes::buildMenu()
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     connect(mnuOptions, &QAction::triggered, this, [this] {
         if (game.scene.settingsEnabled)
-            showOptions();
+            options.showSettings();
     });
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* helpPage = mnuHelp->addAction(QStringLiteral("Climbfall"));
     helpPage->setObjectName(QStringLiteral("mnuSnakesHelp"));
-    connect(helpPage, &QAction::triggered, this, [this] { showHelp(1); });
+    connect(helpPage, &QAction::triggered, this, [this] { help->showPage(1); });
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, [this] { showHelp(2); });
+    connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
 }
 
 void Snakes::buildPanel()
@@ -323,53 +303,35 @@ void Snakes::timer1Tick()
         game.scene.startEnabled = false;
         game.playerCount = 0;
     });
-    firstOptions = true;
-    showOptions();
-}
-
-void Snakes::showOptions()
-{
-    if (!options.dialog || !options.showSettings)
-        return;
     options.showSettings();
 }
 
 void Snakes::optionsFinished(int result)
 {
     realTime->input([this, result] {
-        if (result == QDialog::Rejected) {
-            // Cancel applies nothing, so "Start" follows the players in force,
-            // not the names that were typed and then thrown away.
-            game.scene.startEnabled = game.playerCount >= 2;
-        } else if (firstOptions) {
-            game.scene.startEnabled = options.namedSlotCount && options.namedSlotCount() >= 2;
-        }
-        firstOptions = false;
+        // Cancel applies nothing, so "Start" follows the players in force,
+        // not the names that were typed and then thrown away.
+        game.scene.startEnabled =
+            result == QDialog::Rejected ? game.playerCount >= 2 : options.namedSlotCount() >= 2;
         if (game.scene.startEnabled) {
             game.colourTokens();
             game.placeDice();
             game.scene.focus = Focus::Start;
         }
     });
+    // The redraw moves the focus only when the scene asks for it anew, and
+    // the scene may have asked for "Start" before the dialog opened.
     if (game.scene.startEnabled)
-        focusStart();
-}
-
-void Snakes::focusStart()
-{
-    command1->setFocus();
-}
-
-void Snakes::showHelp(int page)
-{
-    help->showPage(page);
+        command1->setFocus();
 }
 
 const QPixmap& Snakes::iconPicture(int colourIndex)
 {
-    auto& picture = iconPictures[std::clamp(colourIndex, 1, maxPlayers)];
+    // Loaded once a run; a picture missing or unreadable leaves its icon empty.
+    const int index = std::clamp(colourIndex, 1, maxPlayers);
+    auto& picture = iconPictures[index];
     if (!picture) {
-        QPixmap loaded(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(colourIndex));
+        QPixmap loaded(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
         const QSize size = twips::size(480, 480);
         if (!loaded.isNull() && loaded.size() != size)
             loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -401,9 +363,17 @@ void Snakes::showWinner(const std::string& caption)
 
 void Snakes::render()
 {
-    const Scene& scene = game.scene;
     const Scene* was = shown ? &*shown : nullptr;
+    renderBoard(was);
+    renderDice(was);
+    renderBanner(was);
+    renderButtons(was);
+    shown = game.scene;
+}
 
+void Snakes::renderBoard(const Scene* was)
+{
+    const Scene& scene = game.scene;
     for (int i = 1; i <= maxPlayers; ++i) {
         const auto& token = scene.tokens[i];
         if (!was || was->tokens[i].left != token.left || was->tokens[i].top != token.top)
@@ -421,9 +391,12 @@ void Snakes::render()
         if (!was || was->icons[i].visible != icon.visible)
             twoTokens[i]->setVisible(icon.visible);
     }
+}
 
+void Snakes::renderDice(const Scene* was)
+{
     for (int d = 0; d < 2; ++d) {
-        const auto& die = scene.dice[d];
+        const auto& die = game.scene.dice[d];
         if (!was || was->dice[d].left != die.left) {
             const QPoint at = twips::point(die.left, 8160);
             diceStop[d]->move(at);
@@ -434,27 +407,32 @@ void Snakes::render()
         if (!was || was->dice[d].rolling != die.rolling)
             diceRoll[d]->setVisible(die.rolling);
     }
+}
 
-    const auto& banner = scene.banner;
+void Snakes::renderBanner(const Scene* was)
+{
+    const auto& banner = game.scene.banner;
     for (int i = 1; i <= maxPlayers; ++i) {
         if (!was || was->banner.shapeColourIndex[i] != banner.shapeColourIndex[i])
             shapes[i]->setFillColor(ColourForIndex(banner.shapeColourIndex[i]));
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
-    if (!was || was->banner.caption != banner.caption) {
-        if (!banner.caption.empty()) {
-            // Disc and name together, centred in the panel right of the board
-            // and never wider than it.
-            FitText(label3, QString::fromStdString(banner.caption), 14.25, twips::px(4815 - 630));
-            label3->adjustSize();
-            const double left = 12930 + (4815 - twips::fromPx(label3->width()) - 630) / 2.0;
-            playerFrame->move(twips::point(left, 5400));
-        }
+    if ((!was || was->banner.caption != banner.caption) && !banner.caption.empty()) {
+        // Disc and name together, centred in the panel right of the board
+        // and never wider than it.
+        FitText(label3, QString::fromStdString(banner.caption), 14.25, twips::px(4815 - 630));
+        label3->adjustSize();
+        const double left = 12930 + (4815 - twips::fromPx(label3->width()) - 630) / 2.0;
+        playerFrame->move(twips::point(left, 5400));
     }
     if (!was || was->banner.visible != banner.visible)
         playerFrame->setVisible(banner.visible);
+}
 
+void Snakes::renderButtons(const Scene* was)
+{
+    const Scene& scene = game.scene;
     if (!was || was->startEnabled != scene.startEnabled)
         command1->setEnabled(scene.startEnabled);
     if (!was || was->stopVisible != scene.stopVisible)
@@ -473,6 +451,4 @@ void Snakes::render()
         case Focus::None: break;
         }
     }
-
-    shown = scene;
 }

@@ -33,7 +33,9 @@ class TraceSession;
 
 // What the main window needs of the settings dialog.
 struct OptionsDialog {
-    QDialog* dialog = nullptr;           // reports its end (OK or Cancel) through finished(int)
+    // Reports its end (OK or Cancel) through finished(int), and every change
+    // of whether "Start" is enabled through a signal startEnabledChanged(bool).
+    QDialog* dialog = nullptr;
     std::function<void()> showSettings;  // set-up, then open()
     std::function<int()> namedSlotCount;
 };
@@ -84,20 +86,22 @@ private:
     void rollDie(int die, int face) override;
     void showWinner(const std::string& caption) override;
 
+    // The parts of render(); `was` is what the widgets show, null before the first.
+    void renderBoard(const climbfall::Scene* was);
+    void renderDice(const climbfall::Scene* was);
+    void renderBanner(const climbfall::Scene* was);
+    void renderButtons(const climbfall::Scene* was);
+
     void buildMenu();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
     void fitOuterSize();
     void timer1Tick();
-    void showOptions();
     void optionsFinished(int result);
-    void showHelp(int page);
-    void focusStart();
     const QPixmap& iconPicture(int colourIndex);
 
     Folders folders;
-    std::function<void()> writeSettingsFile;
 
     QWidget* background = nullptr;
     QWidget* playerFrame = nullptr;
@@ -115,7 +119,6 @@ private:
     QTimer* timer1 = nullptr;
 
     OptionsDialog options;
-    bool firstOptions = true;
     Help* help = nullptr;
     WinGame* winGame = nullptr;
     SoundEffects* soundEffects = nullptr;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Look.h"
 #include "Twips.h"
 
 namespace {
@@ -53,8 +54,7 @@ Start::Start(const QString& imagesFolder, std::function<void()> done, QWidget* p
     setPalette(palette);
     setCursor(Qt::WaitCursor);
 
-    QFont title(QStringLiteral("Verdana"));
-    title.setPointSize(42);
+    QFont title = verdana(42);
     title.setBold(true);
     QLabel* top = band(this, "BandTop", 360, 1215, QColor(0, 0, 192));
     top->setText(tr("Climb"));

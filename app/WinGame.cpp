@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "FitText.h"
+#include "Look.h"
 #include "Twips.h"
 
 WinGame::WinGame(std::function<void()> closed, QWidget* parent)
@@ -18,19 +19,13 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
     label1->setGeometry(twips::rect(0, 480, 4335, 975));
-    QFont labelFont(QStringLiteral("Verdana"));
-    labelFont.setPointSizeF(15.75);
-    label1->setFont(labelFont);
+    label1->setFont(verdana(15.75));
 
     command1 = new QPushButton(tr("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(twips::rect(1440, 1560, 1455, 615));
-    QFont buttonFont(QStringLiteral("Verdana"));
-    buttonFont.setPointSizeF(14.25);
-    command1->setFont(buttonFont);
-    QPalette buttonPalette = command1->palette();
-    buttonPalette.setColor(QPalette::Button, QColor(0, 192, 192));
-    command1->setPalette(buttonPalette);
+    command1->setFont(verdana(14.25));
+    makeCyan(command1);
     command1->setAutoDefault(false);
 
     connect(command1, &QPushButton::clicked, this, [this] {
