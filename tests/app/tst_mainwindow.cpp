@@ -52,6 +52,7 @@ private slots:
     void helpItemsOpenTheHelpWindow();
     void realDialogCancelKeepsStartDisabled();
     void traceFileFollowsTheGame();
+    void unwritableTraceFileLeavesTheGameUntraced();
 };
 
 void TestMainWindow::layout_data()
@@ -454,6 +455,20 @@ void TestMainWindow::traceFileFollowsTheGame()
     // Real milliseconds since the first line, never running backwards.
     for (int i = 1; i < events.size(); ++i)
         QVERIFY(events[i]["t"].toInteger(-1) >= events[i - 1]["t"].toInteger());
+}
+
+void TestMainWindow::unwritableTraceFileLeavesTheGameUntraced()
+{
+    QTemporaryDir dir;
+    qputenv("CLIMBFALL_TRACE", dir.filePath(QStringLiteral("no such folder/game.jsonl")).toLocal8Bit());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot write the trace file")));
+    MainWindowFixture f;
+    qunsetenv("CLIMBFALL_TRACE");
+    twoPlayers(f);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
+    f.advance(3500 + 22 * 20);
+    QCOMPARE(f.control("Token_1")->pos(), twips::point(480, 10920));
 }
 
 QTEST_MAIN(TestMainWindow)
