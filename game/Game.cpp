@@ -160,21 +160,22 @@ void Game::throwDice()
 
     const int d1 = drawFace();
     int d2 = 0;
-    scene.dice[0].face = d1;
-    scene.dice[0].rolling = true;
-    port.rollDie(0, d1);
     if (twoDice) {
         d2 = drawFace();
         if (d2 == d1)
             d2 = drawFace();  // the redraw stands, even if it doubles again
-        scene.dice[1].face = d2;
-        scene.dice[1].rolling = true;
-        port.rollDie(1, d2);
     }
     throwTotal = d1 + d2;
     stepsTaken = 0;
+    // Told before the dice start rolling: loading an animation takes a few
+    // milliseconds, and a trace line stamped after it would look late.
     tell({.type = GameEvent::Type::Throw, .player = currentPlayer, .dice = {d1, d2}, .diceCount = twoDice ? 2 : 1,
           .total = throwTotal});
+    for (int die = 0; die < (twoDice ? 2 : 1); ++die) {
+        scene.dice[die].face = die == 0 ? d1 : d2;
+        scene.dice[die].rolling = true;
+        port.rollDie(die, scene.dice[die].face);
+    }
     if (playerSquare[currentPlayer] > 0)
         arrangeSharedTokens();
     arm(timer.moveToken);
