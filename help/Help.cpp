@@ -9,23 +9,16 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
+#include "Look.h"
+#include "Twips.h"
+
 #ifndef CLIMBFALL_VERSION
 #define CLIMBFALL_VERSION "1.0.0"
 #endif
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
-QFont verdana(qreal points)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 const QColor linkBlue(0, 0, 255);
 const QColor linkVisited(128, 128, 0);  // olive
@@ -95,23 +88,21 @@ Help::Help(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHi
 
     picture1 = new HelpPicture(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twips(240, 120, 7245, 5175));
+    picture1->setGeometry(twips::rect(240, 120, 7245, 5175));
     picture1->setFont(verdana(11.25));
 
     comClose = new QPushButton(tr("Close"), picture1);
     comClose->setObjectName(QStringLiteral("ComClose"));
-    comClose->setGeometry(twips(2880, 4080, 1455, 615));
+    comClose->setGeometry(twips::rect(2880, 4080, 1455, 615));
     comClose->setFont(verdana(12));
     comClose->setAutoDefault(false);
     comClose->setDefault(false);
-    QPalette teal = comClose->palette();
-    teal.setColor(QPalette::Button, QColor(0, 192, 192));
-    comClose->setPalette(teal);
+    makeCyan(comClose);
     connect(comClose, &QPushButton::clicked, this, &Help::accept);
 
     hyperLabel = new QLabel(webAddress().toString(), picture1);
     hyperLabel->setObjectName(QStringLiteral("HyperLabel"));
-    hyperLabel->setGeometry(twips(240, 2760, 4815, 255));
+    hyperLabel->setGeometry(twips::rect(240, 2760, 4815, 255));
     hyperLabel->setTextFormat(Qt::PlainText);
     QFont linkFont = verdana(11.25);
     linkFont.setUnderline(true);

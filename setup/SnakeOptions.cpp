@@ -16,23 +16,14 @@
 #include <algorithm>
 
 #include "ColourForIndex.h"
+#include "Look.h"
+#include "Twips.h"
 
 namespace {
 
 constexpr int maxNameLength = 25;
 
-// The layout is drawn up in twips, 15 to a pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
-QFont verdana(qreal points)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 // A name is one line of text: characters that control a terminal or break a
 // line have no place in it, whatever else was pasted along with them.
@@ -74,7 +65,6 @@ QString wholeCharacters(QString text)
 }
 
 const QColor dialogGrey(224, 224, 224);
-const QColor buttonColour(0, 192, 192);
 
 // A filled colour disc with a thin black outline.
 class ColourDisc : public QWidget {
@@ -113,18 +103,18 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
 
     auto* label2 = new QLabel(tr("Select your colour and enter your name"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setGeometry(twips(120, 240, 8175, 495));
+    label2->setGeometry(twips::rect(120, 240, 8175, 495));
     label2->setFont(verdana(15.75));
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     for (int s = 0; s < 6; ++s) {
         auto* disc = new ColourDisc(ColourForIndex(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
         disc->setObjectName(QStringLiteral("Shape1_%1").arg(s));
-        disc->setGeometry(twips(1680, 1080 + 840 * s, 495, 495));
+        disc->setGeometry(twips::rect(1680, 1080 + 840 * s, 495, 495));
 
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TextBox_%1").arg(s));
-        box->setGeometry(twips(2520, 1080 + 840 * s, 3615, 465));
+        box->setGeometry(twips::rect(2520, 1080 + 840 * s, 3615, 465));
         box->setFont(verdana(14.25));
         box->setMaxLength(maxNameLength);
         box->installEventFilter(this);
@@ -135,14 +125,14 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
 
     auto* frame5 = new QGroupBox(this);
     frame5->setObjectName(QStringLiteral("Frame5"));
-    frame5->setGeometry(twips(360, 6120, 3735, 675));
+    frame5->setGeometry(twips::rect(360, 6120, 3735, 675));
 
     option3 = new QRadioButton(tr("1 dice"), frame5);
     option3->setObjectName(QStringLiteral("Option3"));
-    option3->setGeometry(twips(240, 240, 1335, 255));
+    option3->setGeometry(twips::rect(240, 240, 1335, 255));
     option4 = new QRadioButton(tr("2 dice"), frame5);
     option4->setObjectName(QStringLiteral("Option4"));
-    option4->setGeometry(twips(1920, 240, 1215, 240));
+    option4->setGeometry(twips::rect(1920, 240, 1215, 240));
     for (QRadioButton* option : {option3, option4}) {
         option->setFont(verdana(14.25));
         connect(option, &QRadioButton::toggled, this, &SnakeOptions::updateDiceTabStops);
@@ -150,27 +140,25 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
 
     check1 = new QCheckBox(tr("Finish on exact number"), this);
     check1->setObjectName(QStringLiteral("Check1"));
-    check1->setGeometry(twips(4440, 6240, 3855, 495));
+    check1->setGeometry(twips::rect(4440, 6240, 3855, 495));
     check1->setFont(verdana(14.25));
 
     command1 = new QPushButton(tr("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(twips(1320, 7200, 1575, 615));
+    command1->setGeometry(twips::rect(1320, 7200, 1575, 615));
 
     check2 = new QCheckBox(tr("Sound on"), this);
     check2->setObjectName(QStringLiteral("Check2"));
-    check2->setGeometry(twips(3840, 7320, 1815, 495));
+    check2->setGeometry(twips::rect(3840, 7320, 1815, 495));
     check2->setFont(verdana(14.25));
 
     command2 = new QPushButton(tr("Cancel"), this);
     command2->setObjectName(QStringLiteral("Command2"));
-    command2->setGeometry(twips(6240, 7200, 1575, 615));
+    command2->setGeometry(twips::rect(6240, 7200, 1575, 615));
 
     for (QPushButton* button : {command1, command2}) {
         button->setFont(verdana(12));
-        QPalette teal = button->palette();
-        teal.setColor(QPalette::Button, buttonColour);
-        button->setPalette(teal);
+        makeCyan(button);
         // Enter belongs to the name boxes, never to a button.
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -182,7 +170,7 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
     // have the focus until the user clicks or tabs somewhere.
     picture1 = new QWidget(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twips(6720, 4080, 495, 615));
+    picture1->setGeometry(twips::rect(6720, 4080, 495, 615));
     picture1->setFocusPolicy(Qt::StrongFocus);
 
     // The unselected dice option is left out of the chain (see updateDiceTabStops).
