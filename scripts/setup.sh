@@ -4,6 +4,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/lib.sh"
 build=${CLIMBFALL_BUILD_DIR:-$root/build}
 
 packages=(
@@ -14,19 +15,6 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev
 )
 
-install_missing_packages() {
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
 # build_tree DIR [CMAKE ARGS...]
 build_tree() {
   local dir=$1
@@ -35,5 +23,5 @@ build_tree() {
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
-install_missing_packages
+install_missing_packages "${packages[@]}"
 build_tree "$build"
