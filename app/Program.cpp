@@ -18,6 +18,7 @@ void Program::start()
     options = Settings{};
     if (!ReadSettingsFile(dirs.dataFolder, options))
         WriteSettingsFile(dirs.dataFolder, options);  // creates it with the defaults
+    // Every window of the run takes the program's icon from here.
     QGuiApplication::setWindowIcon(QIcon(dirs.imagesFolder + QStringLiteral("Climbfall.png")));
     startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
     startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);

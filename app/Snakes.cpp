@@ -99,7 +99,6 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
 {
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
-    setWindowIcon(QIcon(folders.imagesFolder + QStringLiteral("Climbfall.png")));
 
     soundEffects = new SoundEffects(folders.soundsFolder, this);
     soundEffects->preload(SoundEffects::gameSounds());

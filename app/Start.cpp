@@ -46,7 +46,6 @@ Start::Start(const QString& imagesFolder, std::function<void()> done, QWidget* p
 {
     setObjectName(QStringLiteral("Start"));
     setWindowTitle(QStringLiteral("Climbfall"));
-    setWindowIcon(QIcon(imagesFolder + QStringLiteral("Climbfall.png")));
     setFixedSize(twips::size(7530, 5055));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
