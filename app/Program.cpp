@@ -18,8 +18,13 @@ void Program::start()
     options = Settings{};
     if (!ReadSettingsFile(dirs.dataFolder, options))
         WriteSettingsFile(dirs.dataFolder, options);  // creates it with the defaults
-    // Every window of the run takes the program's icon from here.
-    QGuiApplication::setWindowIcon(QIcon(dirs.imagesFolder + QStringLiteral("Climbfall.png")));
+    // Every window of the run takes the program's icon from here. Title bars
+    // and task lists want small sizes: decoding the 256-pixel picture for
+    // them slowed the splash's first appearance.
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(dirs.imagesFolder + QStringLiteral("icons/hicolor/%1x%1/apps/climbfall.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
     startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
     startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);
     connect(startWindow.get(), &Start::closedByUser, this, [this] { endProgram(); });
