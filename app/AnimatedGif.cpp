@@ -1,9 +1,74 @@
 #include "AnimatedGif.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// What a GIF's blocks say, walked without decoding a pixel: cheap next to
+// decoding, and the only way to know the number of frames, and whether the
+// file is whole, before the frames are decoded one by one.
+struct Layout {
+    int frames = 0;      // images whose data is complete
+    int loops = -1;      // the looping block's count; -1 when there is none
+    bool whole = false;  // the blocks run unbroken up to the trailer
+};
+
+Layout layoutOf(const QByteArray& bytes)
+{
+    Layout layout;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 13 || std::memcmp(p, "GIF8", 4) != 0)
+        return layout;
+    const auto colourTable = [](unsigned char flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
+    qsizetype at = 13 + colourTable(p[10]);  // past the header, screen and global colours
+    // Data sub-blocks up to their empty terminator; false when the file ends first.
+    const auto subBlocks = [&] {
+        while (at < size) {
+            const int length = p[at++];
+            if (length == 0)
+                return true;
+            at += length;
+        }
+        return false;
+    };
+    while (at < size) {
+        switch (p[at++]) {
+        case 0x3B:  // trailer; anything after it is ignored
+            layout.whole = true;
+            return layout;
+        case 0x21:  // extension: its label, then sub-blocks
+            if (at >= size)
+                return layout;
+            if (p[at++] == 0xFF && at + 15 < size && p[at] == 11 && std::memcmp(p + at + 1, "NETSCAPE", 8) == 0
+                && p[at + 12] >= 3)
+                layout.loops = p[at + 14] | p[at + 15] << 8;
+            if (!subBlocks())
+                return layout;
+            break;
+        case 0x2C:  // image: descriptor, its own colours, code size, data
+            if (at + 9 > size)
+                return layout;
+            at += 9 + colourTable(p[at + 8]);
+            if (at >= size || p[at++] > 12)
+                return layout;
+            if (!subBlocks())
+                return layout;
+            ++layout.frames;
+            break;
+        default:
+            return layout;
+        }
+    }
+    return layout;
+}
+
+}  // namespace
 
 AnimatedGif::AnimatedGif(QWidget* parent) : QWidget(parent)
 {
@@ -12,33 +77,61 @@ AnimatedGif::AnimatedGif(QWidget* parent) : QWidget(parent)
     connect(&timer, &QTimer::timeout, this, &AnimatedGif::advance);
 }
 
+AnimatedGif::~AnimatedGif() = default;
+
 bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
 {
     timer.stop();
-    frames.clear();
+    reader.reset();
+    device.close();
+    first = current = QPixmap();
+    frames = 0;
     frame = 0;
+    plays = 0;
     animating = false;
     remaining = 0;
-
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    while (reader.canRead()) {
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
-        frames.push_back({QPixmap::fromImage(image), std::max(reader.nextImageDelay(), minimumDelay)});
-    }
-    // Qt reports a file without a loop count as 0 and a count of 0 (for
-    // ever) as -1; any other count n repeats the frames n times after the
-    // first run, as browsers do.
-    const int loops = reader.loopCount();
-    plays = loops <= 0 ? -1 : loops;
     update();
-    if (frames.empty())
+
+    QFile in(path);
+    file = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (!rewind()) {
+        finish();
         return false;
-    animating = frames.size() > 1;
-    if (animating)
-        runFor(frames.front().delay);
+    }
+    const Layout layout = layoutOf(file);
+    // What the decoder made of the first frame counts even where the walk
+    // finds no whole frame: a still picture, or a first frame cut short.
+    frames = std::max(layout.frames, 1);
+    // A count of 0, or no looping block, means for ever; any other count n
+    // repeats the frames n times after the first run, as browsers do. A file
+    // that breaks off gets no second run.
+    plays = !layout.whole ? 0 : layout.loops <= 0 ? -1 : layout.loops;
+    if (frames == 1) {
+        finish();
+        return true;
+    }
+    animating = true;
+    runFor(firstDelay);
+    return true;
+}
+
+// A fresh decoder on the file's bytes, and the first frame from it. The
+// picture is kept at loading only: later runs just pass over it.
+bool AnimatedGif::rewind()
+{
+    reader.reset();
+    device.close();
+    if (!device.open(QIODevice::ReadOnly))
+        return false;
+    reader = std::make_unique<QImageReader>(&device);
+    reader->setDecideFormatFromContent(true);
+    const QImage image = reader->read();
+    if (image.isNull())
+        return false;
+    if (first.isNull()) {
+        first = QPixmap::fromImage(image);
+        firstDelay = std::max(reader->nextImageDelay(), minimumDelay);
+    }
     return true;
 }
 
@@ -51,24 +144,48 @@ void AnimatedGif::runFor(int ms)
 
 void AnimatedGif::advance()
 {
-    if (frame + 1 < frameCount()) {
-        ++frame;
-    } else if (plays != 0) {
+    if (frame + 1 < frames) {
+        const QImage image = reader->read();
+        if (!image.isNull()) {
+            ++frame;
+            current = QPixmap::fromImage(image);
+            update();
+            runFor(std::max(reader->nextImageDelay(), minimumDelay));
+            return;
+        }
+        // The blocks were whole but this frame does not decode: no further runs.
+    } else if (plays != 0 && rewind()) {
         if (plays > 0)
             --plays;
         frame = 0;
-    } else {
-        frame = 0;  // the last run is over: the first frame stays
-        animating = false;
+        current = QPixmap();
         update();
+        runFor(firstDelay);
         return;
     }
+    finish();
+}
+
+// The last run is over, or the file cannot give more: the first frame stays,
+// and neither the decoder nor the file's bytes are needed any more.
+void AnimatedGif::finish()
+{
+    timer.stop();
+    reader.reset();
+    device.close();
+    file = QByteArray();
+    current = QPixmap();
+    frame = 0;
+    plays = 0;
+    animating = false;
     update();
-    runFor(frames[frame].delay);
 }
 
 void AnimatedGif::showEvent(QShowEvent*)
 {
+    // Shown without having been hidden, a running frame keeps its timer.
+    if (!paused)
+        return;
     paused = false;
     if (animating)
         timer.start(remaining);
@@ -86,8 +203,9 @@ void AnimatedGif::hideEvent(QHideEvent*)
 
 void AnimatedGif::paintEvent(QPaintEvent*)
 {
-    if (frames.empty())
+    const QPixmap& picture = frame == 0 ? first : current;
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, frames[frame].picture);
+    painter.drawPixmap(0, 0, picture);
 }

@@ -3,13 +3,24 @@
 // as often as the file's loop count says (for ever when it gives none or 0),
 // and then the first frame stays. Hiding pauses the animation, showing
 // resumes it where it stopped.
+//
+// The dice are loaded at every throw, so loading decodes the first frame
+// only; each later frame is decoded when it falls due, from the file's bytes
+// read once at loading, and each run decodes them afresh. Only the first
+// frame and the current one are kept as pictures. A file that breaks off
+// part-way, or whose frames stop decoding, plays the frames it has once and
+// then the first frame stays.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
-#include <vector>
+#include <memory>
+
+class QImageReader;
 
 class AnimatedGif : public QWidget {
     Q_OBJECT
@@ -18,12 +29,15 @@ public:
     static constexpr int minimumDelay = 50;
 
     explicit AnimatedGif(QWidget* parent = nullptr);
+    ~AnimatedGif() override;
 
     // Whether a picture was set up. A file that is missing or cannot be
     // decoded leaves the control empty.
     bool LoadAnimatedGIF_File(const QString& path);
 
-    int frameCount() const { return static_cast<int>(frames.size()); }
+    // Frames in a run: counted from the file's blocks at loading, without
+    // decoding them; a file that breaks off counts its whole frames only.
+    int frameCount() const { return frames; }
     int currentFrame() const { return frame; }
     bool isAnimating() const { return animating; }  // false once the last loop has ended
     int playsLeft() const { return plays; }         // -1: for ever
@@ -34,19 +48,22 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
-    struct Frame {
-        QPixmap picture;
-        int delay;
-    };
-
+    bool rewind();
     void advance();
+    void finish();
     void runFor(int ms);
 
-    std::vector<Frame> frames;
+    QByteArray file;      // the whole file, still encoded
+    QBuffer device{&file};
+    std::unique_ptr<QImageReader> reader;  // decodes the current run
+    QPixmap first;        // stays after the last run
+    QPixmap current;      // any frame after the first
+    int firstDelay = minimumDelay;
+    int frames = 0;
     int frame = 0;
     int plays = 0;  // runs of the frames still to start after this one; -1 for ever
     bool animating = false;
     bool paused = false;
     int remaining = 0;  // of the current frame's delay, kept while paused
-    QTimer timer;
+    QTimer timer{this};
 };

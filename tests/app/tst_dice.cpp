@@ -6,6 +6,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,8 +16,9 @@ namespace {
 
 constexpr int noLoopBlock = -1;
 
-// Frame i is filled with colour i; `delays` in hundredths of a second.
-bool writeGif(const QString& path, const std::vector<int>& delays, int loopCount)
+// Frame i is filled with colour first + i (of red, green, blue, white);
+// `delays` in hundredths of a second.
+bool writeGif(const QString& path, const std::vector<int>& delays, int loopCount, int first = 0)
 {
     int error = 0;
     GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
@@ -41,11 +43,30 @@ bool writeGif(const QString& path, const std::vector<int>& delays, int loopCount
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK
              && EGifPutImageDesc(gif, 0, 0, 8, 8, false, nullptr) == GIF_OK;
         GifPixelType row[8];
-        std::memset(row, static_cast<int>(i % 4), sizeof row);
+        std::memset(row, static_cast<int>((first + i) % 4), sizeof row);
         for (int y = 0; ok && y < 8; ++y)
             ok = EGifPutLine(gif, row, 8) == GIF_OK;
     }
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+// Where frame i's blocks begin: its graphic control extension.
+qsizetype frameStart(const QByteArray& gif, int i)
+{
+    qsizetype at = -1;
+    for (int n = 0; n <= i; ++n)
+        at = gif.indexOf(QByteArrayLiteral("\x21\xf9\x04"), at + 1);
+    return at;
+}
+
+// Past the control extension (8 bytes), the image descriptor (10) and the
+// code size (1): the first data sub-block's length.
+constexpr int dataOffset = 19;
+
+bool timerRunning(const AnimatedGif& player)
+{
+    const auto timers = player.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
 }
 
 struct Change {
@@ -80,12 +101,15 @@ private slots:
     void hidingPauses();
     void badFiles_data();
     void badFiles();
+    void damagedFurtherOn_data();
+    void damagedFurtherOn();
+    void loadingAgainStartsTheNewFile();
 
 private:
-    QString gif(const char* name, const std::vector<int>& delays, int loops)
+    QString gif(const char* name, const std::vector<int>& delays, int loops, int first = 0)
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        if (!writeGif(path, delays, loops))
+        if (!writeGif(path, delays, loops, first))
             qFatal("could not write %s", name);
         return path;
     }
@@ -113,6 +137,7 @@ void TestDice::framesKeepTheirDelaysAndLoopsEnd()
         QVERIFY2(stayed >= expected[i - 1] - 3, qPrintable(QStringLiteral("frame %1 stayed %2 ms").arg(i).arg(stayed)));
     }
     QVERIFY(!player.isAnimating());
+    QVERIFY(!timerRunning(player));  // an idle program must not wake up
     QCOMPARE(player.currentFrame(), 0);
     QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(255, 0, 0));
 }
@@ -186,6 +211,78 @@ void TestDice::badFiles()
     QVERIFY(player.LoadAnimatedGIF_File(gif("still.gif", {0}, noLoopBlock)));
     QCOMPARE(player.frameCount(), 1);
     QVERIFY(!player.isAnimating());
+}
+
+void TestDice::damagedFurtherOn_data()
+{
+    // Four frames of 50 ms, looping for ever while whole. The damage falls
+    // `offset` bytes into frame `frame`'s blocks: the file is cut there, or,
+    // with no offset, that frame's data is overwritten with codes no decoder
+    // accepts.
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("frames");  // the whole ones
+    QTest::addColumn<std::vector<int>>("shown");
+
+    QTest::newRow("cut inside frame 2's data") << 2 << dataOffset + 2 << 2 << std::vector<int>{0, 1, 0};
+    QTest::newRow("cut before frame 3: no trailer") << 3 << 0 << 3 << std::vector<int>{0, 1, 2, 0};
+    QTest::newRow("cut inside frame 1: a still") << 1 << dataOffset + 2 << 1 << std::vector<int>{0};
+    QTest::newRow("cut inside frame 0's data") << 0 << dataOffset + 2 << 1 << std::vector<int>{0};
+    // Whole blocks, so four frames are counted; the decoder stops at frame 2.
+    QTest::newRow("frame 2 does not decode") << 2 << -1 << 4 << std::vector<int>{0, 1, 0};
+}
+
+void TestDice::damagedFurtherOn()
+{
+    QFETCH(int, frame);
+    QFETCH(int, offset);
+    QFETCH(int, frames);
+    QFETCH(std::vector<int>, shown);
+    QFile file(gif("damaged.gif", {5, 5, 5, 5}, 0));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = frameStart(bytes, frame);
+    QVERIFY(at > 0);
+    if (offset >= 0) {
+        bytes.truncate(at + offset);
+    } else {
+        const qsizetype data = at + dataOffset;
+        bytes.replace(data + 1, bytes[data], QByteArray(bytes[data], '\xff'));
+    }
+    QVERIFY(file.resize(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    AnimatedGif player;
+    QVERIFY(player.LoadAnimatedGIF_File(file.fileName()));
+    QCOMPARE(player.frameCount(), frames);
+    QCOMPARE(player.isAnimating(), frames > 1);
+    // A second run would have begun after 200 ms.
+    const std::vector<Change> changes = watch(player, 400);
+    std::vector<int> order;
+    for (const Change& c : changes)
+        order.push_back(c.frame);
+    QCOMPARE(order, shown);
+    QVERIFY(!player.isAnimating());
+    QVERIFY(!timerRunning(player));
+    if (frame > 0)  // a first frame cut short shows as far as it goes
+        QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(255, 0, 0));
+}
+
+void TestDice::loadingAgainStartsTheNewFile()
+{
+    // Each throw loads a die while the last one may still be rolling.
+    AnimatedGif player;
+    QVERIFY(player.LoadAnimatedGIF_File(gif("first.gif", {5, 5, 5}, 0)));
+    QTRY_COMPARE(player.currentFrame(), 2);
+    QVERIFY(player.LoadAnimatedGIF_File(gif("second.gif", {5, 5}, 1, 2)));  // blue, then white
+    QCOMPARE(player.frameCount(), 2);
+    QCOMPARE(player.currentFrame(), 0);
+    QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(0, 0, 255));
+    QTRY_COMPARE(player.currentFrame(), 1);
+    QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(255, 255, 255));
+    QTRY_VERIFY(!player.isAnimating());
+    QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(0, 0, 255));
+    QVERIFY(!timerRunning(player));
 }
 
 QTEST_MAIN(TestDice)
