@@ -100,7 +100,6 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     setWindowTitle(QStringLiteral("Climbfall"));
 
     soundEffects = new SoundEffects(folders.soundsFolder, this);
-    soundEffects->preload(SoundEffects::gameSounds());
 
     buildMenu();
     auto* client = new QWidget(this);

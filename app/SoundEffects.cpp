@@ -1,54 +1,74 @@
 #include "SoundEffects.h"
 
 #include <QApplication>
+#include <QAudioSink>
 #include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
+#include <QMediaDevices>
+
+#include <optional>
+#include <span>
+
+#include "WaveFile.h"
 
 namespace {
 
-// Qt's wave decoder waits for ever for bytes that a cut-off file never
-// delivers: the sound would stay silent without an alert, and the waiting
-// decoder thread would block the program's exit. So a file goes to the
-// player only when its format chunk and its whole data chunk are there, the
-// data a whole number of samples. Whether the decoder can play what the
-// chunks hold is still its own to say.
-bool isWholeWaveFile(const QString& path)
+using climbfall::WaveLayout;
+
+// Larger files are not sound effects; reading them would only stall the game.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
+// How long the device may still be sounding the end of what it was given.
+constexpr int deviceLatencyAllowanceMs = 500;
+
+QAudioFormat::SampleFormat sinkSample(WaveLayout::Sample sample)
+{
+    switch (sample) {
+    case WaveLayout::Sample::UInt8: return QAudioFormat::UInt8;
+    case WaveLayout::Sample::Int16: return QAudioFormat::Int16;
+    case WaveLayout::Sample::Int24:  // widened below: devices take no 24-bit samples
+    case WaveLayout::Sample::Int32: return QAudioFormat::Int32;
+    case WaveLayout::Sample::Float32: return QAudioFormat::Float;
+    }
+    return QAudioFormat::Unknown;
+}
+
+struct Sound {
+    QAudioFormat format;
+    QByteArray samples;
+    qint64 durationMs = 0;
+};
+
+// The whole file is read at every play, as the sound may have been changed
+// on disk meanwhile; a short wave file comes from the disk cache in
+// microseconds.
+std::optional<Sound> readSound(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !(riff.startsWith("RIFF") || riff.startsWith("RIFX")) || riff.mid(8, 4) != "WAVE")
-        return false;
-    const bool bigEndian = riff.startsWith("RIFX");
-    auto number = [bigEndian](const char* at, int bytes) -> qint64 {
-        if (bytes == 2)
-            return bigEndian ? qFromBigEndian<quint16>(at) : qFromLittleEndian<quint16>(at);
-        return bigEndian ? qFromBigEndian<quint32>(at) : qFromLittleEndian<quint32>(at);
-    };
-    int bytesPerSample = 0;
-    for (int chunks = 0; chunks < 64; ++chunks) {
-        const QByteArray header = file.read(8);
-        if (header.size() < 8)
-            return false;
-        const qint64 body = file.pos();
-        const qint64 size = number(header.constData() + 4, 4);
-        if (body + size > file.size())
-            return false;
-        if (header.startsWith("data"))
-            return bytesPerSample > 0 && size % bytesPerSample == 0;
-        if (header.startsWith("fmt ")) {
-            const QByteArray format = file.read(16);
-            if (size < 16 || format.size() < 16)
-                return false;
-            bytesPerSample = static_cast<int>((number(format.constData() + 14, 2) + 7) / 8);
-        }
-        if (!file.seek(body + size + (size & 1)))  // chunks are padded to even sizes
-            return false;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const auto layout = climbfall::readWaveLayout(
+        std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+    if (!layout)
+        return std::nullopt;
+    Sound sound;
+    sound.format.setSampleFormat(sinkSample(layout->sample));
+    sound.format.setChannelCount(layout->channels);
+    sound.format.setSampleRate(layout->sampleRate);
+    sound.durationMs = layout->durationMs();
+    const QByteArray data = bytes.mid(static_cast<qsizetype>(layout->dataOffset), static_cast<qsizetype>(layout->dataSize));
+    if (layout->sample != WaveLayout::Sample::Int24) {
+        sound.samples = data;
+        return sound;
     }
-    return false;
+    sound.samples.resize(data.size() / 3 * 4);
+    char* to = sound.samples.data();
+    for (qsizetype from = 0; from < data.size(); from += 3, to += 4) {
+        to[0] = 0;  // the three bytes become the top of a 32-bit sample
+        to[1] = data[from];
+        to[2] = data[from + 1];
+        to[3] = data[from + 2];
+    }
+    return sound;
 }
 
 }  // namespace
@@ -56,6 +76,15 @@ bool isWholeWaveFile(const QString& path)
 SoundEffects::SoundEffects(const QString& soundsFolder, QObject* parent)
     : QObject(parent), beep([] { QApplication::beep(); }), folder(soundsFolder)
 {
+    whenOver.setSingleShot(true);
+    connect(&whenOver, &QTimer::timeout, this, &SoundEffects::cutOff);
+    // Finds the audio device now rather than at the first note.
+    QMediaDevices::defaultAudioOutput();
+}
+
+SoundEffects::~SoundEffects()
+{
+    cutOff();
 }
 
 const QStringList& SoundEffects::gameSounds()
@@ -73,49 +102,39 @@ const QStringList& SoundEffects::gameSounds()
     return names;
 }
 
-void SoundEffects::preload(const QStringList& fileNames)
+bool SoundEffects::isPlaying() const
 {
-    for (const QString& name : fileNames)
-        effectFor(name);
+    return sink && (sink->state() == QAudio::ActiveState || sink->state() == QAudio::IdleState);
 }
 
-QSoundEffect* SoundEffects::effectFor(const QString& fileName)
+void SoundEffects::cutOff()
 {
-    if (auto found = effects.constFind(fileName); found != effects.constEnd())
-        return *found;
-    const QString path = folder + fileName;
-    QSoundEffect* effect = nullptr;
-    if (isWholeWaveFile(path)) {
-        effect = new QSoundEffect(this);
-        // Decoding runs in the background; a play() asked for meanwhile
-        // starts when the sound is ready.
-        effect->setSource(QUrl::fromLocalFile(path));
-        // A file that turns out not to be playable while it was wanted
-        // still makes itself heard.
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-            if (effect->status() == QSoundEffect::Error && effect == current) {
-                current = nullptr;
-                beep();
-            }
-        });
-    }
-    effects.insert(fileName, effect);  // a missing or broken file stays so for the run
-    return effect;
+    whenOver.stop();
+    // Stopping closes the device's stream at once, with whatever it still
+    // had queued, and leaves nothing ticking while the game is idle.
+    if (sink)
+        sink->stop();
+    samples.close();
+    samples.setData(QByteArray());
 }
 
 void SoundEffects::PlaySoundEffect(const QString& fileName)
 {
-    QSoundEffect* effect = effectFor(fileName);
-    // Cut off whatever still plays. Never ask isPlaying(): without an audio
-    // device it stays true for ever.
-    if (current && current != effect)
-        current->stop();
-    current = nullptr;
-    if (!effect || effect->status() == QSoundEffect::Error) {
+    cutOff();
+    std::optional<Sound> sound = readSound(folder + fileName);
+    if (!sound) {
         beep();
         return;
     }
-    current = effect;
-    effect->stop();  // the same sound again starts from its beginning
-    effect->play();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || sound->samples.isEmpty())
+        return;  // no device to play on is no fault of the file: silence, no alert
+    if (!sink || sink->format() != sound->format || sinkDevice != device) {
+        sink = std::make_unique<QAudioSink>(device, sound->format);
+        sinkDevice = device;
+    }
+    samples.setData(sound->samples);
+    samples.open(QIODevice::ReadOnly);
+    sink->start(&samples);
+    whenOver.start(static_cast<int>(sound->durationMs) + deviceLatencyAllowanceMs);
 }

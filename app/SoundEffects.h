@@ -3,13 +3,17 @@
 // gives the system's alert sound instead. Nothing here ever waits.
 #pragma once
 
-#include <QHash>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QBuffer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
-class QSoundEffect;
+class QAudioSink;
 
 class SoundEffects : public QObject {
     Q_OBJECT
@@ -17,20 +21,27 @@ class SoundEffects : public QObject {
 public:
     // `soundsFolder` ends in the platform's separator.
     explicit SoundEffects(const QString& soundsFolder, QObject* parent = nullptr);
+    ~SoundEffects() override;
 
-    // Every file the game plays, so they are decoded before the first turn.
+    // Every file the game plays.
     static const QStringList& gameSounds();
-    void preload(const QStringList& fileNames);
 
     void PlaySoundEffect(const QString& fileName);
 
     // The alert sound; tests count it instead.
     std::function<void()> beep;
 
+    // Whether a sound is going to the audio device now (false on a machine
+    // without one).
+    bool isPlaying() const;
+
 private:
-    QSoundEffect* effectFor(const QString& fileName);
+    void cutOff();
 
     QString folder;
-    QHash<QString, QSoundEffect*> effects;  // one per file, kept for the run
-    QSoundEffect* current = nullptr;
+    QBuffer samples;  // of the sound playing, read by the sink as it plays
+    QTimer whenOver;  // gives the device back once the sound has been heard
+    QAudioDevice sinkDevice;
+    // Declared after the buffer it reads from, so it goes first.
+    std::unique_ptr<QAudioSink> sink;
 };

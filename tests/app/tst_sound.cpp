@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "SoundEffects.h"
+#include "WaveFile.h"
 
 class TestSound : public QObject {
     Q_OBJECT
@@ -36,7 +37,44 @@ private:
         QCOMPARE(file.write(content), content.size());
     }
 
+    // Chunks for the layout table: a format chunk and a data chunk.
+    static QByteArray chunk(const char* tag, const QByteArray& body)
+    {
+        QByteArray bytes(tag, 4);
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << quint32(body.size());
+        bytes += body;
+        if (body.size() % 2)
+            bytes += '\0';
+        return bytes;
+    }
+    static QByteArray formatChunk(int format, int channels, int rate, int bits, int blockAlign = -1,
+                                  int subFormat = -1)
+    {
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        if (blockAlign < 0)
+            blockAlign = channels * bits / 8;
+        out << quint16(format) << quint16(channels) << quint32(rate) << quint32(rate * blockAlign)
+            << quint16(blockAlign) << quint16(bits);
+        if (subFormat >= 0)
+            out << quint16(22) << quint16(bits) << quint32(0) << quint16(subFormat) << QByteArray(14, 'g');
+        return chunk("fmt ", body.left(subFormat >= 0 ? 40 : 16));
+    }
+    static QByteArray riff(const QByteArray& chunks)
+    {
+        QByteArray bytes("RIFF");
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << quint32(4 + chunks.size());
+        return bytes + "WAVE" + chunks;
+    }
+
 private slots:
+    void waveLayout_data();
+    void waveLayout();
     void missingFileBeeps_data();
     void missingFileBeeps();
     void unplayableFileBeeps();
@@ -44,6 +82,59 @@ private slots:
     void cutOffFileBeeps();
     void playingNeverBlocks();
 };
+
+void TestSound::waveLayout_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<int>("bytesPerFrame");
+    QTest::addColumn<int>("dataOffset");
+    QTest::addColumn<int>("dataSize");
+
+    const QByteArray samples(48, 's');
+    const QByteArray note = formatChunk(1, 1, 44100, 16);
+    QTest::newRow("16-bit mono, as the game's own") << riff(note + chunk("data", samples)) << true << 2 << 44 << 48;
+    QTest::newRow("8-bit stereo") << riff(formatChunk(1, 2, 8000, 8) + chunk("data", samples)) << true << 2 << 44 << 48;
+    QTest::newRow("24-bit stereo") << riff(formatChunk(1, 2, 48000, 24) + chunk("data", samples)) << true << 6 << 44 << 48;
+    QTest::newRow("32-bit float") << riff(formatChunk(3, 1, 48000, 32) + chunk("data", samples)) << true << 4 << 44 << 48;
+    QTest::newRow("extensible, holding plain samples")
+        << riff(formatChunk(0xFFFE, 2, 44100, 16, -1, 1) + chunk("data", samples)) << true << 4 << 68 << 48;
+    QTest::newRow("an odd-sized chunk first, padded")
+        << riff(chunk("LIST", "abc") + note + chunk("data", samples)) << true << 2 << 56 << 48;
+    QTest::newRow("a RIFF size that is wrong") << riff(note + chunk("data", samples)).replace(4, 4, QByteArray("\xff\xff\0\0", 4))
+                                              << true << 2 << 44 << 48;
+    QTest::newRow("chunks after the samples") << riff(note + chunk("data", samples) + chunk("LIST", "tail"))
+                                              << true << 2 << 44 << 48;
+
+    QTest::newRow("compressed samples") << riff(formatChunk(2, 1, 44100, 4, 256) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("extensible, holding compressed samples")
+        << riff(formatChunk(0xFFFE, 1, 44100, 16, -1, 2) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("16-bit float") << riff(formatChunk(3, 1, 44100, 16) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("12-bit samples") << riff(formatChunk(1, 1, 44100, 12, 2) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("no channels") << riff(formatChunk(1, 0, 44100, 16, 2) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("no sample rate") << riff(formatChunk(1, 1, 0, 16) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("a block size that disagrees") << riff(formatChunk(1, 2, 44100, 16, 2) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("samples before their format") << riff(chunk("data", samples) + note) << false << 0 << 0 << 0;
+    QTest::newRow("no samples chunk") << riff(note) << false << 0 << 0 << 0;
+    QTest::newRow("a format chunk too short") << riff(chunk("fmt ", note.mid(8, 14)) + chunk("data", samples)) << false << 0 << 0 << 0;
+    QTest::newRow("a chunk claiming 4 GiB") << riff(note + QByteArray("data\xfe\xff\xff\xff", 8) + samples) << false << 0 << 0 << 0;
+    QTest::newRow("big-endian RIFX") << riff(note + chunk("data", samples)).replace(0, 4, "RIFX") << false << 0 << 0 << 0;
+    QTest::newRow("not a wave at all") << QByteArray("ID3\3\0\0\0\0\0\0 and then some") << false << 0 << 0 << 0;
+}
+
+void TestSound::waveLayout()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, playable);
+    const auto layout = climbfall::readWaveLayout(
+        std::span(reinterpret_cast<const unsigned char*>(file.constData()), std::size_t(file.size())));
+    QCOMPARE(layout.has_value(), playable);
+    if (!layout)
+        return;
+    QTEST(layout->bytesPerFrame(), "bytesPerFrame");
+    QTEST(int(layout->dataOffset), "dataOffset");
+    QTEST(int(layout->dataSize), "dataSize");
+}
 
 void TestSound::missingFileBeeps_data()
 {
@@ -60,7 +151,6 @@ void TestSound::missingFileBeeps()
     SoundEffects sounds(folder);
     int beeps = 0;
     sounds.beep = [&] { ++beeps; };
-    sounds.preload(SoundEffects::gameSounds());
     sounds.PlaySoundEffect(QStringLiteral("Note1.wav"));
     QCOMPARE(beeps, 1);
     sounds.PlaySoundEffect(QStringLiteral("Note2.wav"));  // every step beeps
@@ -70,18 +160,16 @@ void TestSound::missingFileBeeps()
 void TestSound::unplayableFileBeeps()
 {
     QTemporaryDir dir;
-    // Whole, but its samples are compressed (format 2), which the decoder
-    // does not play.
+    // Whole, but its samples are compressed (format 2): no device plays
+    // them as they stand.
     QByteArray compressed = wave();
     compressed[20] = 2;
     writeFile(dir.filePath(QStringLiteral("uhu.wav")), compressed);
     SoundEffects sounds(dir.path() + "/");
     int beeps = 0;
     sounds.beep = [&] { ++beeps; };
-    // Asked for while it is still being decoded: the beep comes when the
-    // decoder gives up.
     sounds.PlaySoundEffect(QStringLiteral("uhu.wav"));
-    QTRY_COMPARE(beeps, 1);
+    QCOMPARE(beeps, 1);
     sounds.PlaySoundEffect(QStringLiteral("uhu.wav"));
     QCOMPARE(beeps, 2);
 }
@@ -108,9 +196,8 @@ void TestSound::cutOffFileBeeps()
     int beeped = 0;
     sounds->beep = [&] { ++beeped; };
     sounds->PlaySoundEffect(QStringLiteral("Note1.wav"));
-    QTest::qWait(300);  // a file given to the decoder has had its say by now
     QCOMPARE(beeped, beeps);
-    // A decoder left waiting for the rest of a file would block here for ever.
+    // A player left waiting for the rest of a file would block here for ever.
     QElapsedTimer clock;
     clock.start();
     sounds.reset();
@@ -128,14 +215,12 @@ void TestSound::playingNeverBlocks()
 
     QElapsedTimer clock;
     clock.start();
-    sounds.preload(SoundEffects::gameSounds());
     // Steps, a slide and its end in quick succession, each cutting off the
     // one before.
     for (int round = 0; round < 3; ++round)
         for (const QString& name : SoundEffects::gameSounds())
             sounds.PlaySoundEffect(name);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    QTest::qWait(300);  // let decoding finish: still nothing to complain about
     sounds.PlaySoundEffect(QStringLiteral("blank.wav"));
     QCOMPARE(beeps, 0);
 }
