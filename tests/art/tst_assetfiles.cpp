@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(countPips(die), 6);
     }
 
-    // A die tumbles for 1.5 to 2 seconds, plays once and rests on its face,
+    // A die tumbles for 1.5 to 2 seconds, twice over, and rests on its face,
     // which its first frame shows too (a finished animation shows the first
     // frame again).
     void diceAnimations_data()
@@ -247,7 +247,7 @@ private slots:
     {
         QFETCH(int, face);
         QImageReader reader(image(QStringLiteral("Dice%1.gif").arg(face)));
-        QCOMPARE(reader.loopCount(), 0);  // no repeats
+        QCOMPARE(reader.loopCount(), 1);  // one repeat, then it rests
         QList<QImage> frames;
         int total = 0;
         while (reader.canRead()) {

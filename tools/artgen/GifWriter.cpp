@@ -66,9 +66,15 @@ bool writeAnimatedGif(const QString& path, const QList<QImage>& frames, const QL
     ColorMapObject* map = GifMakeMapObject(256, palette.colours);
     EGifSetGifVersion(gif, true);
     ok = ok && EGifPutScreenDesc(gif, width, height, 8, transparentIndex, map) == GIF_OK;
-    // No NETSCAPE2.0 loop block on purpose: without it a decoder plays the
-    // frames once, whereas a loop count of 1 means "play twice" to some
-    // decoders (Qt's movie player among them) and "once" to others.
+    // A loop count of 1: the frames run twice. The game's player, like most,
+    // loops for ever when a file gives no count, and a die still tumbling
+    // while the token walks looks wrong; two runs last about as long as the
+    // wait before the first step.
+    static const GifByteType netscape[] = "NETSCAPE2.0";
+    static const GifByteType repeatOnce[] = {1, 1, 0};
+    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
+         && EGifPutExtensionBlock(gif, 11, netscape) == GIF_OK && EGifPutExtensionBlock(gif, 3, repeatOnce) == GIF_OK
+         && EGifPutExtensionTrailer(gif) == GIF_OK;
     std::vector<GifByteType> indices(size_t(width) * height);
     for (int f = 0; ok && f < frames.size(); ++f) {
         const QImage frame = frames[f].convertToFormat(QImage::Format_ARGB32);
