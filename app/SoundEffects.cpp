@@ -129,10 +129,9 @@ void SoundEffects::PlaySoundEffect(const QString& fileName)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || sound->samples.isEmpty())
         return;  // no device to play on is no fault of the file: silence, no alert
-    if (!sink || sink->format() != sound->format || sinkDevice != device) {
-        sink = std::make_unique<QAudioSink>(device, sound->format);
-        sinkDevice = device;
-    }
+    // A fresh sink each time: one stopped and started again would now and
+    // then take no more samples from its source, and the sound never came.
+    sink = std::make_unique<QAudioSink>(device, sound->format);
     samples.setData(sound->samples);
     samples.open(QIODevice::ReadOnly);
     sink->start(&samples);

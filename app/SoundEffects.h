@@ -3,8 +3,6 @@
 // gives the system's alert sound instead. Nothing here ever waits.
 #pragma once
 
-#include <QAudioDevice>
-#include <QAudioFormat>
 #include <QBuffer>
 #include <QObject>
 #include <QString>
@@ -41,7 +39,6 @@ private:
     QString folder;
     QBuffer samples;  // of the sound playing, read by the sink as it plays
     QTimer whenOver;  // gives the device back once the sound has been heard
-    QAudioDevice sinkDevice;
     // Declared after the buffer it reads from, so it goes first.
     std::unique_ptr<QAudioSink> sink;
 };

@@ -1,0 +1,135 @@
+// How long after PlaySoundEffect a note is really heard: plays each note
+// while recording what the default output sounds like (the monitor of the
+// default sink, as a sound server offers it) and finds where the note's
+// first loud sample lands. Needs a running sound server whose default
+// source records the default sink, e.g. PulseAudio with a null sink:
+//   pulseaudio -n --daemonize --exit-idle-time=-1 -L "module-null-sink sink_name=null"
+//       -L module-native-protocol-unix -L "module-remap-source master=null.monitor source_name=rec"
+//   pactl set-default-source rec     (Qt lists no monitor sources, hence the remap)
+// Prints, per note, how long the call took and the onset's delay.
+// The recording's own latency makes the delays upper bounds.
+// A first, unmeasured note wakes the device, which may take a while.
+//   climbfall_sound_latency <Sounds folder> [notes, default 20] [ms between notes, default 1500]
+#include <QAudioSource>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "SoundEffects.h"
+
+namespace {
+
+constexpr int rate = 44100;
+constexpr int loud = 2000;  // the notes peak near 20000; the null sink records silence as 0
+
+struct Recording {
+    QElapsedTimer clock;
+    qint64 samplesSeen = 0;
+    qint64 onsetNs = -1;  // of the first loud sample since `armedNs`
+    qint64 armedNs = -1;
+
+    void take(const QByteArray& bytes)
+    {
+        const qint64 arrivedNs = clock.nsecsElapsed();
+        const qsizetype count = bytes.size() / 2;
+        for (qsizetype i = 0; i < count; ++i) {
+            const qint16 sample = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+            if (armedNs >= 0 && onsetNs < 0 && std::abs(sample) > loud) {
+                // The chunk arrived when its last sample had been recorded.
+                const qint64 ns = arrivedNs - (count - 1 - i) * 1000000000LL / rate;
+                if (ns >= armedNs)
+                    onsetNs = ns;
+            }
+        }
+        samplesSeen += count;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <Sounds folder> [notes]\n", argv[0]);
+        return 2;
+    }
+    const int notes = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    const int interval = argc > 3 ? std::max(100, atoi(argv[3])) : 1500;
+    const QAudioDevice input = QMediaDevices::defaultAudioInput();
+    if (input.isNull()) {
+        std::fprintf(stderr, "no audio input to record the output with\n");
+        return 1;
+    }
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    QAudioSource source(input, format);
+    source.setBufferSize(rate * 2 / 200);  // 5 ms, so chunks arrive soon after they are recorded
+    Recording recording;
+    recording.clock.start();
+    QIODevice* recorded = source.start();
+    if (!recorded) {
+        std::fprintf(stderr, "cannot record from %s\n", qPrintable(input.description()));
+        return 1;
+    }
+    QObject::connect(recorded, &QIODevice::readyRead, [&] { recording.take(recorded->readAll()); });
+
+    SoundEffects sounds(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'));
+    sounds.beep = [] { std::fprintf(stderr, "beep: a note is missing or unplayable\n"); };
+    std::vector<double> callMs, onsetMs;
+    int note = -1;  // the one that wakes the device
+    QTimer next;
+    auto playNext = [&] {
+        if (note > 0) {
+            if (recording.onsetNs >= 0)
+                onsetMs.push_back((recording.onsetNs - recording.armedNs) / 1e6);
+            std::printf("Note%d.wav: call %.3f ms, heard after %s ms\n", (note - 1) % 13 + 1, callMs.back(),
+                        recording.onsetNs >= 0 ? qPrintable(QString::number((recording.onsetNs - recording.armedNs) / 1e6, 'f', 1)) : "(never)");
+        }
+        if (note == 0)
+            callMs.clear();
+        if (note == notes) {
+            next.stop();
+            app.quit();
+            return;
+        }
+        recording.onsetNs = -1;
+        recording.armedNs = recording.clock.nsecsElapsed();
+        const QString name = QStringLiteral("Note%1.wav").arg((note + 13) % 13 + 1);
+        QElapsedTimer call;
+        call.start();
+        sounds.PlaySoundEffect(name);
+        callMs.push_back(call.nsecsElapsed() / 1e6);
+        ++note;
+    };
+    QObject::connect(&next, &QTimer::timeout, playNext);
+    // Let the recording settle, then a note every `interval`: by default each
+    // has ended and its stream has been closed before the next; shorter
+    // intervals cut notes off, as quick steps do.
+    QTimer::singleShot(500, [&] {
+        playNext();
+        QTimer::singleShot(1500, [&] { playNext(); next.start(interval); });
+    });
+    app.exec();
+
+    auto report = [](const char* what, std::vector<double> values) {
+        if (values.empty()) {
+            std::printf("%s: no values\n", what);
+            return;
+        }
+        std::sort(values.begin(), values.end());
+        std::printf("%s: min %.1f, median %.1f, max %.1f ms over %zu\n", what, values.front(),
+                    values[values.size() / 2], values.back(), values.size());
+    };
+    report("PlaySoundEffect call", callMs);
+    report("call to first loud sample recorded", onsetMs);
+    return onsetMs.size() == static_cast<size_t>(notes) ? 0 : 1;
+}
