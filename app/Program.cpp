@@ -40,6 +40,10 @@ void Program::openMainWindow()
     snakes->game.exactFinish = options.exactFinish;
     snakes->armTimer1();
     snakes->show();
+    // The splash has done its work; its pictures and window buffer would
+    // only take memory for the rest of the run. It is still in the slot that
+    // called us, so it goes once that has returned.
+    startWindow.release()->deleteLater();
     emit mainWindowShown();
 }
 

@@ -25,7 +25,7 @@ public:
 
     const Folders& folders() const { return dirs; }
     const Settings& settings() const { return options; }
-    Start* splash() const { return startWindow.get(); }
+    Start* splash() const { return startWindow.get(); }  // gone once the main window is up
     Snakes* mainWindow() const { return snakes.get(); }
 
     // Seams for tests: how the program ends, the splash's two waits, the

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,7 +64,7 @@ void TestStartup::splashThenMainWindow()
     connect(&program, &Program::mainWindowShown, this, [&] { shownAt = clock.elapsed(); });
     program.start();
 
-    Start* splash = program.splash();
+    QPointer<Start> splash = program.splash();
     QVERIFY(splash);
     QCOMPARE(splash->objectName(), QStringLiteral("Start"));
     QVERIFY(splash->isVisible());
@@ -80,7 +81,9 @@ void TestStartup::splashThenMainWindow()
 
     QTRY_VERIFY(program.mainWindow() && program.mainWindow()->isVisible());
     QVERIFY2(shownAt >= 350, qPrintable(QString::number(shownAt)));
-    QVERIFY(!splash->isVisible());  // hidden, not closed
+    QVERIFY(!splash || !splash->isVisible());  // hidden, not closed
+    QTRY_VERIFY(!splash);  // and then let go of
+    QVERIFY(!program.splash());
     QCOMPARE(ended, 0);
     // 20 ms later the first settings dialog opens over it.
     QTRY_VERIFY(options && options->isVisible());
