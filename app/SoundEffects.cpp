@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
+#include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "WaveFile.h"
 
@@ -18,6 +23,7 @@ using climbfall::WaveLayout;
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 // How long the device may still be sounding the end of what it was given.
 constexpr int deviceLatencyAllowanceMs = 500;
+constexpr int retiredSinkLifeMs = 2000;
 
 QAudioFormat::SampleFormat sinkSample(WaveLayout::Sample sample)
 {
@@ -73,18 +79,65 @@ std::optional<Sound> readSound(const QString& path)
 
 }  // namespace
 
+// The device's side: one sink at a time, given back when the sound is over.
+class SoundPlayer : public QObject {
+public:
+    explicit SoundPlayer(QObject* parent) : QObject(parent), whenOver(new QTimer(this))
+    {
+        whenOver->setSingleShot(true);
+        connect(whenOver, &QTimer::timeout, this, &SoundPlayer::cutOff);
+    }
+
+    void play(const Sound& sound)
+    {
+        cutOff();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || sound.samples.isEmpty())
+            return;  // no device to play on is no fault of the file: silence, no alert
+        // A fresh sink each time: one stopped and started again would now and
+        // then take no more samples from its source, and the sound never came.
+        sink = new QAudioSink(device, sound.format, this);
+        auto* samples = new QBuffer(sink);
+        samples->setData(sound.samples);
+        samples->open(QIODevice::ReadOnly);
+        sink->start(samples);
+        // A wave file may claim a rate of one sample a second; a timer cannot wait that long.
+        const qint64 longest = std::numeric_limits<int>::max() - deviceLatencyAllowanceMs;
+        whenOver->start(static_cast<int>(std::min(sound.durationMs, longest)) + deviceLatencyAllowanceMs);
+    }
+
+    void cutOff()
+    {
+        whenOver->stop();
+        if (!sink)
+            return;
+        // Stopping closes the device's stream at once, with whatever it still
+        // had queued, and leaves nothing ticking while the game is idle.
+        sink->stop();
+        // The sound server still calls back into a stream it is closing for
+        // a while, and a sink's destructor runs the event loop itself, which
+        // must not happen inside a call from the game: so a stopped sink is
+        // deleted later, from the event loop, once the server is done with it.
+        QTimer::singleShot(retiredSinkLifeMs, std::exchange(sink, nullptr), &QObject::deleteLater);
+    }
+
+    qint64 playedUs() const { return sink ? sink->processedUSecs() : 0; }
+
+private:
+    QTimer* whenOver;  // gives the device back once the sound has been heard
+    QAudioSink* sink = nullptr;  // with its samples
+};
+
 SoundEffects::SoundEffects(const QString& soundsFolder, QObject* parent)
-    : QObject(parent), beep([] { QApplication::beep(); }), folder(soundsFolder)
+    : QObject(parent), beep([] { QApplication::beep(); }), folder(soundsFolder), player(new SoundPlayer(this))
 {
-    whenOver.setSingleShot(true);
-    connect(&whenOver, &QTimer::timeout, this, &SoundEffects::cutOff);
     // Finds the audio device now rather than at the first note.
     QMediaDevices::defaultAudioOutput();
 }
 
 SoundEffects::~SoundEffects()
 {
-    cutOff();
+    player->cutOff();
 }
 
 const QStringList& SoundEffects::gameSounds()
@@ -102,38 +155,18 @@ const QStringList& SoundEffects::gameSounds()
     return names;
 }
 
-bool SoundEffects::isPlaying() const
+qint64 SoundEffects::playedUs() const
 {
-    return sink && (sink->state() == QAudio::ActiveState || sink->state() == QAudio::IdleState);
-}
-
-void SoundEffects::cutOff()
-{
-    whenOver.stop();
-    // Stopping closes the device's stream at once, with whatever it still
-    // had queued, and leaves nothing ticking while the game is idle.
-    if (sink)
-        sink->stop();
-    samples.close();
-    samples.setData(QByteArray());
+    return player->playedUs();
 }
 
 void SoundEffects::PlaySoundEffect(const QString& fileName)
 {
-    cutOff();
     std::optional<Sound> sound = readSound(folder + fileName);
     if (!sound) {
+        player->cutOff();
         beep();
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || sound->samples.isEmpty())
-        return;  // no device to play on is no fault of the file: silence, no alert
-    // A fresh sink each time: one stopped and started again would now and
-    // then take no more samples from its source, and the sound never came.
-    sink = std::make_unique<QAudioSink>(device, sound->format);
-    samples.setData(sound->samples);
-    samples.open(QIODevice::ReadOnly);
-    sink->start(&samples);
-    whenOver.start(static_cast<int>(sound->durationMs) + deviceLatencyAllowanceMs);
+    player->play(*sound);
 }

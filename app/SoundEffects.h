@@ -3,15 +3,12 @@
 // gives the system's alert sound instead. Nothing here ever waits.
 #pragma once
 
-#include <QBuffer>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
-#include <memory>
 
-class QAudioSink;
+class SoundPlayer;
 
 class SoundEffects : public QObject {
     Q_OBJECT
@@ -29,16 +26,11 @@ public:
     // The alert sound; tests count it instead.
     std::function<void()> beep;
 
-    // Whether a sound is going to the audio device now (false on a machine
-    // without one).
-    bool isPlaying() const;
+    // How much of the sound now playing the audio device has taken, in
+    // microseconds (0 on a machine without one).
+    qint64 playedUs() const;
 
 private:
-    void cutOff();
-
     QString folder;
-    QBuffer samples;  // of the sound playing, read by the sink as it plays
-    QTimer whenOver;  // gives the device back once the sound has been heard
-    // Declared after the buffer it reads from, so it goes first.
-    std::unique_ptr<QAudioSink> sink;
+    SoundPlayer* player;
 };

@@ -3,6 +3,8 @@
 // audio device.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +83,7 @@ private slots:
     void cutOffFileBeeps_data();
     void cutOffFileBeeps();
     void playingNeverBlocks();
+    void everySoundReachesTheDevice();
 };
 
 void TestSound::waveLayout_data()
@@ -222,6 +225,31 @@ void TestSound::playingNeverBlocks()
             sounds.PlaySoundEffect(name);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     sounds.PlaySoundEffect(QStringLiteral("blank.wav"));
+    QCOMPARE(beeps, 0);
+}
+
+// Needs a sound server, which CI does not have. A sink stopped and started
+// again for the next sound used to stall now and then: that note never
+// reached the device.
+void TestSound::everySoundReachesTheDevice()
+{
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("no audio device here");
+    QTemporaryDir dir;
+    for (int n = 1; n <= 4; ++n)
+        writeFile(dir.filePath(QStringLiteral("Note%1.wav").arg(n)), wave(8000));  // half a second
+    SoundEffects sounds(dir.path() + "/");
+    int beeps = 0;
+    sounds.beep = [&] { ++beeps; };
+    // Each cut off by the next, as quick steps do, then each heard out and
+    // its stream closed before the next.
+    for (int pause : {150, 150, 150, 1100}) {
+        for (int n = 1; n <= 4; ++n) {
+            sounds.PlaySoundEffect(QStringLiteral("Note%1.wav").arg(n));
+            QTRY_VERIFY_WITH_TIMEOUT(sounds.playedUs() > 0, 1000);
+            QTest::qWait(pause);
+        }
+    }
     QCOMPARE(beeps, 0);
 }
 
