@@ -202,6 +202,9 @@ def main():
             elif "perf_error" in idle:
                 out.append("  perf stat failed:     " + idle["perf_error"])
             figures["idle"] = idle
+        if log.get("peak_rss_kib"):
+            out.append("Peak memory over the whole game (VmHWM): %d KiB" % log["peak_rss_kib"])
+            figures["peak_rss_kib"] = log["peak_rss_kib"]
         out.append("Autoplay: %s" % log.get("status"))
     print("\n".join(out))
     if args.json:

@@ -271,6 +271,15 @@ class Player:
         raise RuntimeError("the program did not end through Exit")
 
 
+def peak_rss_kib(pid):
+    """The most memory the process has had resident so far (VmHWM)."""
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--pid", type=int, required=True)
@@ -300,6 +309,7 @@ def main():
             player.stop()  # the last move has played out: its turn is waiting
         if args.idle > 0:
             player.log["idle"] = player.idle(args.idle)
+        player.log["peak_rss_kib"] = peak_rss_kib(args.pid)
         if args.exit:
             player.exit_program()
     except RuntimeError as error:

@@ -17,7 +17,8 @@
 #   CLIMBFALL_MEASURE_BUILD  build directory (default: <repo>/build-measure)
 #   MEASURE_THROWS           stop the timed game after this many throws (default: play it out)
 #   MEASURE_IDLE_S           seconds of idle measured after that game (default 10)
-#   MEASURE_RUNS             hyperfine runs per program (default 30)
+#   MEASURE_RUNS             hyperfine runs per program and round (default 10)
+#   MEASURE_ROUNDS           start-up rounds (default 6)
 #   VALGRIND_THROWS          stop the valgrind game after this many throws (default: play it out)
 # Results (traces, logs, JSON) are kept in <build>/measure/.
 set -euo pipefail
@@ -29,7 +30,8 @@ bin=$build/bin
 out=$build/measure
 throws=${MEASURE_THROWS:-100000}
 idle_s=${MEASURE_IDLE_S:-10}
-runs=${MEASURE_RUNS:-30}
+runs=${MEASURE_RUNS:-10}
+rounds=${MEASURE_ROUNDS:-6}
 vg_throws=${VALGRIND_THROWS:-100000}
 
 sections=("$@")
@@ -113,21 +115,39 @@ fi
 if wants startup; then
   echo
   echo "== Start-up: start to first paint of the splash, against a bare window =="
-  hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup.json" \
-    -n bare "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window" \
-    -n bare-with-text "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window --text" \
-    -n climbfall "env CLIMBFALL_QUIT_WHEN_SHOWN=Start $bin/climbfall" 2>&1 | grep -v "No audio device"
-  python3 - "$out/startup.json" <<'EOF'
-import json, sys
-r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
-b, c = r["bare"], r["climbfall"]
-print("start to splash shown: climbfall %.1f ms (median %.1f), bare %.1f ms (median %.1f): ratio %.2fx (median %.2fx), goal <= 1.2x"
-      % (c["mean"] * 1e3, c["median"] * 1e3, b["mean"] * 1e3, b["median"] * 1e3, c["mean"] / b["mean"], c["median"] / b["median"]))
-t = r["bare-with-text"]
-print("against the bare window drawing a 42 pt caption too: ratio %.2fx (median %.2fx)"
-      % (c["mean"] / t["mean"], c["median"] / t["median"]))
-print("CPU (user+sys): climbfall %.1f ms, bare %.1f ms: ratio %.2fx"
-      % ((c["user"] + c["system"]) * 1e3, (b["user"] + b["system"]) * 1e3, (c["user"] + c["system"]) / (b["user"] + b["system"])))
+  # Rounds, each timing every program, in turns and in alternating order:
+  # what else the machine does drifts over a minute, and one long block per
+  # program would charge the drift to whichever ran in the worse part.
+  rm -f "$out"/startup-*.json
+  programs=(
+    bare "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window"
+    bare-with-text "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window --text"
+    climbfall "env CLIMBFALL_QUIT_WHEN_SHOWN=Start $bin/climbfall"
+  )
+  for round in $(seq "$rounds"); do
+    args=()
+    for i in 0 2 4; do
+      [ $((round % 2)) -eq 0 ] && i=$((4 - i))
+      args+=(-n "${programs[$i]}" "${programs[$((i + 1))]}")
+    done
+    hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup-$round.json" "${args[@]}" >/dev/null 2>&1
+  done
+  python3 - "$out"/startup-*.json <<'EOF'
+import json, statistics, sys
+rounds = [{x["command"]: x for x in json.load(open(path))["results"]} for path in sys.argv[1:]]
+def ratios(a, b, key):
+    return sorted(r[a][key] / r[b][key] for r in rounds)
+def times(name):
+    return [t for r in rounds for t in r[name]["times"]]
+for name in ("bare", "bare-with-text", "climbfall"):
+    t = times(name)
+    print("%-15s mean %.1f ms, median %.1f ms over %d runs" % (name, statistics.mean(t) * 1e3, statistics.median(t) * 1e3, len(t)))
+for other, what in (("bare", "the bare window"), ("bare-with-text", "the bare window drawing a 42 pt caption too")):
+    m = ratios("climbfall", other, "median")
+    print("start to splash shown, against %s: median of the rounds' ratios %.2fx (rounds %s)"
+          % (what, statistics.median(m), ", ".join("%.2f" % x for x in m)))
+cpu = sorted((r["climbfall"]["user"] + r["climbfall"]["system"]) / (r["bare"]["user"] + r["bare"]["system"]) for r in rounds)
+print("CPU (user+sys) against the bare window: median ratio %.2fx; goal for the time: <= 1.2x" % statistics.median(cpu))
 EOF
 fi
 
