@@ -80,9 +80,11 @@ std::optional<Sound> readSound(const QString& path)
 }  // namespace
 
 // The device's side: one sink at a time, given back when the sound is over.
+// It lives on the audio thread: opening a stream waits for the sound server,
+// now and then for many milliseconds, and the game's timers must not.
 class SoundPlayer : public QObject {
 public:
-    explicit SoundPlayer(QObject* parent) : QObject(parent), whenOver(new QTimer(this))
+    SoundPlayer() : whenOver(new QTimer(this))
     {
         whenOver->setSingleShot(true);
         connect(whenOver, &QTimer::timeout, this, &SoundPlayer::cutOff);
@@ -129,15 +131,26 @@ private:
 };
 
 SoundEffects::SoundEffects(const QString& soundsFolder, QObject* parent)
-    : QObject(parent), beep([] { QApplication::beep(); }), folder(soundsFolder), player(new SoundPlayer(this))
+    : QObject(parent), beep([] { QApplication::beep(); }), folder(soundsFolder), player(new SoundPlayer)
 {
+    audioThread.setObjectName(QStringLiteral("audio"));
+    player->moveToThread(&audioThread);
+    audioThread.start();
     // Finds the audio device now rather than at the first note.
-    QMediaDevices::defaultAudioOutput();
+    QMetaObject::invokeMethod(player, [] { QMediaDevices::defaultAudioOutput(); });
 }
 
 SoundEffects::~SoundEffects()
 {
-    player->cutOff();
+    QMetaObject::invokeMethod(
+        player,
+        [player = player] {
+            player->cutOff();
+            player->deleteLater();
+        },
+        Qt::BlockingQueuedConnection);
+    audioThread.quit();
+    audioThread.wait();  // the thread deletes what is left as it ends
 }
 
 const QStringList& SoundEffects::gameSounds()
@@ -157,16 +170,20 @@ const QStringList& SoundEffects::gameSounds()
 
 qint64 SoundEffects::playedUs() const
 {
-    return player->playedUs();
+    qint64 played = 0;
+    QMetaObject::invokeMethod(player, [&] { played = player->playedUs(); }, Qt::BlockingQueuedConnection);
+    return played;
 }
 
 void SoundEffects::PlaySoundEffect(const QString& fileName)
 {
+    // Read here, so a missing or damaged file beeps at once, with no audio
+    // device too; the device is the audio thread's.
     std::optional<Sound> sound = readSound(folder + fileName);
     if (!sound) {
-        player->cutOff();
+        QMetaObject::invokeMethod(player, [player = player] { player->cutOff(); });
         beep();
         return;
     }
-    player->play(*sound);
+    QMetaObject::invokeMethod(player, [player = player, sound = std::move(*sound)] { player->play(sound); });
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include <functional>
 
@@ -16,7 +17,7 @@ class SoundEffects : public QObject {
 public:
     // `soundsFolder` ends in the platform's separator.
     explicit SoundEffects(const QString& soundsFolder, QObject* parent = nullptr);
-    ~SoundEffects() override;
+    ~SoundEffects() override;  // waits for the audio thread to end
 
     // Every file the game plays.
     static const QStringList& gameSounds();
@@ -32,5 +33,6 @@ public:
 
 private:
     QString folder;
-    SoundPlayer* player;
+    QThread audioThread;
+    SoundPlayer* player;  // on audioThread
 };

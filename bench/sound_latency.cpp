@@ -1,19 +1,18 @@
 // How long after PlaySoundEffect a note is really heard: plays each note
-// while recording what the default output sounds like (the monitor of the
-// default sink, as a sound server offers it) and finds where the note's
-// first loud sample lands. Needs a running sound server whose default
-// source records the default sink, e.g. PulseAudio with a null sink:
+// while recording what the default output sounds like (PulseAudio's monitor
+// of the default sink, through parec in a process of its own, so that the
+// sounds are the only audio work in here) and finds where the note's first
+// loud sample lands. Needs a running PulseAudio server and parec
+// (pulseaudio-utils); with no sound card a null sink does:
 //   pulseaudio -n --daemonize --exit-idle-time=-1 -L "module-null-sink sink_name=null"
-//       -L module-native-protocol-unix -L "module-remap-source master=null.monitor source_name=rec"
-//   pactl set-default-source rec     (Qt lists no monitor sources, hence the remap)
-// Prints, per note, how long the call took and the onset's delay.
-// The recording's own latency makes the delays upper bounds.
-// A first, unmeasured note wakes the device, which may take a while.
+//       -L module-native-protocol-unix
+// Prints, per note, how long the call took and the onset's delay. The
+// recording's own latency makes the delays upper bounds. A first, unmeasured
+// note wakes the device, which may take a while.
 //   climbfall_sound_latency <Sounds folder> [notes, default 20] [ms between notes, default 1500]
-#include <QAudioSource>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMediaDevices>
+#include <QProcess>
 #include <QTimer>
 #include <QtEndian>
 
@@ -62,25 +61,21 @@ int main(int argc, char* argv[])
     }
     const int notes = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
     const int interval = argc > 3 ? std::max(100, atoi(argv[3])) : 1500;
-    const QAudioDevice input = QMediaDevices::defaultAudioInput();
-    if (input.isNull()) {
-        std::fprintf(stderr, "no audio input to record the output with\n");
-        return 1;
-    }
-    QAudioFormat format;
-    format.setSampleRate(rate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    QAudioSource source(input, format);
-    source.setBufferSize(rate * 2 / 200);  // 5 ms, so chunks arrive soon after they are recorded
     Recording recording;
     recording.clock.start();
-    QIODevice* recorded = source.start();
-    if (!recorded) {
-        std::fprintf(stderr, "cannot record from %s\n", qPrintable(input.description()));
+    QProcess recorder;
+    QObject::connect(&recorder, &QProcess::readyReadStandardOutput, [&] {
+        QByteArray bytes = recorder.readAllStandardOutput();
+        bytes.truncate(bytes.size() / 2 * 2);  // parec writes whole samples; a pipe may split one
+        recording.take(bytes);
+    });
+    recorder.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                             QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1"),
+                                             QStringLiteral("--latency-msec=5"), QStringLiteral("--device=@DEFAULT_MONITOR@")});
+    if (!recorder.waitForStarted(5000)) {
+        std::fprintf(stderr, "cannot start parec to record the output\n");
         return 1;
     }
-    QObject::connect(recorded, &QIODevice::readyRead, [&] { recording.take(recorded->readAll()); });
 
     SoundEffects sounds(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'));
     sounds.beep = [] { std::fprintf(stderr, "beep: a note is missing or unplayable\n"); };
@@ -98,6 +93,8 @@ int main(int argc, char* argv[])
             callMs.clear();
         if (note == notes) {
             next.stop();
+            recorder.terminate();
+            recorder.waitForFinished(2000);
             app.quit();
             return;
         }
