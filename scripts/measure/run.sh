@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Measures the program as it really runs, under Xvfb, and prints the figures:
+#   sound     starts a private PulseAudio server with a null sink, so that the
+#             sections after it play every sound through a real sound server,
+#             and measures how soon a note is heard after it is asked for
 #   fidelity  a real game scripted with xdotool, its trace (CLIMBFALL_TRACE)
 #             laid beside climbfall-sim's trace of the same dice: each event's
 #             offset from its nominal time, drift; CPU while things move and
@@ -12,7 +15,7 @@
 # Benchmarks, not tests: nothing here runs in CI, and the figures depend on
 # what else the machine is doing.
 #
-# Usage: scripts/measure/run.sh [fidelity] [startup] [memory] [valgrind]   (none: all)
+# Usage: scripts/measure/run.sh [sound] [fidelity] [startup] [memory] [valgrind]   (none: all)
 # Environment:
 #   CLIMBFALL_MEASURE_BUILD  build directory (default: <repo>/build-measure)
 #   MEASURE_THROWS           stop the timed game after this many throws (default: play it out)
@@ -35,13 +38,14 @@ rounds=${MEASURE_ROUNDS:-6}
 vg_throws=${VALGRIND_THROWS:-100000}
 
 sections=("$@")
-[ ${#sections[@]} -eq 0 ] && sections=(fidelity startup memory valgrind)
+[ ${#sections[@]} -eq 0 ] && sections=(sound fidelity startup memory valgrind)
 wants() { local s; for s in "${sections[@]}"; do [ "$s" = "$1" ] && return 0; done; return 1; }
 
 # ---------------------------------------------------------------- tools
 
 packages=(cmake ninja-build g++ xvfb xauth xdotool x11-utils hyperfine time linux-perf strace valgrind python3)
 source "$root/scripts/lib.sh"
+wants sound && packages+=(pulseaudio pulseaudio-utils)
 install_missing_packages "${packages[@]}"
 
 # The bare window lives in bench/, outside the default build.
@@ -54,8 +58,10 @@ mkdir -p "$out"
 display=""
 xvfb_pid=""
 game_pid=""
+pulse_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -89,6 +95,27 @@ print(",".join(str(d) for line in open(sys.argv[1]) if line.strip()
                for e in [json.loads(line)] if e["event"] == "throw" for d in e["dice"]))' "$1"
 }
 throws_in() { grep -c '"event":"throw"' "$1" || true; }
+
+# ---------------------------------------------------------------- 0. sound
+
+if wants sound; then
+  echo
+  echo "== Sound: through a private PulseAudio server with a null sink =="
+  # Its own runtime folder: nothing of a desktop session's sound is touched,
+  # and Qt finds the server there.
+  export XDG_RUNTIME_DIR=$out/runtime
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    -L "module-null-sink sink_name=null" -L module-native-protocol-unix >"$out/pulse.log" 2>&1 &
+  pulse_pid=$!
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || { echo "the sound server did not start (see $out/pulse.log)" >&2; exit 1; }
+  cmake --build "$build" -j2 --target climbfall_sound_latency >/dev/null
+  echo "notes heard out one by one (1020 ms apart, as steps are):"
+  "$bin/climbfall_sound_latency" "$bin/Sounds" 20 1020 | tail -2
+  echo "notes cutting each other off (200 ms apart):"
+  "$bin/climbfall_sound_latency" "$bin/Sounds" 20 200 | tail -2
+fi
 
 # ---------------------------------------------------------------- 1. fidelity and CPU
 
