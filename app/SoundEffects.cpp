@@ -153,21 +153,6 @@ SoundEffects::~SoundEffects()
     audioThread.wait();  // the thread deletes what is left as it ends
 }
 
-const QStringList& SoundEffects::gameSounds()
-{
-    static const QStringList names = [] {
-        QStringList list;
-        for (int n = 1; n <= 13; ++n)
-            list << QStringLiteral("Note%1.wav").arg(n);
-        list << QStringLiteral("slideup.wav") << QStringLiteral("slideuplong.wav")
-             << QStringLiteral("slideupshort.wav") << QStringLiteral("slidedown.wav")
-             << QStringLiteral("slidedownlong.wav") << QStringLiteral("blank.wav") << QStringLiteral("uhu.wav")
-             << QStringLiteral("success.wav");
-        return list;
-    }();
-    return names;
-}
-
 qint64 SoundEffects::playedUs() const
 {
     qint64 played = 0;

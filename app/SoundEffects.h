@@ -19,9 +19,6 @@ public:
     explicit SoundEffects(const QString& soundsFolder, QObject* parent = nullptr);
     ~SoundEffects() override;  // waits for the audio thread to end
 
-    // Every file the game plays.
-    static const QStringList& gameSounds();
-
     void PlaySoundEffect(const QString& fileName);
 
     // The alert sound; tests count it instead.

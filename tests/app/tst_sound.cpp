@@ -209,8 +209,14 @@ void TestSound::cutOffFileBeeps()
 
 void TestSound::playingNeverBlocks()
 {
+    // Every file the game plays.
+    QStringList gameSounds;
+    for (int n = 1; n <= 13; ++n)
+        gameSounds << QStringLiteral("Note%1.wav").arg(n);
+    gameSounds << "slideup.wav" << "slideuplong.wav" << "slideupshort.wav" << "slidedown.wav" << "slidedownlong.wav"
+               << "blank.wav" << "uhu.wav" << "success.wav";
     QTemporaryDir dir;
-    for (const QString& name : SoundEffects::gameSounds())
+    for (const QString& name : gameSounds)
         writeFile(dir.filePath(name), wave());
     SoundEffects sounds(dir.path() + "/");
     int beeps = 0;
@@ -221,7 +227,7 @@ void TestSound::playingNeverBlocks()
     // Steps, a slide and its end in quick succession, each cutting off the
     // one before.
     for (int round = 0; round < 3; ++round)
-        for (const QString& name : SoundEffects::gameSounds())
+        for (const QString& name : gameSounds)
             sounds.PlaySoundEffect(name);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     sounds.PlaySoundEffect(QStringLiteral("blank.wav"));
