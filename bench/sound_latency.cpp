@@ -9,6 +9,8 @@
 // Prints, per note, how long the call took and the onset's delay. The
 // recording's own latency makes the delays upper bounds. A first, unmeasured
 // note wakes the device, which may take a while.
+// A note that is missing or unreadable ends the run at once with exit code 3
+// (the game would beep instead; timing that says nothing of the notes).
 //   climbfall_sound_latency <Sounds folder> [notes, default 20] [ms between notes, default 1500]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "SoundEffects.h"
@@ -78,9 +81,17 @@ int main(int argc, char* argv[])
     }
 
     SoundEffects sounds(QString::fromLocal8Bit(argv[1]) + QLatin1Char('/'));
-    sounds.beep = [] { std::fprintf(stderr, "beep: a note is missing or unplayable\n"); };
     std::vector<double> callMs, onsetMs;
     int note = -1;  // the one that wakes the device
+    QString playing;
+    // The game would beep instead: what follows would time the alert, not
+    // the note, so there is nothing to measure.
+    sounds.beep = [&] {
+        std::fprintf(stderr, "%s is missing or not a wave file the game can play (in %s): no figures\n",
+                     qPrintable(playing), argv[1]);
+        std::fflush(stdout);
+        std::_Exit(3);  // the audio thread and the recorder go with the process
+    };
     QTimer next;
     auto playNext = [&] {
         if (note > 0) {
@@ -100,10 +111,10 @@ int main(int argc, char* argv[])
         }
         recording.onsetNs = -1;
         recording.armedNs = recording.clock.nsecsElapsed();
-        const QString name = QStringLiteral("Note%1.wav").arg((note + 13) % 13 + 1);
+        playing = QStringLiteral("Note%1.wav").arg((note + 13) % 13 + 1);
         QElapsedTimer call;
         call.start();
-        sounds.PlaySoundEffect(name);
+        sounds.PlaySoundEffect(playing);
         callMs.push_back(call.nsecsElapsed() / 1e6);
         ++note;
     };
@@ -119,7 +130,7 @@ int main(int argc, char* argv[])
 
     auto report = [](const char* what, std::vector<double> values) {
         if (values.empty()) {
-            std::printf("%s: no values\n", what);
+            std::printf("%s: none recorded\n", what);
             return;
         }
         std::sort(values.begin(), values.end());

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Measures the program as it really runs, under Xvfb, and prints the figures:
+# Measures the program as players get it, under Xvfb, and prints the figures.
+# It first builds the whole program, the generated pictures and sounds beside
+# it included, and checks that every file the program asks for is there and
+# readable: a program that lacks its board or beeps instead of a note is not
+# the one players get, so nothing is measured from it. Then:
 #   sound     starts a private PulseAudio server with a null sink, so that the
 #             sections after it play every sound through a real sound server,
 #             and measures how soon a note is heard after it is asked for
@@ -7,10 +11,13 @@
 #             laid beside climbfall-sim's trace of the same dice: each event's
 #             offset from its nominal time, drift; CPU while things move and
 #             wakeups while nothing does
-#   startup   start to splash painted, against a bare Qt Widgets window built
-#             the same way (hyperfine)
-#   memory    peak RSS until the main window and the settings dialog are up,
-#             against the bare window (/usr/bin/time -v)
+#   startup   start to splash painted (hyperfine), against two floors built the
+#             same way: a bare Qt Widgets window, and a bare window of the main
+#             window's size showing the board's picture (the least any program
+#             of this shape costs), so that what is left is the game's own
+#   memory    peak RSS until the splash, and until the main window and the
+#             settings dialog, are up, against the same two floors
+#             (/usr/bin/time -v)
 #   valgrind  memcheck over a whole scripted game, leaks included
 # Benchmarks, not tests: nothing here runs in CI, and the figures depend on
 # what else the machine is doing.
@@ -18,6 +25,8 @@
 # Usage: scripts/measure/run.sh [sound] [fidelity] [startup] [memory] [valgrind]   (none: all)
 # Environment:
 #   CLIMBFALL_MEASURE_BUILD  build directory (default: <repo>/build-measure)
+#   CLIMBFALL_MEASURE_NO_BUILD=1  measure that build as it stands, unbuilt
+#                            (the check of the art still runs)
 #   MEASURE_THROWS           stop the timed game after this many throws (default: play it out)
 #   MEASURE_IDLE_S           seconds of idle measured after that game (default 10)
 #   MEASURE_RUNS             hyperfine runs per program and round (default 10)
@@ -29,13 +38,13 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${CLIMBFALL_MEASURE_BUILD:-$root/build-measure}
-bin=$build/bin
 out=$build/measure
 throws=${MEASURE_THROWS:-100000}
 idle_s=${MEASURE_IDLE_S:-10}
 runs=${MEASURE_RUNS:-10}
 rounds=${MEASURE_ROUNDS:-6}
 vg_throws=${VALGRIND_THROWS:-100000}
+main_size=1200x877  # the main window's client area, in pixels
 
 sections=("$@")
 [ ${#sections[@]} -eq 0 ] && sections=(sound fidelity startup memory valgrind)
@@ -45,12 +54,33 @@ wants() { local s; for s in "${sections[@]}"; do [ "$s" = "$1" ] && return 0; do
 
 packages=(cmake ninja-build g++ xvfb xauth xdotool x11-utils hyperfine time linux-perf strace valgrind python3)
 source "$root/scripts/lib.sh"
-wants sound && packages+=(pulseaudio pulseaudio-utils)
 install_missing_packages "${packages[@]}"
+# Without them the sound section says so and skips; the rest goes on.
+wants sound && { install_missing_packages pulseaudio pulseaudio-utils || true; }
 
-# The bare window lives in bench/, outside the default build.
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j2 --target climbfall climbfall-sim climbfall_bare_window >/dev/null
+# ---------------------------------------------------------------- build
+
+# The default build is the whole program: the art is generated there, beside
+# the executable. The yardsticks and the art check live in bench/, outside it.
+# A build folder of the script's own needs no tests.
+bench_targets=(climbfall_bare_window climbfall_art_check)
+wants sound && bench_targets+=(climbfall_sound_latency)
+if [ "${CLIMBFALL_MEASURE_NO_BUILD:-}" != 1 ]; then
+  [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
+  build_log=$build/measure-build.log
+  echo "Building the program, its art and the yardsticks in $build (log: $build_log)"
+  if ! { cmake --build "$build" -j2 && cmake --build "$build" -j2 --target "${bench_targets[@]}"; } >"$build_log" 2>&1; then
+    tail -20 "$build_log" >&2
+    echo "the build failed: nothing measured (log: $build_log)" >&2
+    exit 1
+  fi
+fi
+for program in climbfall climbfall-sim "${bench_targets[@]}"; do
+  [ -x "$build/bin/$program" ] || { echo "$build/bin/$program is not built: nothing measured" >&2; exit 1; }
+done
+# As the program sees its own folder (links resolved), so that the paths it
+# looks for can be matched below.
+bin=$(cd "$build/bin" && pwd -P)
 mkdir -p "$out"
 
 # ---------------------------------------------------------------- X server
@@ -87,6 +117,41 @@ unset CLIMBFALL_TRACE CLIMBFALL_QUIT_WHEN_SHOWN
 echo "Xvfb on $DISPLAY; build $build; results in $out"
 echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 
+# ---------------------------------------------------------------- the art
+
+# Every file the program may ask for beside it, by its path under the folder:
+#   - what a start up to the settings dialog looks for (splash pictures,
+#     window icons, board, resting die), as strace sees it;
+#   - every sound the engine plays, from the simulator's traces of a few
+#     hundred games under both dice rules (seeded: the same games each time);
+#   - what only a game in play loads: each face's die and each colour's
+#     token icon, named as the main window names them.
+# Any of them missing or unreadable stops the run, naming the files.
+echo
+echo "== The program's art: every picture and sound it asks for =="
+opened=$out/art-opened.log
+if ! CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions strace -f -qq -s 4096 -e trace=%file -o "$opened" \
+    "$bin/climbfall" >"$out/art-run.log" 2>&1; then
+  echo "climbfall did not reach its settings dialog under strace (see $out/art-run.log): nothing measured" >&2
+  exit 1
+fi
+mapfile -t art < <(
+  {
+    python3 "$here/opened_files.py" "$bin" "$opened"
+    for dice in "" --two-dice; do
+      "$bin/climbfall-sim" --players 6 --games 200 --seed 1 $dice --trace
+    done | grep -o '"event":"sound","file":"[^"]*"' | cut -d'"' -f8 | sed 's|^|Sounds/|'
+    for i in 1 2 3 4 5 6; do printf 'Images/Dice%d.gif\nImages/TwoTokens%d.ico\n' "$i" "$i"; done
+  } | sort -u
+)
+[ -d "$bin/Data" ] || { echo "$bin/Data, where the program keeps its settings, is missing: nothing measured" >&2; exit 1; }
+if ! faults=$("$bin/climbfall_art_check" "$bin" "${art[@]}"); then
+  printf '%s\n' "$faults" >&2
+  echo "climbfall is not whole: it would show an empty place or beep instead, so nothing is measured" >&2
+  exit 1
+fi
+echo "all ${#art[@]} there and readable: $(printf '%s\n' "${art[@]}" | grep -c '^Images/') pictures, $(printf '%s\n' "${art[@]}" | grep -c '^Sounds/') sounds"
+
 # A throw's die faces, in the order they were thrown, from a trace.
 faces_of() {
   python3 -c '
@@ -103,18 +168,36 @@ if wants sound; then
   echo "== Sound: through a private PulseAudio server with a null sink =="
   # Its own runtime folder: nothing of a desktop session's sound is touched,
   # and Qt finds the server there.
-  export XDG_RUNTIME_DIR=$out/runtime
-  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    -L "module-null-sink sink_name=null" -L module-native-protocol-unix >"$out/pulse.log" 2>&1 &
-  pulse_pid=$!
-  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl info >/dev/null 2>&1 || { echo "the sound server did not start (see $out/pulse.log)" >&2; exit 1; }
-  cmake --build "$build" -j2 --target climbfall_sound_latency >/dev/null
-  echo "notes heard out one by one (1020 ms apart, as steps are):"
-  "$bin/climbfall_sound_latency" "$bin/Sounds" 20 1020 | tail -2
-  echo "notes cutting each other off (200 ms apart):"
-  "$bin/climbfall_sound_latency" "$bin/Sounds" 20 200 | tail -2
+  runtime=$out/runtime
+  mkdir -p "$runtime" && chmod 700 "$runtime"
+  if command -v pulseaudio >/dev/null && command -v pactl >/dev/null && command -v parec >/dev/null; then
+    XDG_RUNTIME_DIR=$runtime pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+      -L "module-null-sink sink_name=null" -L module-native-protocol-unix >"$out/pulse.log" 2>&1 &
+    pulse_pid=$!
+    for _ in $(seq 100); do
+      XDG_RUNTIME_DIR=$runtime pactl info >/dev/null 2>&1 && break
+      kill -0 "$pulse_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
+  if [ -n "$pulse_pid" ] && XDG_RUNTIME_DIR=$runtime pactl info >/dev/null 2>&1; then
+    export XDG_RUNTIME_DIR=$runtime
+    latency() {  # ms between notes -> its figures; a note the game would beep for stops the run
+      local rc=0
+      "$bin/climbfall_sound_latency" "$bin/Sounds" 20 "$1" >"$out/sound-$1.log" || rc=$?
+      [ "$rc" -eq 3 ] && exit 1  # it has said which note
+      tail -2 "$out/sound-$1.log"
+      [ "$rc" -eq 0 ] || echo "(not every note was heard on the output: $out/sound-$1.log)"
+    }
+    echo "notes heard out one by one (1020 ms apart, as steps are):"
+    latency 1020
+    echo "notes cutting each other off (200 ms apart):"
+    latency 200
+  else
+    echo "no sound server could be started (pulseaudio, pulseaudio-utils; log: $out/pulse.log): sound figures skipped"
+    [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
+    pulse_pid=""
+  fi
 fi
 
 # ---------------------------------------------------------------- 1. fidelity and CPU
@@ -141,7 +224,7 @@ fi
 
 if wants startup; then
   echo
-  echo "== Start-up: start to first paint of the splash, against a bare window =="
+  echo "== Start-up: start to first paint of the splash, against two floors =="
   # Rounds, each timing every program, in turns and in alternating order:
   # what else the machine does drifts over a minute, and one long block per
   # program would charge the drift to whichever ran in the worse part.
@@ -149,15 +232,18 @@ if wants startup; then
   programs=(
     bare "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window"
     bare-with-text "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window --text"
+    board-window "env CLIMBFALL_QUIT_WHEN_SHOWN=1 $bin/climbfall_bare_window --size $main_size --picture $bin/Images/Board.png"
     climbfall "env CLIMBFALL_QUIT_WHEN_SHOWN=Start $bin/climbfall"
   )
+  count=$((${#programs[@]} / 2))
   for round in $(seq "$rounds"); do
     args=()
-    for i in 0 2 4; do
-      [ $((round % 2)) -eq 0 ] && i=$((4 - i))
-      args+=(-n "${programs[$i]}" "${programs[$((i + 1))]}")
+    for k in $(seq 0 $((count - 1))); do
+      [ $((round % 2)) -eq 0 ] && k=$((count - 1 - k))
+      args+=(-n "${programs[$((2 * k))]}" "${programs[$((2 * k + 1))]}")
     done
-    hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup-$round.json" "${args[@]}" >/dev/null 2>&1
+    hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup-$round.json" "${args[@]}" >"$out/hyperfine.log" 2>&1 \
+      || { tail -5 "$out/hyperfine.log" >&2; echo "a start-up run failed: no start-up figures" >&2; exit 1; }
   done
   python3 - "$out"/startup-*.json <<'EOF'
 import json, statistics, sys
@@ -166,15 +252,22 @@ def ratios(a, b, key):
     return sorted(r[a][key] / r[b][key] for r in rounds)
 def times(name):
     return [t for r in rounds for t in r[name]["times"]]
-for name in ("bare", "bare-with-text", "climbfall"):
+def cpu(r, name):
+    return r[name]["user"] + r[name]["system"]
+for name in ("bare", "bare-with-text", "board-window", "climbfall"):
     t = times(name)
     print("%-15s mean %.1f ms, median %.1f ms over %d runs" % (name, statistics.mean(t) * 1e3, statistics.median(t) * 1e3, len(t)))
-for other, what in (("bare", "the bare window"), ("bare-with-text", "the bare window drawing a 42 pt caption too")):
+floors = (("bare", "the bare window"),
+          ("bare-with-text", "the bare window drawing a 42 pt caption too"),
+          ("board-window", "a bare window of the main window's size showing the board"))
+for other, what in floors:
     m = ratios("climbfall", other, "median")
     print("start to splash shown, against %s: median of the rounds' ratios %.2fx (rounds %s)"
           % (what, statistics.median(m), ", ".join("%.2f" % x for x in m)))
-cpu = sorted((r["climbfall"]["user"] + r["climbfall"]["system"]) / (r["bare"]["user"] + r["bare"]["system"]) for r in rounds)
-print("CPU (user+sys) against the bare window: median ratio %.2fx; goal for the time: <= 1.2x" % statistics.median(cpu))
+for other, what in (floors[0], floors[2]):
+    c = sorted(cpu(r, "climbfall") / cpu(r, other) for r in rounds)
+    print("CPU (user+sys) against %s: median ratio %.2fx" % (what, statistics.median(c)))
+print("goal for the time against the bare window: <= 1.2x")
 EOF
 fi
 
@@ -183,24 +276,28 @@ fi
 if wants memory; then
   echo
   echo "== Peak memory (max RSS), median of 5 runs =="
-  max_rss() {  # command... -> median max RSS in KiB
-    local i rss=()
+  max_rss() {  # command... -> median max RSS in KiB; a run that fails stops the script
+    local i report rss=()
     for i in 1 2 3 4 5; do
-      rss+=("$(/usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}')")
+      report=$(/usr/bin/time -v "$@" 2>&1 >/dev/null) || { printf '%s\n' "$report" | head -5 >&2; echo "failed: $*" >&2; return 1; }
+      rss+=("$(printf '%s\n' "$report" | awk -F': ' '/Maximum resident set size/ {print $2}')")
     done
     printf '%s\n' "${rss[@]}" | sort -n | sed -n 3p
   }
   bare=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=1 "$bin/climbfall_bare_window")
-  big=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=1 "$bin/climbfall_bare_window" --size 1200x877)
+  board=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=1 "$bin/climbfall_bare_window" --size "$main_size" --picture "$bin/Images/Board.png")
   splash=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=Start "$bin/climbfall")
   dialog=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions "$bin/climbfall")
-  python3 - "$bare" "$big" "$splash" "$dialog" <<'EOF'
+  python3 - "$bare" "$board" "$splash" "$dialog" <<'EOF'
 import sys
-bare, big, splash, dialog = map(int, sys.argv[1:])
+bare, board, splash, dialog = map(int, sys.argv[1:])
+print("                                               against: bare window  board window")
 print("bare window painted:                 %6d KiB" % bare)
-print("bare window, main window's size:     %6d KiB (%.2fx)" % (big, big / bare))
-print("climbfall, splash painted:           %6d KiB (%.2fx)" % (splash, splash / bare))
-print("climbfall, main window + settings:   %6d KiB (%.2fx), goal <= 1.5x" % (dialog, dialog / bare))
+print("bare window of the main window's size")
+print("  showing the board:                 %6d KiB       %5.2fx" % (board, board / bare))
+print("climbfall, splash painted:           %6d KiB       %5.2fx        %5.2fx" % (splash, splash / bare, splash / board))
+print("climbfall, main window + settings:   %6d KiB       %5.2fx        %5.2fx" % (dialog, dialog / bare, dialog / board))
+print("goal against the bare window: <= 1.5x")
 EOF
 fi
 
