@@ -123,7 +123,8 @@ echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 #   - what a start up to the settings dialog looks for (splash pictures,
 #     window icons, board, resting die), as strace sees it;
 #   - every sound the engine plays, from the simulator's traces of a few
-#     hundred games under both dice rules (seeded: the same games each time);
+#     hundred games with two dice and with the exact finish (seeded: the same
+#     games each time; between them they play every sound);
 #   - what only a game in play loads: each face's die and each colour's
 #     token icon, named as the main window names them.
 # Any of them missing or unreadable stops the run, naming the files.
@@ -135,15 +136,14 @@ if ! CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions strace -f -qq -s 4096 -e trace=%file
   echo "climbfall did not reach its settings dialog under strace (see $out/art-run.log): nothing measured" >&2
   exit 1
 fi
-mapfile -t art < <(
-  {
-    python3 "$here/opened_files.py" "$bin" "$opened"
-    for dice in "" --two-dice; do
-      "$bin/climbfall-sim" --players 6 --games 200 --seed 1 $dice --trace
-    done | grep -o '"event":"sound","file":"[^"]*"' | cut -d'"' -f8 | sed 's|^|Sounds/|'
-    for i in 1 2 3 4 5 6; do printf 'Images/Dice%d.gif\nImages/TwoTokens%d.ico\n' "$i" "$i"; done
-  } | sort -u
-)
+{
+  python3 "$here/opened_files.py" "$bin" "$opened"
+  for rule in --two-dice --exact-finish; do
+    "$bin/climbfall-sim" --players 6 --games 200 --seed 1 "$rule" --trace
+  done | grep -o '"event":"sound","file":"[^"]*"' | cut -d'"' -f8 | sed 's|^|Sounds/|'
+  for i in 1 2 3 4 5 6; do printf 'Images/Dice%d.gif\nImages/TwoTokens%d.ico\n' "$i" "$i"; done
+} | sort -u >"$out/art-files.txt"
+mapfile -t art <"$out/art-files.txt"
 [ -d "$bin/Data" ] || { echo "$bin/Data, where the program keeps its settings, is missing: nothing measured" >&2; exit 1; }
 if ! faults=$("$bin/climbfall_art_check" "$bin" "${art[@]}"); then
   printf '%s\n' "$faults" >&2
