@@ -1,13 +1,14 @@
 #include "Program.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 
 #include "Start.h"
 
 Program::Program(const QString& executableDir, QObject* parent)
-    : QObject(parent), endProgram([] { QCoreApplication::exit(0); }), dirs(FoldersFor(executableDir))
+    : QObject(parent), endProgram([] { QCoreApplication::exit(0); }), dirs(FindFolders(executableDir))
 {
 }
 
@@ -17,7 +18,7 @@ void Program::start()
 {
     options = Settings{};
     if (!ReadSettingsFile(dirs.dataFolder, options))
-        WriteSettingsFile(dirs.dataFolder, options);  // creates it with the defaults
+        writeSettingsFile();  // creates it with the defaults
     // Every window of the run takes the program's icon from here. Title bars
     // and task lists want small sizes: decoding the 256-pixel picture for
     // them slowed the splash's first appearance.
@@ -53,5 +54,14 @@ void Program::writeSettings()
     options.soundOn = game.soundOn;
     options.twoDice = game.twoDice;
     options.exactFinish = game.exactFinish;
+    writeSettingsFile();
+}
+
+void Program::writeSettingsFile()
+{
+    // A failure here is ignored like any other failed write: the values stay
+    // in force for the run.
+    if (dirs.createDataFolder)
+        QDir().mkpath(dirs.dataFolder);
     WriteSettingsFile(dirs.dataFolder, options);
 }

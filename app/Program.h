@@ -1,5 +1,5 @@
-// The start-up sequence: the folders, the settings, the splash and then the
-// main window. Holds the program's windows for the whole run.
+// The start-up sequence: the folders (portable or installed, see Folders.h),
+// the settings, the splash and then the main window. Holds the program's windows for the whole run.
 #pragma once
 
 #include <QObject>
@@ -43,6 +43,7 @@ signals:
 private:
     void openMainWindow();
     void writeSettings();
+    void writeSettingsFile();
 
     Folders dirs;
     Settings options;

@@ -3,6 +3,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
+#include "CommandLine.h"
 #include "Program.h"
 #include "RealTimeDriver.h"
 
@@ -36,8 +39,22 @@ private:
 int main(int argc, char* argv[])
 {
     ProgramClock();  // the game's clock counts from here
+    // Before the application object: help, the version and a mistaken
+    // command line are answered in a terminal that may have no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineOutcome commandLine = ParseCommandLine(arguments);
+    if (!commandLine.run) {
+        std::fputs(qUtf8Printable(commandLine.output), commandLine.exitCode == 0 ? stdout : stderr);
+        return commandLine.exitCode;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Climbfall"));
+    QApplication::setApplicationVersion(QStringLiteral(CLIMBFALL_VERSION));
+    // Names the launcher entry, so the desktop shows its icon and groups
+    // the program's windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CLIMBFALL_APP_ID));
     // The splash is a tool window and the main window may not yet exist, so
     // the program ends only where it says so.
     QApplication::setQuitOnLastWindowClosed(false);

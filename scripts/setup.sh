@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks and builds. Sourced by play.sh
-# and test.sh; quick when everything is already there.
+# Installs what a fresh Debian 12 machine lacks to build and play, and builds.
+# Sourced by play.sh and test.sh (which adds its own tools in
+# extra_packages); quick when everything is already there.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,9 +12,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
   libgif-dev fonts-dejavu-core
-  xvfb xauth
-  libbenchmark-dev clang libclang-rt-14-dev
 )
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 
 # build_tree DIR [CMAKE ARGS...]
 build_tree() {

@@ -2,6 +2,10 @@
 # Sets up, builds and runs every test: once as built for play, once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
+# Beyond building: the fuzz and benchmark tools, a virtual screen, and what
+# builds and checks the package and the desktop files.
+extra_packages=(xvfb xauth libbenchmark-dev clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils appstream)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen

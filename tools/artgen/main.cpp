@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     check(art::writeIco(images + QStringLiteral("/Climbfall.ico"),
                         {art::programIcon(16), art::programIcon(32), art::programIcon(48), art::programIcon(256)}),
           QStringLiteral("Climbfall.ico"));
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
         const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
         check(QDir(images).mkpath(folder), folder);
         save(art::programIcon(size), images + QLatin1Char('/') + folder + QStringLiteral("/climbfall.png"));
