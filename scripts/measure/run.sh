@@ -52,7 +52,7 @@ wants() { local s; for s in "${sections[@]}"; do [ "$s" = "$1" ] && return 0; do
 
 # ---------------------------------------------------------------- tools
 
-packages=(cmake ninja-build g++ xvfb xauth xdotool x11-utils hyperfine time linux-perf strace valgrind python3)
+packages=(cmake ninja-build g++ xvfb xauth xdotool x11-utils hyperfine time linux-perf strace valgrind python3 libbenchmark-dev)
 source "$root/scripts/lib.sh"
 install_missing_packages "${packages[@]}"
 # Without them the sound section says so and skips; the rest goes on.
