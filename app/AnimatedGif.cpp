@@ -1,13 +1,17 @@
 #include "AnimatedGif.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
 
+#include "RegularFile.h"
+
 namespace {
+
+// A die's roll is a few dozen small frames; a larger file is no dice.
+constexpr qint64 largestFile = 8 * 1024 * 1024;
 
 // What a GIF's blocks say, walked without decoding a pixel: cheap next to
 // decoding, and the only way to know the number of frames, and whether the
@@ -92,8 +96,7 @@ bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
     remaining = 0;
     update();
 
-    QFile in(path);
-    file = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    file = ReadWholeRegularFile(path, largestFile).value_or(QByteArray());
     if (!rewind()) {
         finish();
         return false;

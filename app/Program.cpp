@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "Picture.h"
 #include "Start.h"
 
 Program::Program(const QString& executableDir, QObject* parent)
@@ -24,7 +25,7 @@ void Program::start()
     // them slowed the splash's first appearance.
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(dirs.imagesFolder + QStringLiteral("icons/hicolor/%1x%1/apps/climbfall.png").arg(size), QSize(size, size));
+        icon.addPixmap(LoadPicture(dirs.imagesFolder + QStringLiteral("icons/hicolor/%1x%1/apps/climbfall.png").arg(size)));
     QGuiApplication::setWindowIcon(icon);
     startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
     startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);

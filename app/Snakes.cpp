@@ -17,9 +17,9 @@
 #include "AnimatedGif.h"
 #include "ColourForIndex.h"
 #include "Disc.h"
-#include "FitText.h"
 #include "Help.h"
 #include "Look.h"
+#include "Picture.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
@@ -51,11 +51,11 @@ protected:
             loadedRatio = ratio;
             board = QPixmap();
             if (ratio > 1) {
-                board = QPixmap(imagesFolder + QStringLiteral("Board@2x.png"));
+                board = LoadPicture(imagesFolder + QStringLiteral("Board@2x.png"));
                 board.setDevicePixelRatio(2);
             }
             if (board.isNull())
-                board = QPixmap(imagesFolder + QStringLiteral("Board.png"));
+                board = LoadPicture(imagesFolder + QStringLiteral("Board.png"));
         }
         painter.drawPixmap(0, 0, board);
     }
@@ -105,10 +105,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // The grey is the window's client area's; the menu keeps the system's look.
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, windowGrey);
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    setFixedColours(client, windowGrey);
     setCentralWidget(client);
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
@@ -183,6 +180,7 @@ void Snakes::buildPanel()
     label3 = new QLabel(tr("Player's turn"), playerFrame);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(verdana(14.25));
+    label3->setTextFormat(Qt::PlainText);  // a name is shown as typed, never read as markup
     label3->move(twips::point(615, 60));
     label3->adjustSize();
 
@@ -195,7 +193,7 @@ void Snakes::buildPanel()
     connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
 
-    const QPixmap resting(folders.imagesFolder + QStringLiteral("DiceStop.png"));
+    const QPixmap resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
     const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
@@ -328,7 +326,7 @@ const QPixmap& Snakes::iconPicture(int colourIndex)
     const int index = std::clamp(colourIndex, 1, maxPlayers);
     auto& picture = iconPictures[index];
     if (!picture) {
-        QPixmap loaded(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
+        QPixmap loaded = LoadPicture(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
         const QSize size = twips::size(480, 480);
         if (!loaded.isNull() && loaded.size() != size)
             loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -416,12 +414,15 @@ void Snakes::renderBanner(const Scene* was)
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
     if ((!was || was->banner.caption != banner.caption) && !banner.caption.empty()) {
-        // Disc and name together, centred in the panel right of the board
-        // and never wider than it.
-        FitText(label3, QString::fromStdString(banner.caption), 14.25, twips::px(4815 - 630));
+        // Disc and name together, centred in the panel right of the board:
+        // the label keeps its size of type and takes the caption's width, so
+        // a long name moves the banner left, over the board if need be, and
+        // the banner widens to hold it.
+        label3->setText(QString::fromStdString(banner.caption));
         label3->adjustSize();
-        const double left = 12930 + (4815 - twips::fromPx(label3->width()) - 630) / 2.0;
-        playerFrame->move(twips::point(left, 5400));
+        const double labelWidth = twips::fromPx(label3->width());
+        const double left = 12930 + (4815 - labelWidth - 630) / 2.0;
+        playerFrame->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
     }
     if (!was || was->banner.visible != banner.visible)
         playerFrame->setVisible(banner.visible);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -13,14 +12,16 @@
 #include <span>
 #include <utility>
 
+#include "RegularFile.h"
 #include "WaveFile.h"
 
 namespace {
 
 using climbfall::WaveLayout;
 
-// Larger files are not sound effects; reading them would only stall the game.
-constexpr qint64 largestFile = 64 * 1024 * 1024;
+// Larger files are not sound effects (the longest, a slide, is a few
+// seconds); reading them would only stall the game.
+constexpr qint64 largestFile = 16 * 1024 * 1024;
 // How long the device may still be sounding the end of what it was given.
 constexpr int deviceLatencyAllowanceMs = 500;
 constexpr int retiredSinkLifeMs = 2000;
@@ -48,10 +49,10 @@ struct Sound {
 // microseconds.
 std::optional<Sound> readSound(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+    const std::optional<QByteArray> read = ReadWholeRegularFile(path, largestFile);
+    if (!read)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = *read;
     const auto layout = climbfall::readWaveLayout(
         std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     if (!layout)

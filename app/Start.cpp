@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "Look.h"
+#include "Picture.h"
 #include "Twips.h"
 
 namespace {
@@ -30,7 +31,7 @@ QLabel* picture(QWidget* parent, const char* name, const QString& path, int left
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = LoadPicture(path);
     label->setPixmap(pixmap);
     label->setGeometry(QRect(twips::point(left, top), pixmap.isNull() ? QSize(0, 0) : pixmap.size()));
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -64,7 +65,7 @@ Start::Start(const QString& imagesFolder, std::function<void()> done, QWidget* p
 
     auto* join = new QLabel(middle);
     join->setObjectName(QStringLiteral("SplashJoin"));
-    const QPixmap joinPicture(imagesFolder + QStringLiteral("SplashJoin.png"));
+    const QPixmap joinPicture = LoadPicture(imagesFolder + QStringLiteral("SplashJoin.png"));
     join->setPixmap(joinPicture);
     if (!joinPicture.isNull())
         join->setGeometry(QRect(QPoint((middle->width() - joinPicture.width()) / 2,

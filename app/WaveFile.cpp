@@ -7,9 +7,12 @@ namespace {
 constexpr std::uint16_t formatPcm = 1;
 constexpr std::uint16_t formatFloat = 3;
 constexpr std::uint16_t formatExtensible = 0xFFFE;
-// What a sound server can be asked to play; beyond it no device opens.
-constexpr int maxChannels = 32;
-constexpr std::uint32_t maxSampleRate = 384000;
+// What the audio output is known to play: the usual rates of sound cards
+// and up to eight channels. Below a few dozen hertz the output's own buffer
+// sizing divides by zero, so a header outside these bounds is damage.
+constexpr int maxChannels = 8;
+constexpr std::uint32_t minSampleRate = 8000;
+constexpr std::uint32_t maxSampleRate = 192000;
 
 std::uint32_t little(std::span<const unsigned char> bytes, std::size_t at, int count)
 {
@@ -80,7 +83,7 @@ std::optional<WaveLayout> readWaveLayout(std::span<const unsigned char> bytes)
             if (format == formatExtensible && size >= 40)
                 format = static_cast<std::uint16_t>(little(bytes, body + 24, 2));  // the sub-format's tag
             const auto sample = sampleKind(format, bits);
-            if (!sample || channels < 1 || channels > maxChannels || rate < 1 || rate > maxSampleRate)
+            if (!sample || channels < 1 || channels > maxChannels || rate < minSampleRate || rate > maxSampleRate)
                 return std::nullopt;
             layout = WaveLayout{*sample, channels, static_cast<int>(rate), 0, 0};
             if (blockAlign != static_cast<std::uint32_t>(layout->bytesPerFrame()))

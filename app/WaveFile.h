@@ -22,8 +22,8 @@ struct WaveLayout {
 };
 
 // Uncompressed integer or float samples only (what a sound card takes
-// without a decoder); anything else, and any file cut short before the end
-// of its samples, gives nothing.
+// without a decoder), at 8 to 192 kHz on 1 to 8 channels; anything else, and
+// any file cut short before the end of its samples, gives nothing.
 std::optional<WaveLayout> readWaveLayout(std::span<const unsigned char> bytes);
 
 }  // namespace climbfall

@@ -3,10 +3,34 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextOption>
 
-#include "FitText.h"
 #include "Look.h"
 #include "Twips.h"
+
+namespace {
+
+const QColor boxGrey(224, 224, 224);
+
+// The winner's line at its full size of type, centred: a name too long for
+// one line goes on the next, broken between words where it can be and
+// anywhere in a word that is wider than the box.
+class WrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        QTextOption option(Qt::AlignCenter);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter.drawText(QRectF(contentsRect()), text(), option);
+    }
+};
+
+}  // namespace
 
 WinGame::WinGame(std::function<void()> closed, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), closed(std::move(closed))
@@ -15,9 +39,12 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     setFixedSize(twips::size(4305, 2505));
 
-    label1 = new QLabel(tr("Label1"), this);
+    setFixedColours(this, boxGrey);
+
+    label1 = new WrappedLabel(tr("Label1"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
+    label1->setTextFormat(Qt::PlainText);
     label1->setGeometry(twips::rect(0, 480, 4335, 975));
     label1->setFont(verdana(15.75));
 
@@ -26,7 +53,6 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
     command1->setGeometry(twips::rect(1440, 1560, 1455, 615));
     command1->setFont(verdana(14.25));
     makeCyan(command1);
-    command1->setAutoDefault(false);
 
     connect(command1, &QPushButton::clicked, this, [this] {
         hide();
@@ -37,7 +63,7 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
 
 void WinGame::showWinner(const QString& caption)
 {
-    FitText(label1, caption, 15.75, label1->contentsRect().width());
+    label1->setText(caption);
     label1->setVisible(true);
     if (QWidget* owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();

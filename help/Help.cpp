@@ -1,5 +1,6 @@
 #include "Help.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,10 +82,8 @@ Help::Help(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHi
 {
     setObjectName(QStringLiteral("Help"));
     setFixedSize(7650 / 15, 5280 / 15);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    // The page is black on white whatever the desktop's colours.
+    setFixedColours(this, Qt::white);
 
     picture1 = new HelpPicture(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
@@ -95,9 +94,7 @@ Help::Help(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHi
     comClose->setObjectName(QStringLiteral("ComClose"));
     comClose->setGeometry(twips::rect(2880, 4080, 1455, 615));
     comClose->setFont(verdana(12));
-    comClose->setAutoDefault(false);
-    comClose->setDefault(false);
-    makeCyan(comClose);
+    makeCyan(comClose);  // Enter presses it only while it has the focus
     connect(comClose, &QPushButton::clicked, this, &Help::accept);
 
     hyperLabel = new QLabel(webAddress().toString(), picture1);
@@ -236,6 +233,14 @@ void Help::Timer2_Timer()
     QDesktopServices::openUrl(webAddress());
     unsetCursor();
     hyperLabel->setCursor(Qt::PointingHandCursor);
+}
+
+void Help::closeEvent(QCloseEvent* event)
+{
+    // Closed only by "Close": the window system's close request is ignored.
+    // The program itself only ever hides it, so every close request is the
+    // window system's.
+    event->ignore();
 }
 
 void Help::keyPressEvent(QKeyEvent* event)

@@ -1,11 +1,13 @@
-// The look the program's windows share: Verdana type, the grey of the main
-// window and the cyan of its push buttons.
+// The look the program's windows share: Verdana type, the greys of the
+// windows, and the cyan of the push buttons. Colours are set whole, text
+// included, so every window looks the same under a light or a dark desktop.
 #pragma once
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
-#include <QPushButton>
+
+class QPushButton;
+class QWidget;
 
 inline const QColor windowGrey(192, 192, 192);
 inline const QColor buttonCyan(0, 192, 192);
@@ -18,9 +20,14 @@ inline QFont verdana(qreal points)
     return font;
 }
 
-inline void makeCyan(QPushButton* button)
-{
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, buttonCyan);
-    button->setPalette(palette);
-}
+// Gives `widget` and its children fixed colours: `background` behind, black
+// text, white text boxes, greys for the rest; nothing is left to the theme.
+void setFixedColours(QWidget* widget, const QColor& background);
+
+// A push button drawn flat on the cyan, greyed out plainly when disabled,
+// with a thick outline while it has the keyboard focus.
+void makeCyan(QPushButton* button);
+
+// Enter presses a focused push button as Space does, and means nothing
+// else: no button becomes a default button.
+void pressOnEnter(QPushButton* button);

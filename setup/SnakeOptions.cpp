@@ -1,6 +1,7 @@
 #include "SnakeOptions.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -96,10 +97,7 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
 {
     setObjectName(QStringLiteral("SnakeOptions"));
     setFixedSize(8535 / 15, 8175 / 15);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, dialogGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    setFixedColours(this, dialogGrey);
 
     auto* label2 = new QLabel(tr("Select your colour and enter your name"), this);
     label2->setObjectName(QStringLiteral("Label2"));
@@ -158,10 +156,7 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
 
     for (QPushButton* button : {command1, command2}) {
         button->setFont(verdana(12));
-        makeCyan(button);
-        // Enter belongs to the name boxes, never to a button.
-        button->setAutoDefault(false);
-        button->setDefault(false);
+        makeCyan(button);  // Enter presses it only while it has the focus: no default button
     }
     connect(command1, &QPushButton::clicked, this, &SnakeOptions::ApplySettingsDialog);
     connect(command2, &QPushButton::clicked, this, &SnakeOptions::reject);
@@ -348,6 +343,16 @@ void SnakeOptions::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void SnakeOptions::closeEvent(QCloseEvent* event)
+{
+    // The window system's close request (Alt+F4, a decorating desktop's
+    // close button) is no way out: the dialog is left only by its buttons
+    // and Enter in the last box.
+    // The program itself only ever hides it, so every close request is the
+    // window system's.
+    event->ignore();
 }
 
 void SnakeOptions::paintEvent(QPaintEvent* event)

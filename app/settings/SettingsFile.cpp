@@ -1,7 +1,10 @@
 #include "SettingsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include "RegularFile.h"
 
 #include <string_view>
 
@@ -9,11 +12,25 @@ namespace {
 
 // Three short lines; anything past this is not settings and is not read, so
 // a stray huge file in its place costs nothing.
-constexpr qint64 readLimit = 64 * 1024;
+constexpr qint64 readLimit = 4 * 1024;
 
 QByteArray truth(bool value)
 {
     return value ? QByteArrayLiteral("-1\r\n") : QByteArrayLiteral("0\r\n");
+}
+
+// For a Data folder that takes no new file while the file itself may be
+// written. The text goes over the old one in place, with no truncation
+// first, and the file is cut to it afterwards: a dozen bytes lie inside the
+// disk block the old file already holds, so a full disk cannot empty it.
+bool writeInPlace(const QString& path, const QByteArray& content)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return false;
+    return file.write(content) == content.size() && file.flush() && file.resize(content.size());
 }
 
 }  // namespace
@@ -25,18 +42,27 @@ Settings ParseSettings(const QByteArray& content, Settings defaults)
 
 bool ReadSettingsFile(const QString& dataFolder, Settings& settings)
 {
-    QFile file(dataFolder + QLatin1String(settingsFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<FileBytes> read = ReadRegularFile(dataFolder + QLatin1String(settingsFileName), readLimit);
+    if (!read)
         return false;
-    settings = ParseSettings(file.read(readLimit), settings);
+    settings = ParseSettings(read->bytes, settings);
     return true;
 }
 
 bool WriteSettingsFile(const QString& dataFolder, const Settings& settings)
 {
-    QSaveFile file(dataFolder + QLatin1String(settingsFileName));
+    const QString path = dataFolder + QLatin1String(settingsFileName);
+    if (!IsAbsentOrRegularFile(path))
+        return false;  // a device or a pipe under the file's name is left as it is
+    const QByteArray content = truth(settings.soundOn) + truth(settings.twoDice) + truth(settings.exactFinish);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
+        return writeInPlace(path, content);
+    // A write or the flush that fails (a full disk) cancels the replacement:
+    // the old file stays whole.
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.cancelWriting();
         return false;
-    file.write(truth(settings.soundOn) + truth(settings.twoDice) + truth(settings.exactFinish));
+    }
     return file.commit();
 }

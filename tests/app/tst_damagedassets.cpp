@@ -2,7 +2,9 @@
 // dice animation or an icon cut short, overwritten or emptied. The real
 // start-up, settings dialog and main window play a whole game on a clock the
 // test turns; nothing may crash, and only the faults the players notice are
-// left: alert beeps for sounds, no rolling die, no icon.
+// left: alert beeps for sounds, no rolling die, no icon. A pipe or a device
+// under a file's name counts as damage too: it must neither hang the program
+// nor be read without end, nor be replaced by the settings' write.
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "AnimatedGif.h"
 #include "Program.h"
 #include "ScriptedRandom.h"
@@ -18,7 +22,7 @@
 
 namespace {
 
-enum class Damage { Missing, Truncated, Garbage, Empty };
+enum class Damage { Missing, Truncated, Garbage, Empty, Pipe, EndlessDevice };
 
 bool copyTree(const QString& from, const QString& to)
 {
@@ -36,6 +40,12 @@ bool damage(const QString& path, Damage how)
 {
     if (how == Damage::Missing)
         return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    if (how == Damage::Pipe || how == Damage::EndlessDevice) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            return false;
+        return how == Damage::Pipe ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                                   : QFile::link(QStringLiteral("/dev/zero"), path);
+    }
     QFile file(path);
     switch (how) {
     case Damage::Truncated: return file.resize(40);
@@ -50,7 +60,9 @@ bool damage(const QString& path, Damage how)
             b = static_cast<char>(bytes.bounded(256));
         return file.write(junk) == size;
     }
-    case Damage::Missing: break;
+    case Damage::Missing:
+    case Damage::Pipe:
+    case Damage::EndlessDevice: break;
     }
     return false;
 }
@@ -82,6 +94,11 @@ void TestDamagedAssets::wholeGame_data()
     for (const char* file : {"Sounds/Note1.wav", "Images/Dice1.gif", "Images/TwoTokens1.ico"})
         for (const auto& d : damages)
             QTest::addRow("%s %s", file, d.name) << QString::fromLatin1(file) << d.how;
+    for (const char* file :
+         {"Sounds/Note1.wav", "Images/Dice1.gif", "Images/TwoTokens1.ico", "Images/Board.png", "Data/pexol.dat"})
+        QTest::addRow("%s a pipe", file) << QString::fromLatin1(file) << Damage::Pipe;
+    for (const char* file : {"Sounds/Note1.wav", "Images/Dice1.gif", "Data/pexol.dat"})
+        QTest::addRow("%s a link to /dev/zero", file) << QString::fromLatin1(file) << Damage::EndlessDevice;
 }
 
 void TestDamagedAssets::wholeGame()
@@ -163,6 +180,10 @@ void TestDamagedAssets::wholeGame()
         QTRY_VERIFY(beeps > 0);
     else
         QCOMPARE(beeps, 0);
+    if (how == Damage::Pipe || how == Damage::EndlessDevice) {
+        const QFileInfo left(dir.filePath(path));
+        QVERIFY2(!left.isFile() && (left.isSymLink() || left.exists()), "replaced by a write");
+    }
 }
 
 QTEST_MAIN(TestDamagedAssets)

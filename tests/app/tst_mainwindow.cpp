@@ -53,6 +53,8 @@ private slots:
     void realDialogCancelKeepsStartDisabled();
     void traceFileFollowsTheGame();
     void unwritableTraceFileLeavesTheGameUntraced();
+    void longNamesKeepTheirSizeOfType_data();
+    void longNamesKeepTheirSizeOfType();
 };
 
 void TestMainWindow::layout_data()
@@ -469,6 +471,56 @@ void TestMainWindow::unwritableTraceFileLeavesTheGameUntraced()
     QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
     f.advance(3500 + 22 * 20);
     QCOMPARE(f.control("Token_1")->pos(), twips::point(480, 10920));
+}
+
+void TestMainWindow::longNamesKeepTheirSizeOfType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short") << "Anna";
+    QTest::newRow("25 letters in words") << "Maximiliana Wolfensteiner";
+    QTest::newRow("25 letters in one word") << "Maximilianawolfensteinerr";
+    QTest::newRow("markup is shown as typed") << "<b>Bo</b><i>x</i>";
+}
+
+void TestMainWindow::longNamesKeepTheirSizeOfType()
+{
+    QFETCH(QString, name);
+    MainWindowFixture f;
+    firstDialog(f, {name, "Bob"}, true);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+
+    // The banner's label keeps 14.25 points and takes its caption's width; a
+    // long name moves the banner left of the panel's centre.
+    auto* label3 = f.control<QLabel>("Label3");
+    auto* frame = f.control("PlayerFrame");
+    const QString caption = name + "'s turn.";
+    QCOMPARE(label3->text(), caption);
+    QCOMPARE(label3->font().pointSizeF(), 14.25);
+    QVERIFY(label3->width() >= label3->fontMetrics().horizontalAdvance(caption));
+    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
+    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QVERIFY(frame->rect().contains(label3->geometry()));  // every letter shows
+
+    // The winner's box keeps 15.75 points; a long name goes on a second line.
+    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.advance(1000);
+    auto* label1 = f.window->findChild<QDialog*>(QStringLiteral("WinGame"))->findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(label1->text(), name + " wins.");
+    QCOMPARE(label1->font().pointSizeF(), 15.75);
+    const QRectF needed = label1->fontMetrics().boundingRect(label1->contentsRect(), Qt::AlignCenter | Qt::TextWrapAnywhere,
+                                                             label1->text());
+    QVERIFY2(label1->contentsRect().contains(needed.toAlignedRect()),
+             qPrintable(QStringLiteral("%1 x %2 px of text").arg(needed.width()).arg(needed.height())));
+    // Drawn, not only fitted: the label shows text on the second line when the name needs one.
+    const QImage shown = label1->grab().toImage();
+    const auto inkBelowOneLine = [&] {  // one centred line ends well above the last quarter
+        for (int y = shown.height() * 3 / 4; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 96)
+                    return true;
+        return false;
+    };
+    QCOMPARE(inkBelowOneLine(), label1->fontMetrics().horizontalAdvance(label1->text()) > label1->contentsRect().width());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -84,10 +84,11 @@ void TestNames::pastedName()
     QVERIFY(box1->isVisible());
     auto* label1 = box1->findChild<QLabel*>(QStringLiteral("Label1"));
     QCOMPARE(label1->text(), name + " wins.");
-    // Every letter of it inside the box.
-    const int textWidth = label1->fontMetrics().horizontalAdvance(label1->text());
-    QVERIFY2(textWidth <= label1->contentsRect().width(),
-             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(textWidth).arg(label1->contentsRect().width())));
+    // Every letter of it inside the box, on a second line if need be.
+    const QRect needed = label1->fontMetrics().boundingRect(label1->contentsRect(),
+                                                            Qt::AlignCenter | Qt::TextWrapAnywhere, label1->text());
+    QVERIFY2(label1->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1 x %2 px of text").arg(needed.width()).arg(needed.height())));
 }
 
 QTEST_MAIN(TestNames)

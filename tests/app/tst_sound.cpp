@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "SoundEffects.h"
 #include "WaveFile.h"
 
@@ -84,6 +86,10 @@ private slots:
     void cutOffFileBeeps();
     void playingNeverBlocks();
     void everySoundReachesTheDevice();
+    void headerTheOutputCannotTakeBeeps_data();
+    void headerTheOutputCannotTakeBeeps();
+    void onlyRegularFilesArePlayed_data();
+    void onlyRegularFilesArePlayed();
 };
 
 void TestSound::waveLayout_data()
@@ -257,6 +263,71 @@ void TestSound::everySoundReachesTheDevice()
         }
     }
     QCOMPARE(beeps, 0);
+}
+
+void TestSound::headerTheOutputCannotTakeBeeps_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("beeps");
+    // Rates far below what a sound card plays made the output divide by zero.
+    QTest::newRow("1 Hz") << 1 << 1 << true;
+    QTest::newRow("40 Hz") << 1 << 40 << true;
+    QTest::newRow("just under 8 kHz") << 1 << 7999 << true;
+    QTest::newRow("just over 192 kHz") << 2 << 192001 << true;
+    QTest::newRow("4 GHz") << 2 << -2 << true;  // 0xFFFFFFFE as it lies in the file
+    QTest::newRow("9 channels") << 9 << 44100 << true;
+    QTest::newRow("65535 channels") << 65535 << 44100 << true;
+    QTest::newRow("8 kHz mono") << 1 << 8000 << false;
+    QTest::newRow("192 kHz, 8 channels") << 8 << 192000 << false;
+}
+
+void TestSound::headerTheOutputCannotTakeBeeps()
+{
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(bool, beeps);
+    const QByteArray file = riff(formatChunk(1, channels, rate, 16) + chunk("data", QByteArray(channels * 2 * 8, '\0')));
+    const auto layout = climbfall::readWaveLayout(
+        std::span(reinterpret_cast<const unsigned char*>(file.constData()), std::size_t(file.size())));
+    QCOMPARE(!layout.has_value(), beeps);
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Note1.wav")), file);
+    SoundEffects sounds(dir.path() + "/");
+    int beeped = 0;
+    sounds.beep = [&] { ++beeped; };
+    sounds.PlaySoundEffect(QStringLiteral("Note1.wav"));
+    QCOMPARE(beeped, beeps ? 1 : 0);
+}
+
+void TestSound::onlyRegularFilesArePlayed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to a pipe") << "link";
+    QTest::newRow("link to an endless device") << "/dev/zero";
+}
+
+void TestSound::onlyRegularFilesArePlayed()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Note1.wav"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    if (kind == "pipe")
+        QVERIFY(QFile::rename(pipe, path));
+    else
+        QVERIFY(QFile::link(kind == "link" ? pipe : kind, path));
+    SoundEffects sounds(dir.path() + "/");
+    int beeps = 0;
+    sounds.beep = [&] { ++beeps; };
+    QElapsedTimer clock;
+    clock.start();
+    sounds.PlaySoundEffect(QStringLiteral("Note1.wav"));  // neither waits for a writer nor reads without end
+    QCOMPARE(beeps, 1);
+    QVERIFY(clock.elapsed() < 1000);
 }
 
 QTEST_MAIN(TestSound)

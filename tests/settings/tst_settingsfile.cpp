@@ -2,8 +2,14 @@
 // damaged, missing, or in a folder that is not there.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SettingsFile.h"
 
@@ -33,6 +39,52 @@ void writeRaw(const QString& path, const QByteArray& content)
     QCOMPARE(file.write(content), content.size());
 }
 
+// Files may grow to `bytes` at most while it lives: a write past that fails
+// as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the test
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+// Root may write anywhere; a folder's permissions are tried as someone else.
+class AsSomeoneElse {
+public:
+    AsSomeoneElse(const QString& folder, const QString& file)
+    {
+        if (geteuid() != 0)
+            return;
+        const uid_t nobody = 65534;
+        QVERIFY(chown(QFile::encodeName(folder).constData(), nobody, nobody) == 0);
+        QVERIFY(chown(QFile::encodeName(file).constData(), nobody, nobody) == 0);
+        QVERIFY(seteuid(nobody) == 0);
+        switched = true;
+    }
+    ~AsSomeoneElse()
+    {
+        if (switched)
+            QVERIFY(seteuid(0) == 0);
+    }
+
+private:
+    bool switched = false;
+};
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -48,6 +100,11 @@ private slots:
     void writeRoundTrip();
     void writeReplacesWholeFile();
     void missingDataFolder();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void onlyRegularFilesAreReadOrReplaced_data();
+    void onlyRegularFilesAreReadOrReplaced();
+    void readOnlyFolderWritableFile();
 };
 
 void TestSettingsFile::read_data()
@@ -206,6 +263,90 @@ void TestSettingsFile::missingDataFolder()
     QVERIFY(!WriteSettingsFile(data, Settings{}));
     QVERIFY(!QDir(dir.path() + "/Data").exists());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+void TestSettingsFile::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("room");  // bytes a file may hold before the disk is "full"
+    QTest::newRow("nothing written") << 0;
+    QTest::newRow("part written") << 5;
+}
+
+void TestSettingsFile::failedWriteKeepsTheOldFile()
+{
+    QFETCH(int, room);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = folderOf(dir) + "pexol.dat";
+    writeRaw(path, "0\r\n-1\r\n-1\r\n");
+    {
+        FileSizeLimit full{rlim_t(room)};
+        QVERIFY(!WriteSettingsFile(folderOf(dir), Settings{}));
+    }
+    QCOMPARE(readAll(path), QByteArray("0\r\n-1\r\n-1\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{"pexol.dat"});  // no half-written copy left behind
+}
+
+void TestSettingsFile::onlyRegularFilesAreReadOrReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to a pipe") << "link to a pipe";
+    QTest::newRow("link to an endless device") << "/dev/zero";
+    QTest::newRow("link to an empty device") << "/dev/null";
+    QTest::newRow("link to nothing") << "nothing";
+}
+
+void TestSettingsFile::onlyRegularFilesAreReadOrReplaced()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = folderOf(dir) + "pexol.dat";
+    const QString pipe = folderOf(dir) + "pipe";
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    if (kind == "pipe")
+        QVERIFY(QFile::rename(pipe, path));
+    else if (kind == "link to a pipe")
+        QVERIFY(QFile::link(pipe, path));
+    else if (kind == "nothing")
+        QVERIFY(QFile::link(folderOf(dir) + "missing", path));
+    else
+        QVERIFY(QFile::link(kind, path));
+    const QFileInfo before(path);
+
+    // A pipe with no writer would block the open, a device the read, for ever.
+    Settings settings{false, true, true};
+    QVERIFY(!ReadSettingsFile(folderOf(dir), settings));
+    QVERIFY(!settings.soundOn && settings.twoDice && settings.exactFinish);
+
+    QVERIFY(!WriteSettingsFile(folderOf(dir), Settings{}));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+    QVERIFY(!QFileInfo(folderOf(dir) + "missing").exists());
+    struct stat status {};
+    if (kind == "pipe") {
+        QVERIFY(lstat(QFile::encodeName(path).constData(), &status) == 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+}
+
+void TestSettingsFile::readOnlyFolderWritableFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = folderOf(dir) + "pexol.dat";
+    writeRaw(path, "0\r\n0\r\n-1\r\n\r\n\r\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        AsSomeoneElse user(dir.path(), path);
+        QVERIFY(!QFile(folderOf(dir) + "probe").open(QIODevice::WriteOnly));  // the folder takes no new file
+        QVERIFY(WriteSettingsFile(folderOf(dir), Settings{true, true, false}));
+    }
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(readAll(path), QByteArray("-1\r\n-1\r\n0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

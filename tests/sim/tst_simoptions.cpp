@@ -50,6 +50,39 @@ private slots:
         QVERIFY2(QString::fromUtf8(run.err).contains(mentions), run.err.constData());
     }
 
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("pipeClosed");  // else the output goes to a full device
+        QTest::newRow("summary, full device") << QStringList{"--seed", "1"} << false;
+        QTest::newRow("trace, full device") << QStringList{"--seed", "1", "--trace"} << false;
+        QTest::newRow("odds, full device") << QStringList{"--odds"} << false;
+        QTest::newRow("help, full device") << QStringList{"--help"} << false;
+        // Far more than a pipe holds, so the writes meet the closed end.
+        QTest::newRow("long trace, reader gone") << QStringList{"--seed", "1", "--trace", "--games", "300"} << true;
+    }
+
+    void unwritableOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, pipeClosed);
+        QProcess process;
+        if (pipeClosed) {
+            // The reader takes one byte and goes; the status is the simulator's
+            // own, 128 + the signal's number had the closed pipe killed it.
+            process.start(QStringLiteral("bash"), QStringList{"-c", R"("$@" | head -c 1 >/dev/null; exit ${PIPESTATUS[0]})",
+                                                              "bash", QStringLiteral(CLIMBFALL_SIM)}
+                                                      + arguments);
+        } else {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(QStringLiteral(CLIMBFALL_SIM), arguments);
+        }
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(process.readAllStandardError().contains("cannot write"), qPrintable(arguments.join(' ')));
+    }
+
     void helpListsEveryOption()
     {
         const SimRun run = runSim({"--help"});

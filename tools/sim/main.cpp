@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "Odds.h"
 #include "SimOptions.h"
@@ -32,10 +35,32 @@ QByteArray oddsLine(const sim::SimOptions& options)
         .line();
 }
 
+// Output that never arrived is a failure: a script reading the numbers must
+// not take a cut-off run for a whole one.
+int finish(QFile& out)
+{
+    if (out.flush() && out.error() == QFileDevice::NoError)
+        return 0;
+    std::fprintf(stderr, "climbfall-sim: cannot write the output: %s\n", qUtf8Printable(out.errorString()));
+    return 1;
+}
+
+int finishText()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    std::fprintf(stderr, "climbfall-sim: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGPIPE
+    // A reader that has gone away is a write error to report, not a signal to die of.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("climbfall-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CLIMBFALL_VERSION));
@@ -48,7 +73,7 @@ int main(int argc, char* argv[])
         return 2;
     case sim::ParseResult::Outcome::Exit:
         std::fputs(qUtf8Printable(parsed.message), stdout);
-        return 0;
+        return finishText();
     case sim::ParseResult::Outcome::Run:
         break;
     }
@@ -61,7 +86,7 @@ int main(int argc, char* argv[])
     }
     if (options.odds) {
         out.write(oddsLine(options));
-        return 0;
+        return finish(out);
     }
 
     QElapsedTimer elapsed;
@@ -70,6 +95,5 @@ int main(int argc, char* argv[])
     const sim::RunResult result = simulation.run();
     if (!options.trace)
         out.write(sim::summaryLine(result, options.players(), static_cast<double>(elapsed.nsecsElapsed()) / 1e6));
-    out.flush();
-    return 0;
+    return finish(out);
 }

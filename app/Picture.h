@@ -1,0 +1,10 @@
+// Pictures from the Images folder, read only from regular files of a
+// picture's size: anything else under a picture's name shows nothing.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// A null picture when the file is missing, not a regular file, too large
+// for a picture or not a picture Qt can read.
+QPixmap LoadPicture(const QString& path);
