@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -195,7 +196,12 @@ void Snakes::buildPanel()
     connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
 
-    const QPixmap resting(folders.imagesFolder + QStringLiteral("DiceStop.png"));
+    // As the board: the sharper picture on screens that can show it.
+    QPixmap resting;
+    if (devicePixelRatioF() > 1 && resting.load(folders.imagesFolder + QStringLiteral("DiceStop@2x.png")))
+        resting.setDevicePixelRatio(2);
+    else
+        resting.load(folders.imagesFolder + QStringLiteral("DiceStop.png"));
     const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
@@ -328,10 +334,24 @@ const QPixmap& Snakes::iconPicture(int colourIndex)
     const int index = std::clamp(colourIndex, 1, maxPlayers);
     auto& picture = iconPictures[index];
     if (!picture) {
-        QPixmap loaded(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
+        // The file may hold the picture at more than one size: on a screen
+        // of two device pixels per pixel the one twice as large is drawn.
         const QSize size = twips::size(480, 480);
-        if (!loaded.isNull() && loaded.size() != size)
-            loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+        QImageReader reader(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
+        QImage best;
+        for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
+            if (i > 0 && !reader.jumpToImage(i))
+                break;
+            const QImage image = reader.read();
+            if (!image.isNull() && (best.isNull() || std::abs(image.width() - size.width() * ratio)
+                                                          < std::abs(best.width() - size.width() * ratio)))
+                best = image;
+        }
+        QPixmap loaded = QPixmap::fromImage(best);
+        if (!loaded.isNull() && loaded.size() != size * ratio)
+            loaded = loaded.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        loaded.setDevicePixelRatio(ratio);
         picture = loaded;
     }
     return *picture;

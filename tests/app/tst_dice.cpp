@@ -98,6 +98,7 @@ private slots:
     void framesKeepTheirDelaysAndLoopsEnd();
     void loopCount_data();
     void loopCount();
+    void sharpFileOnHiDpi();
     void hidingPauses();
     void badFiles_data();
     void badFiles();
@@ -118,9 +119,9 @@ private:
 
 void TestDice::framesKeepTheirDelaysAndLoopsEnd()
 {
-    // 10 ms is lifted to 50 ms; 12 hundredths stay 120 ms. Loop count 1:
-    // the frames run twice, then the first frame stays.
-    const QString path = gif("delays.gif", {1, 12, 5}, 1);
+    // 10 ms is lifted to 50 ms; 12 hundredths stay 120 ms. Loop count 2:
+    // the frames run twice in all, then the first frame stays.
+    const QString path = gif("delays.gif", {1, 12, 5}, 2);
     AnimatedGif player;  // never shown: loading starts it all the same
     QVERIFY(player.LoadAnimatedGIF_File(path));
     QCOMPARE(player.frameCount(), 3);
@@ -148,7 +149,8 @@ void TestDice::loopCount_data()
     QTest::addColumn<bool>("forEver");
     QTest::newRow("no loop block: for ever") << noLoopBlock << true;
     QTest::newRow("0: for ever") << 0 << true;
-    QTest::newRow("2: three runs") << 2 << false;
+    QTest::newRow("1: one run") << 1 << false;
+    QTest::newRow("3: three runs") << 3 << false;
 }
 
 void TestDice::loopCount()
@@ -160,8 +162,35 @@ void TestDice::loopCount()
     // Each run is 100 ms; after 700 ms three runs are long over.
     const std::vector<Change> changes = watch(player, 700);
     QCOMPARE(player.isAnimating(), forEver);
-    if (!forEver)
-        QCOMPARE(changes.size(), std::size_t(7));  // 0 1 0 1 0 1, then 0 stays
+    if (!forEver)  // 0 1 per run, then 0 stays
+        QCOMPARE(changes.size(), std::size_t(2 * loops + 1));
+}
+
+void TestDice::sharpFileOnHiDpi()
+{
+    // Run by ctest once more at a scale factor of 2; at 1 the plain file
+    // plays even where a sharper one lies beside it.
+    const QString plain = gif("die.gif", {5, 5}, 1);       // red, green
+    const QString sharp = gif("die@2x.gif", {5, 5}, 1, 2); // blue, white
+    QWidget window;
+    auto* player = new AnimatedGif(&window);
+    player->resize(8, 8);
+    window.show();
+    const bool hiDpi = player->devicePixelRatioF() > 1;
+    QVERIFY(player->LoadAnimatedGIF_File(plain));
+    QCOMPARE(player->playingFile(), hiDpi ? sharp : plain);
+    QCOMPARE(player->pictureRatio(), hiDpi ? 2.0 : 1.0);
+    QCOMPARE(player->grab().toImage().pixelColor(2, 2), hiDpi ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    if (!hiDpi)
+        return;
+    // A sharper file that does not decode falls back to the plain one.
+    QFile broken(sharp);
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("GIF89a and no more");
+    broken.close();
+    QVERIFY(player->LoadAnimatedGIF_File(plain));
+    QCOMPARE(player->playingFile(), plain);
+    QCOMPARE(player->pictureRatio(), 1.0);
 }
 
 void TestDice::hidingPauses()
