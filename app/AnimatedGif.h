@@ -1,8 +1,12 @@
 // Plays an animated GIF: the rolling dice. Loading starts the animation at
 // once; each frame stays for its own delay (at least 50 ms); the frames run
-// as often as the file's loop count says (for ever when it gives none or 0),
-// and then the first frame stays. Hiding pauses the animation, showing
-// resumes it where it stopped.
+// as often as the file's loop count says, that count of runs in all (for
+// ever when it gives none or 0), and then the first frame stays. Hiding
+// pauses the animation, showing resumes it where it stopped.
+//
+// On a screen of more than one device pixel per pixel, "Name.gif" is played
+// from "Name@2x.gif" where that file loads, drawn at the same size as the
+// plain file, so the die is as sharp as the board around it.
 //
 // The dice are loaded at every throw, so loading decodes the first frame
 // only; each later frame is decoded when it falls due, from the file's bytes
@@ -35,6 +39,11 @@ public:
     // decoded leaves the control empty.
     bool LoadAnimatedGIF_File(const QString& path);
 
+    // The file that is playing and its device pixels per pixel (2 for an
+    // "@2x" file).
+    QString playingFile() const { return playing; }
+    qreal pictureRatio() const { return ratio; }
+
     // Frames in a run: counted from the file's blocks at loading, without
     // decoding them; a file that breaks off counts its whole frames only.
     int frameCount() const { return frames; }
@@ -48,11 +57,14 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    bool open(const QString& path, qreal pixelRatio);
     bool rewind();
     void advance();
     void finish();
     void runFor(int ms);
 
+    QString playing;
+    qreal ratio = 1;
     QByteArray file;      // the whole file, still encoded
     QBuffer device{&file};
     std::unique_ptr<QImageReader> reader;  // decodes the current run

@@ -193,7 +193,14 @@ void Snakes::buildPanel()
     connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
 
-    const QPixmap resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
+    // As the board: the sharper picture on screens that can show it.
+    QPixmap resting;
+    if (devicePixelRatioF() > 1)
+        resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop@2x.png"));
+    if (!resting.isNull())
+        resting.setDevicePixelRatio(2);
+    else
+        resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
     const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
@@ -326,10 +333,15 @@ const QPixmap& Snakes::iconPicture(int colourIndex)
     const int index = std::clamp(colourIndex, 1, maxPlayers);
     auto& picture = iconPictures[index];
     if (!picture) {
-        QPixmap loaded = LoadPicture(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
+        // The file may hold the picture at more than one size: on a screen
+        // of two device pixels per pixel the one twice as large is drawn.
         const QSize size = twips::size(480, 480);
-        if (!loaded.isNull() && loaded.size() != size)
-            loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+        QPixmap loaded = QPixmap::fromImage(LoadPictureNearest(
+            folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index), qRound(size.width() * ratio)));
+        if (!loaded.isNull() && loaded.size() != size * ratio)
+            loaded = loaded.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        loaded.setDevicePixelRatio(ratio);
         picture = loaded;
     }
     return *picture;
