@@ -111,7 +111,7 @@ bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
         return true;
     }
     animating = true;
-    runFor(firstDelay);
+    runFor(paced(firstDelay));
     return true;
 }
 
@@ -150,7 +150,7 @@ void AnimatedGif::advance()
             ++frame;
             current = QPixmap::fromImage(image);
             update();
-            runFor(std::max(reader->nextImageDelay(), minimumDelay));
+            runFor(paced(reader->nextImageDelay()));
             return;
         }
         // The blocks were whole but this frame does not decode: no further runs.
@@ -160,7 +160,7 @@ void AnimatedGif::advance()
         frame = 0;
         current = QPixmap();
         update();
-        runFor(firstDelay);
+        runFor(paced(firstDelay));
         return;
     }
     finish();

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 class QImageReader;
@@ -42,6 +43,10 @@ public:
     bool isAnimating() const { return animating; }  // false once the last loop has ended
     int playsLeft() const { return plays; }         // -1: for ever
 
+    // Frames come `speed` times as fast (the game's pace); the frame on the
+    // screen keeps its delay, the next one takes the new pace.
+    void setSpeed(int speed) { pace = std::max(speed, 1); }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
@@ -52,6 +57,7 @@ private:
     void advance();
     void finish();
     void runFor(int ms);
+    int paced(int delay) const { return std::max(delay, minimumDelay) / pace; }
 
     QByteArray file;      // the whole file, still encoded
     QBuffer device{&file};
@@ -65,5 +71,6 @@ private:
     bool animating = false;
     bool paused = false;
     int remaining = 0;  // of the current frame's delay, kept while paused
+    int pace = 1;
     QTimer timer{this};
 };
