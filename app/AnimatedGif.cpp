@@ -117,7 +117,7 @@ bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
         return true;
     }
     animating = true;
-    runFor(firstDelay);
+    runFor(paced(firstDelay));
     return true;
 }
 
@@ -169,7 +169,7 @@ void AnimatedGif::advance()
             current = QPixmap::fromImage(image);
             current.setDevicePixelRatio(ratio);
             update();
-            runFor(std::max(reader->nextImageDelay(), minimumDelay));
+            runFor(paced(reader->nextImageDelay()));
             return;
         }
         // The blocks were whole but this frame does not decode: no further runs.
@@ -179,7 +179,7 @@ void AnimatedGif::advance()
         frame = 0;
         current = QPixmap();
         update();
-        runFor(firstDelay);
+        runFor(paced(firstDelay));
         return;
     }
     finish();

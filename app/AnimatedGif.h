@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 class QImageReader;
@@ -51,6 +52,10 @@ public:
     bool isAnimating() const { return animating; }  // false once the last loop has ended
     int playsLeft() const { return plays; }         // -1: for ever
 
+    // Frames come `speed` times as fast (the game's pace); the frame on the
+    // screen keeps its delay, the next one takes the new pace.
+    void setSpeed(int speed) { pace = std::max(speed, 1); }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
@@ -62,6 +67,7 @@ private:
     void advance();
     void finish();
     void runFor(int ms);
+    int paced(int delay) const { return std::max(delay, minimumDelay) / pace; }
 
     QString playing;
     qreal ratio = 1;
@@ -77,5 +83,6 @@ private:
     bool animating = false;
     bool paused = false;
     int remaining = 0;  // of the current frame's delay, kept while paused
+    int pace = 1;
     QTimer timer{this};
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,14 +17,17 @@
 
 #include "AnimatedGif.h"
 #include "ColourForIndex.h"
+#include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
 #include "Look.h"
+#include "OptionsMenu.h"
 #include "Picture.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
 #include "Twips.h"
+#include "UserOptions.h"
 #include "WinGame.h"
 
 using climbfall::Focus;
@@ -94,7 +98,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
       random(dice ? *dice : clockRandom),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
-      folders(folders)
+      folders(folders),
+      choices(std::make_unique<UserOptions>())
 {
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
@@ -124,10 +129,25 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
     // The dialog switches "Start" on and off while names are typed.
     connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
+    if (auto* dialog = qobject_cast<SnakeOptions*>(options.dialog)) {
+        dialog->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
+        dialog->setRememberedNames(choices->rememberedNames());
+        connect(dialog, &SnakeOptions::namesApplied, this, [this, dialog](const QStringList& names) {
+            choices->rememberNames(names);
+            dialog->setRememberedNames(choices->rememberedNames());
+        });
+    }
     help = new Help(this);
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
+    computer = std::make_unique<ComputerPlayers>(
+        game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
+                                     [this] { return winGame->isVisible(); }, [this] { winGame->hide(); }});
+    connect(optionsMenu, &OptionsMenu::speedChosen, this, &Snakes::setPace);
+    connect(optionsMenu, &OptionsMenu::seatsChosen, this,
+            [this] { realTime->input([this] { computer->seatsChanged(); }); });
+    setPace(choices->speed());
 
     // Load: the outer size, then centred on the screen.
     fittedSize = twips::size(18000, 13155);
@@ -142,10 +162,18 @@ Snakes::~Snakes()
     realTime = nullptr;
 }
 
+void Snakes::setPace(int speed)
+{
+    realTime->setSpeed(speed);
+    for (AnimatedGif* die : diceRoll)
+        die->setSpeed(speed);
+}
+
 void Snakes::buildMenu()
 {
     QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { endProgram(); });
 
     mnuOptions = menuBar()->addAction(tr("Settings"));
@@ -155,10 +183,14 @@ void Snakes::buildMenu()
             options.showSettings();
     });
 
+    optionsMenu = new OptionsMenu(*choices, this);
+    menuBar()->addMenu(optionsMenu);
+
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* helpPage = mnuHelp->addAction(QStringLiteral("Climbfall"));
     helpPage->setObjectName(QStringLiteral("mnuSnakesHelp"));
+    helpPage->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpPage, &QAction::triggered, this, [this] { help->showPage(1); });
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
@@ -192,6 +224,12 @@ void Snakes::buildPanel()
     connect(command1, &QPushButton::clicked, this, [this] { realTime->input([this] { game.start(); }); });
     connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
+    // The desktop's key for a new game; it does what "Start" does, when it may.
+    auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    connect(startKey, &QShortcut::activated, this, [this] {
+        if (command1->isEnabled() && command1->isVisible())
+            command1->click();
+    });
 
     // As the board: the sharper picture on screens that can show it.
     QPixmap resting;
@@ -364,6 +402,13 @@ void Snakes::rollDie(int die, int face)
 void Snakes::showWinner(const std::string& caption)
 {
     winGame->showWinner(QString::fromStdString(caption));
+    computer->winnerShown();
+}
+
+void Snakes::event(const climbfall::GameEvent& e)
+{
+    if (e.type == climbfall::GameEvent::Type::Turn)
+        computer->turnBegan();
 }
 
 // ---------------------------------------------------------------- the view
@@ -425,12 +470,16 @@ void Snakes::renderBanner(const Scene* was)
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
-    if ((!was || was->banner.caption != banner.caption) && !banner.caption.empty()) {
+    QString caption = QString::fromStdString(banner.caption);
+    if (computer && computer->computerToPlay() && !caption.isEmpty())
+        caption += tr(" (computer)");
+    if ((!was || caption != bannerText) && !caption.isEmpty()) {
+        bannerText = caption;
         // Disc and name together, centred in the panel right of the board:
         // the label keeps its size of type and takes the caption's width, so
         // a long name moves the banner left, over the board if need be, and
         // the banner widens to hold it.
-        label3->setText(QString::fromStdString(banner.caption));
+        label3->setText(caption);
         label3->adjustSize();
         const double labelWidth = twips::fromPx(label3->width());
         const double left = 12930 + (4815 - labelWidth - 630) / 2.0;
