@@ -410,6 +410,16 @@ void SnakeOptions::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+// A list of names left open would outlive the dialog and keep the focus
+// from the main window.
+void SnakeOptions::hideEvent(QHideEvent* event)
+{
+    for (QAbstractItemView* list : completions)
+        if (list)
+            list->hide();
+    QDialog::hideEvent(event);
+}
+
 void SnakeOptions::closeEvent(QCloseEvent* event)
 {
     // The window system's close request (Alt+F4, a decorating desktop's
