@@ -64,7 +64,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, twoDice);
         QFETCH(bool, exactFinish);
-        const Odds odds = exactOdds({players, twoDice, exactFinish});
+        const Odds odds = exactOdds(players, {.twoDice = twoDice, .exactFinish = exactFinish});
         QVERIFY(odds.unaccounted < 1e-15);
         QCOMPARE(int(odds.seatChance.size()), players);
         const double sum = std::accumulate(odds.seatChance.begin(), odds.seatChance.end(), 0.0);
@@ -104,11 +104,11 @@ private slots:
         options.names.clear();
         for (int p = 1; p <= players; ++p)
             options.names.push_back("P" + std::to_string(p));
-        options.twoDice = twoDice;
-        options.exactFinish = exactFinish;
+        options.rules.twoDice = twoDice;
+        options.rules.exactFinish = exactFinish;
         options.games = gamesPerTable;
         options.seed = 20240 + players;
-        options.soundOn = false;
+        options.rules.soundOn = false;
         Simulation simulation(options);
         const RunResult result = simulation.run();
         QCOMPARE(static_cast<long long>(result.games.size()), gamesPerTable);
@@ -123,7 +123,7 @@ private slots:
             throws += static_cast<double>(game.throws);
             throwsSquared += static_cast<double>(game.throws) * static_cast<double>(game.throws);
         }
-        const Odds odds = exactOdds({players, twoDice, exactFinish});
+        const Odds odds = exactOdds(players, {.twoDice = twoDice, .exactFinish = exactFinish});
         for (int k = 0; k < players; ++k) {
             const double p = odds.seatChance[k];
             const double error = std::sqrt(p * (1 - p) / n);
