@@ -53,54 +53,16 @@ struct EffectEntry {
     SquareEffect effect;
 };
 
-inline constexpr EffectEntry effectList[] = {
-    {2, {Effect::Ladder, 37}},    {3, {Effect::Back, 1}},       {4, {Effect::Ladder, 14}},
-    {9, {Effect::Ladder, 31}},    {10, {Effect::MissTurn, 0}},  {17, {Effect::Snake, 7}},
-    {20, {Effect::Forward, 1}},   {21, {Effect::Ladder, 42}},   {26, {Effect::Forward, 1}},
-    {27, {Effect::Snake, 8}},     {28, {Effect::Ladder, 84}},   {32, {Effect::Ladder, 49}},
-    {35, {Effect::PlayAgain, 0}}, {41, {Effect::Forward, 3}},   {44, {Effect::Snake, 25}},
-    {50, {Effect::Forward, 1}},   {51, {Effect::Ladder, 67}},   {54, {Effect::Snake, 34}},
-    {57, {Effect::Back, 3}},      {61, {Effect::MissTurn, 0}},  {62, {Effect::Snake, 19}},
-    {64, {Effect::Snake, 60}},    {70, {Effect::PlayAgain, 0}}, {71, {Effect::Ladder, 91}},
-    {73, {Effect::Back, 2}},      {78, {Effect::PlayAgain, 0}}, {79, {Effect::Ladder, 98}},
-    {87, {Effect::Snake, 24}},    {92, {Effect::Forward, 1}},   {93, {Effect::Snake, 68}},
-    {94, {Effect::MissTurn, 0}},  {95, {Effect::Snake, 75}},    {97, {Effect::Back, 2}},
-    {99, {Effect::Snake, 80}},
+// The labelled squares. A ladder's foot and a snake's head take their effect
+// from the ladder and snake tables below, so that every ladder top and snake
+// tail is written down once, where the engine, the odds and the artwork read it.
+inline constexpr EffectEntry labelledSquares[] = {
+    {3, {Effect::Back, 1}},       {10, {Effect::MissTurn, 0}},  {20, {Effect::Forward, 1}},
+    {26, {Effect::Forward, 1}},   {35, {Effect::PlayAgain, 0}}, {41, {Effect::Forward, 3}},
+    {50, {Effect::Forward, 1}},   {57, {Effect::Back, 3}},      {61, {Effect::MissTurn, 0}},
+    {70, {Effect::PlayAgain, 0}}, {73, {Effect::Back, 2}},      {78, {Effect::PlayAgain, 0}},
+    {92, {Effect::Forward, 1}},   {94, {Effect::MissTurn, 0}},  {97, {Effect::Back, 2}},
 };
-
-inline constexpr std::array<SquareEffect, squareCount + 1> effects = [] {
-    std::array<SquareEffect, squareCount + 1> table{};
-    for (const auto& entry : effectList)
-        table[entry.square] = entry.effect;
-    return table;
-}();
-
-constexpr SquareEffect effectOf(int square)
-{
-    return square >= 0 && square <= squareCount ? effects[square] : SquareEffect{};
-}
-
-// What the board prints on a labelled square, line by line.
-struct Label {
-    std::string_view first;
-    std::string_view second;  // empty for a one-line label
-};
-
-constexpr Label labelOf(int square)
-{
-    switch (effectOf(square).kind) {
-    case Effect::Back:
-        return {square == 3 ? "Back 1" : square == 57 ? "Back 3" : "Back 2", {}};
-    case Effect::Forward:
-        return {"Forward", effectOf(square).number == 3 ? "3" : "1"};
-    case Effect::MissTurn:
-        return {"Miss a", "turn"};
-    case Effect::PlayAgain:
-        return {"Play", "again"};
-    default:
-        return {};
-    }
-}
 
 // ---------------------------------------------------------------- ladders
 
@@ -273,6 +235,46 @@ constexpr void applyScriptRow(const ScriptRow& row, float& left, float& top)
     }
 }
 
+// ---------------------------------------------------------------- every square
+
+inline constexpr std::array<SquareEffect, squareCount + 1> effects = [] {
+    std::array<SquareEffect, squareCount + 1> table{};
+    for (const auto& ladder : ladders)
+        table[ladder.foot] = {Effect::Ladder, ladder.top};
+    for (const auto& snake : snakes)
+        table[snake.head] = {Effect::Snake, snake.tail};
+    for (const auto& entry : labelledSquares)
+        table[entry.square] = entry.effect;
+    return table;
+}();
+
+constexpr SquareEffect effectOf(int square)
+{
+    return square >= 0 && square <= squareCount ? effects[square] : SquareEffect{};
+}
+
+// What the board prints on a labelled square, line by line.
+struct Label {
+    std::string_view first;
+    std::string_view second;  // empty for a one-line label
+};
+
+constexpr Label labelOf(int square)
+{
+    switch (effectOf(square).kind) {
+    case Effect::Back:
+        return {square == 3 ? "Back 1" : square == 57 ? "Back 3" : "Back 2", {}};
+    case Effect::Forward:
+        return {"Forward", effectOf(square).number == 3 ? "3" : "1"};
+    case Effect::MissTurn:
+        return {"Miss a", "turn"};
+    case Effect::PlayAgain:
+        return {"Play", "again"};
+    default:
+        return {};
+    }
+}
+
 // Every board fact the engine relies on, checked when this header compiles.
 static_assert(restingLeft(1) == 480 && restingLeft(10) == 11970 && restingLeft(100) == 480);
 static_assert(restingTop(1) == 10920 && restingTop(100) == 390);
@@ -295,9 +297,26 @@ constexpr bool everySnakeScriptCoversItsTicks()
 }
 static_assert(everySnakeScriptCoversItsTicks());
 
+// A square with two effects would silently lose one of them to the other.
+constexpr bool noSquareHasTwoEffects()
+{
+    std::array<int, squareCount + 1> count{};
+    for (const auto& ladder : ladders)
+        ++count[ladder.foot];
+    for (const auto& snake : snakes)
+        ++count[snake.head];
+    for (const auto& entry : labelledSquares)
+        ++count[entry.square];
+    for (int n : count)
+        if (n > 1)
+            return false;
+    return true;
+}
+static_assert(noSquareHasTwoEffects());
+
 constexpr bool everyFollowOnLeadsToLadderOrSnake()
 {
-    for (const auto& entry : effectList) {
+    for (const auto& entry : labelledSquares) {
         const auto kind = entry.effect.kind;
         if (kind != Effect::Back && kind != Effect::Forward)
             continue;

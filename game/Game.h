@@ -90,6 +90,7 @@ public:
     int turn() const { return currentPlayer; }  // whose turn it is, 0 before the first
     int squareOf(int player) const { return playerSquare[player]; }
     bool missesTurn(int player) const { return missTurn[player]; }
+    const std::string& winner() const { return winnerName; }  // empty until someone has won
     Shift shiftOf(int player) const { return shift[player]; }
     bool gameRunning() const { return view.stopVisible; }
     Millis now() const { return clock.now(); }

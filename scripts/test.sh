@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once as built for play, once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; and, where clang is
+# present, a few seconds of each fuzz target on its seeds.
 set -euo pipefail
 # Beyond building: the fuzz and benchmark tools, a virtual screen, and what
 # builds and checks the package and the desktop files.
@@ -10,6 +11,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -LE long "$@"
+
+if command -v clang++ >/dev/null; then
+  # Only the parser and the wave reader: no Qt, built in seconds.
+  fuzz=${build}-fuzz
+  [ -f "$fuzz/CMakeCache.txt" ] ||
+    cmake -S "$root/fuzz" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCLIMBFALL_FUZZ=ON >/dev/null
+  cmake --build "$fuzz" --parallel "$(nproc)"
+  ctest --test-dir "$fuzz" --output-on-failure --parallel "$(nproc)"
+fi
 
 if [ -z "${CLIMBFALL_NO_SANITIZERS:-}" ]; then
   sanitized=${build}-sanitize

@@ -7,6 +7,8 @@
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -79,6 +81,8 @@ private:
 private slots:
     void waveLayout_data();
     void waveLayout();
+    void chunkPastTheEndIsRefused_data();
+    void chunkPastTheEndIsRefused();
     void missingFileBeeps_data();
     void missingFileBeeps();
     void unplayableFileBeeps();
@@ -143,6 +147,33 @@ void TestSound::waveLayout()
     QTEST(layout->bytesPerFrame(), "bytesPerFrame");
     QTEST(int(layout->dataOffset), "dataOffset");
     QTEST(int(layout->dataSize), "dataSize");
+}
+
+void TestSound::chunkPastTheEndIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray samples(48, 's');
+    const QByteArray note = formatChunk(1, 1, 44100, 16);
+    // Each is cut a few bytes short of what its header promises (the RIFF
+    // size still counts the missing bytes).
+    QTest::newRow("samples a frame short") << riff(note + chunk("data", samples)).chopped(2);
+    QTest::newRow("samples a byte short") << riff(note + chunk("data", samples)).chopped(1);
+    QTest::newRow("samples short, a chunk before them")
+        << riff(chunk("LIST", "INFO") + note + chunk("data", samples)).chopped(2);
+    QTest::newRow("a format chunk short") << riff(note).chopped(2);
+    QTest::newRow("a chunk before the format short") << riff(chunk("LIST", QByteArray(12, 'i')) + note).left(12 + 8 + 8);
+    QTest::newRow("the pad byte of the last chunk missing") << riff(note + chunk("LIST", "abc")).chopped(1);
+    QTest::newRow("a chunk header cut in its size") << riff(note).append("data\x30", 5);
+}
+
+void TestSound::chunkPastTheEndIsRefused()
+{
+    QFETCH(QByteArray, file);
+    // In a buffer of exactly the file's size, so that the sanitized build
+    // reports any byte read past its end.
+    const auto bytes = std::make_unique<unsigned char[]>(std::size_t(file.size()));
+    std::memcpy(bytes.get(), file.constData(), std::size_t(file.size()));
+    QVERIFY(!climbfall::readWaveLayout(std::span(bytes.get(), std::size_t(file.size()))));
 }
 
 void TestSound::missingFileBeeps_data()

@@ -95,6 +95,8 @@ class TestSettingsFile : public QObject {
 private slots:
     void read_data();
     void read();
+    void wholeNumberDecides_data();
+    void wholeNumberDecides();
     void firstRunWritesDefaults();
     void writeRoundTrip_data();
     void writeRoundTrip();
@@ -187,6 +189,39 @@ void TestSettingsFile::read()
     // Reading never changes the file.
     if (kind == Kind::File)
         QCOMPARE(readAll(path), content);
+}
+
+void TestSettingsFile::wholeNumberDecides_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<bool>("on");
+    // Numbers whose first and last digits disagree about zero, and ones that
+    // wrap to zero in 32 or 64 bits: only the whole number may decide.
+    QTest::newRow("10") << QByteArray("10") << true;
+    QTest::newRow("-10") << QByteArray("-10") << true;
+    QTest::newRow("200") << QByteArray("200") << true;
+    QTest::newRow("+100") << QByteArray("+100") << true;
+    QTest::newRow("01, a leading zero") << QByteArray("01") << true;
+    QTest::newRow("-0010") << QByteArray("-0010") << true;
+    QTest::newRow("2^32") << QByteArray("4294967296") << true;
+    QTest::newRow("-2^32") << QByteArray("-4294967296") << true;
+    QTest::newRow("2^64") << QByteArray("18446744073709551616") << true;
+    QTest::newRow("000") << QByteArray("000") << false;
+    QTest::newRow("-000") << QByteArray("-000") << false;
+}
+
+void TestSettingsFile::wholeNumberDecides()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(bool, on);
+    // The same number on every line, with blanks around it on the second.
+    const QByteArray content = number + "\r\n \t" + number + "\t \r\n" + number + "\r\n";
+    for (const Settings defaults : {Settings{}, Settings{false, true, true}}) {
+        const Settings read = ParseSettings(content, defaults);
+        QCOMPARE(read.soundOn, on);
+        QCOMPARE(read.twoDice, on);
+        QCOMPARE(read.exactFinish, on);
+    }
 }
 
 void TestSettingsFile::firstRunWritesDefaults()

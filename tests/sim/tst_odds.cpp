@@ -2,6 +2,8 @@
 // loop as climbfall-sim, every tick run. Default: 10,000 games a table with a
 // 5 standard error tolerance; the long run passes --games 100000 and uses 4.
 #include <QtTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -13,7 +15,100 @@ using namespace climbfall::sim;
 
 namespace {
 long long gamesPerTable = 10000;
+
+// Where one throw leaves a token, as the engine plays it.
+struct Landing {
+    enum Kind { Won, Plain, MissTurn, PlayAgain } kind = Plain;
+    int square = 0;
+};
+
+class QuietPort : public GamePort {
+    void playSound(std::string_view) override {}
+    void rollDie(int, int) override {}
+    void showWinner(const std::string&) override {}
+};
+
+// Faces that throw `total`. Two dice draw the second again on a double, so a
+// double total needs the redraw to double as well.
+std::vector<int> facesFor(int total, bool twoDice)
+{
+    if (!twoDice)
+        return {total};
+    const int first = std::max(1, total - 6);
+    const int second = total - first;
+    if (first == second)
+        return {first, first, first};
+    return {first, second};
 }
+
+// One throw from `square`, every tick of it run until the next throw is
+// possible or the game is won.
+Landing engineLanding(int square, int total, const Rules& rules)
+{
+    QuietPort port;
+    ScriptedRandom dice;
+    Game game(port, dice);
+    game.setPlayers({{"P1", 1}, {"P2", 2}});
+    game.setRules({.soundOn = false, .twoDice = rules.twoDice, .exactFinish = rules.exactFinish});
+    game.settingsClosed(true);
+    game.start();
+    const int p = game.turn();
+    game.placeToken(p, square);
+
+    dice.push(facesFor(total, rules.twoDice));
+    game.throwDice();
+    while (!game.scene().comDiceEnabled && game.winner().empty() && game.scheduler().anyEnabled())
+        game.scheduler().advanceTo(game.scheduler().nextDue());
+    if (!game.winner().empty())
+        return {Landing::Won, 100};
+    const Landing::Kind kind = game.missesTurn(p) ? Landing::MissTurn
+                               : game.turn() == p    ? Landing::PlayAgain
+                                                     : Landing::Plain;
+    return {kind, game.squareOf(p)};
+}
+
+struct Means {
+    double throws = 0;
+    double rounds = 0;
+};
+
+// The expected throws and rounds from square 0 to 100, solved from the
+// engine's own landings: throws T(s) = 1 + sum p T(s'); rounds count the one
+// a throw is made in, none more for another throw, two for a missed turn.
+Means meansFromTheEngine(const Rules& rules)
+{
+    const std::vector<double> chance = throwTotals(rules.twoDice);
+    std::vector<std::vector<std::pair<double, Landing>>> landings(100);
+    for (int s = 0; s < 100; ++s)
+        for (int total = 1; total <= 12; ++total)
+            if (chance[total] > 0)
+                landings[s].push_back({chance[total], engineLanding(s, total, rules)});
+
+    std::array<double, 100> throws{}, rounds{};
+    for (int sweep = 0; sweep < 100000; ++sweep) {
+        double change = 0;
+        for (int s = 99; s >= 0; --s) {
+            double t = 1, r = 0;
+            for (const auto& [p, landing] : landings[s]) {
+                if (landing.kind == Landing::Won) {
+                    r += p;
+                    continue;
+                }
+                t += p * throws[landing.square];
+                r += p * (rounds[landing.square] + (landing.kind == Landing::PlayAgain ? 0
+                                                    : landing.kind == Landing::MissTurn ? 2
+                                                                                        : 1));
+            }
+            change = std::max({change, std::abs(t - throws[s]), std::abs(r - rounds[s])});
+            throws[s] = t;
+            rounds[s] = r;
+        }
+        if (change < 1e-13)
+            break;
+    }
+    return {throws[0], rounds[0]};
+}
+}  // namespace
 
 class OddsTest : public QObject {
     Q_OBJECT
@@ -77,6 +172,32 @@ private slots:
         // longer than the winner's part of it.
         QVERIFY(odds.throwsMean > (twoDice ? 9 : 17));
         QVERIFY(odds.gameThrowsMean > odds.throwsMean);
+    }
+
+    // Exact figures need no sampling: every throw from every square is played
+    // by the engine, and the means that follow must be the odds' own.
+    void engineGivesTheExactMeans_data()
+    {
+        QTest::addColumn<bool>("twoDice");
+        QTest::addColumn<bool>("exactFinish");
+        QTest::newRow("one die") << false << false;
+        QTest::newRow("one die, exact finish") << false << true;
+        QTest::newRow("two dice") << true << false;
+        QTest::newRow("two dice, exact finish") << true << true;
+    }
+
+    void engineGivesTheExactMeans()
+    {
+        QFETCH(bool, twoDice);
+        QFETCH(bool, exactFinish);
+        const Rules rules{.twoDice = twoDice, .exactFinish = exactFinish};
+        const Means engine = meansFromTheEngine(rules);
+        const Odds odds = exactOdds(2, rules);
+        const auto agree = [](double a, double b) { return std::abs(a - b) < 1e-9 * b; };  // rounding only
+        QVERIFY2(agree(engine.throws, odds.throwsMean),
+                 qPrintable(QStringLiteral("throws: engine %1, odds %2").arg(engine.throws, 0, 'g', 15).arg(odds.throwsMean, 0, 'g', 15)));
+        QVERIFY2(agree(engine.rounds, odds.roundsMean),
+                 qPrintable(QStringLiteral("rounds: engine %1, odds %2").arg(engine.rounds, 0, 'g', 15).arg(odds.roundsMean, 0, 'g', 15)));
     }
 
     void engineAgreesWithTheOdds_data()

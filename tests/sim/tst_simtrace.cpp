@@ -111,6 +111,33 @@ private slots:
                    turn(10100, 2, "Player 2"),
                };
 
+        QTest::newRow("Forward 3 on 41: the first step 1000 ms after the effect, then 1020 ms apart")
+            << QStringList{"--place", "35,0", "--rolls", "6,1", "--max-throws", "2"}
+            << QList<QByteArray>{
+                   turn(0, 1, "Player 1"),
+                   R"({"t":0,"event":"throw","player":1,"dice":[6],"total":6})",
+                   step(3940, 1, 36, 5580, 7410), sound(3940, "Note1.wav"),
+                   step(4960, 1, 37, 4320, 7410), sound(4960, "Note2.wav"),
+                   step(5980, 1, 38, 3030, 7410), sound(5980, "Note3.wav"),
+                   step(7000, 1, 39, 1770, 7410), sound(7000, "Note4.wav"),
+                   step(8020, 1, 40, 480, 7410), sound(8020, "Note5.wav"),
+                   step(8980, 1, 41, 480, 6240), sound(8980, "Note6.wav"),  // up a row: 19 ticks
+                   effect(10100, 1, 41, "forward"),
+                   step(11540, 1, 42, 1770, 6240), sound(11540, "Note7.wav"),
+                   step(12560, 1, 43, 3030, 6240), sound(12560, "Note8.wav"),
+                   step(13580, 1, 44, 4320, 6240), sound(13580, "Note9.wav"),
+                   effect(14640, 1, 44, "snake"), sound(14640, "slidedown.wav"),
+                   R"({"t":15680,"event":"slide","player":1,"from":44,"to":25,"ticks":52,"left":5580,"top":8580})",
+                   sound(15680, "blank.wav"),
+                   effect(17180, 1, 25, "plain"),
+                   turn(17180, 2, "Player 2"),
+                   // The next throw waits the usual 4000 ms again.
+                   R"({"t":17180,"event":"throw","player":2,"dice":[1],"total":1})",
+                   step(21620, 2, 1, 480, 10920), sound(21620, "Note1.wav"),
+                   effect(22680, 2, 1, "plain"),
+                   turn(22680, 1, "Player 1"),
+               };
+
         QTest::newRow("a win, announced 1000 ms later; the run ends there")
             << QStringList{"--names", "Anna,Bob", "--place", "94,0", "--rolls", "6"}
             << QList<QByteArray>{
@@ -245,6 +272,46 @@ private slots:
         QCOMPARE(thrown.value("event").toString(), QStringLiteral("throw"));
         QCOMPARE(thrown.value("dice").toArray(), dice);
         QCOMPARE(thrown.value("total").toInt(), dice[0].toInt() + dice[1].toInt());
+    }
+
+    // At a faster pace a whole run of games is the same run, each of its
+    // events at its normal time divided by the speed, the summary's times too.
+    void speedDividesEveryTime_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("speed");
+        const QStringList game{"--seed", "7", "--games", "2"};
+        QTest::newRow("fast, one die") << game << 2;
+        QTest::newRow("very fast, one die") << game << 4;
+        QTest::newRow("very fast, two dice, exact finish, four players")
+            << QStringList{"--seed", "11", "--players", "4", "--two-dice", "--exact-finish"} << 4;
+    }
+
+    void speedDividesEveryTime()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, speed);
+        const SimRun normal = runSim(QStringList(arguments) << "--trace");
+        const SimRun paced = runSim(QStringList(arguments) << "--trace" << "--speed" << QString::number(speed));
+        QCOMPARE(paced.exitCode, 0);
+        const QList<QJsonObject> expected = jsonLines(normal.out);
+        const QList<QJsonObject> lines = jsonLines(paced.out);
+        QVERIFY(expected.size() > 100);
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject shifted = lines[i];
+            shifted["t"] = shifted.value("t").toInteger() * speed;
+            QCOMPARE(shifted, expected[i]);
+        }
+
+        const auto summary = [&](const QStringList& extra) {
+            return QJsonDocument::fromJson(runSim(QStringList(arguments) << extra).out).object();
+        };
+        const QJsonObject normalSummary = summary({});
+        const QJsonObject pacedSummary = summary({"--speed", QString::number(speed)});
+        QCOMPARE(pacedSummary.value("virtual_ms_mean").toDouble() * speed,
+                 normalSummary.value("virtual_ms_mean").toDouble());
+        QCOMPARE(pacedSummary.value("wins"), normalSummary.value("wins"));
     }
 
     // A long run stays consistent: times never go back, every throw is followed

@@ -11,7 +11,7 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
     random.push(options.rolls);
     GamePort* port = this;
     if (traceOut) {
-        tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return engine->now(); });
+        tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return shownTime(); });
         port = tracer.get();
     }
     engine = std::make_unique<Game>(*port, random);
@@ -31,7 +31,7 @@ void Simulation::pressStart()
 {
     Game& g = *engine;
     g.start();
-    current = GameRecord{.opener = g.turn(), .start = g.now()};
+    current = GameRecord{.opener = g.turn(), .start = shownTime()};
     if (options.place.empty())
         return;
     for (int p = 1; p <= g.players(); ++p)
@@ -64,7 +64,7 @@ RunResult Simulation::run()
         if (announced) {
             announced = false;
             current.winner = g.turn();
-            current.end = g.now();
+            current.end = shownTime();
             const bool again = moreGamesFollow();
             result.games.push_back(current);
             if (!again)
@@ -85,7 +85,7 @@ RunResult Simulation::run()
             break;  // nothing left to happen: cannot occur while a game runs
         clock.advanceTo(next);
     }
-    result.end = g.now();
+    result.end = shownTime();
     return result;
 }
 
