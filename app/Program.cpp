@@ -37,7 +37,9 @@ void Program::openMainWindow()
 {
     snakes = std::make_unique<Snakes>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
     snakes->endProgram = [this] { endProgram(); };
-    snakes->setRules(options);
+    snakes->game.soundOn = options.soundOn;
+    snakes->game.twoDice = options.twoDice;
+    snakes->game.exactFinish = options.exactFinish;
     snakes->armTimer1();
     snakes->show();
     // The splash has done its work; its pictures and window buffer would
@@ -49,7 +51,10 @@ void Program::openMainWindow()
 
 void Program::writeSettings()
 {
-    options = snakes->game.rules();
+    const climbfall::Game& game = snakes->game;
+    options.soundOn = game.soundOn;
+    options.twoDice = game.twoDice;
+    options.exactFinish = game.exactFinish;
     writeSettingsFile();
 }
 

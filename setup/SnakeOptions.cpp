@@ -95,8 +95,8 @@ private:
 
 }  // namespace
 
-SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), apply(std::move(apply))
+SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game(game), writeSettingsFile(std::move(writeSettingsFile))
 {
     setObjectName(QStringLiteral("SnakeOptions"));
     setFixedSize(8535 / 15, 8175 / 15);
@@ -182,9 +182,8 @@ SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> appl
     updateDiceTabStops();
 }
 
-void SnakeOptions::showSettings(const climbfall::GameSetup& setup)
+void SnakeOptions::showSettings()
 {
-    inForce = setup;
     FillSettingsDialog();
     if (QWidget* owner = parentWidget()) {
         const QRect outer = owner->window()->frameGeometry();
@@ -197,21 +196,21 @@ void SnakeOptions::showSettings(const climbfall::GameSetup& setup)
 void SnakeOptions::FillSettingsDialog()
 {
     picture1->setFocus(Qt::OtherFocusReason);
-    check2->setChecked(inForce.rules.soundOn);
+    check2->setChecked(game.soundOn);
 
     for (QLineEdit* box : textBox)
         box->clear();
     namedSlots = 0;
-    for (const climbfall::Player& player : inForce.players) {
-        const int slot = player.colourIndex - 1;
+    for (int i = 1; i <= game.playerCount && i <= climbfall::maxPlayers; ++i) {
+        const int slot = game.playerColours[i] - 1;
         if (slot >= 0 && slot < 6)
-            textBox[slot]->setText(QString::fromStdString(player.name));
+            textBox[slot]->setText(QString::fromStdString(game.playerNames[i]));
     }
     // Setting a box's text to what it already holds signals nothing, so count
     // once more: "Start" must follow the players in force in every case.
     CountNamedSlots();
 
-    command1->setEnabled(inForce.players.size() >= 2);
+    command1->setEnabled(game.playerCount >= 2);
     if (playedByComputer) {
         bool offered = false;
         for (int s = 0; s < 6; ++s)
@@ -222,8 +221,8 @@ void SnakeOptions::FillSettingsDialog()
         if (offered)
             command1->setEnabled(namedSlots >= 2);
     }
-    (inForce.rules.twoDice ? option4 : option3)->setChecked(true);
-    check1->setChecked(inForce.rules.exactFinish);
+    (game.twoDice ? option4 : option3)->setChecked(true);
+    check1->setChecked(game.exactFinish);
 }
 
 void SnakeOptions::CountNamedSlots()
@@ -234,12 +233,15 @@ void SnakeOptions::CountNamedSlots()
             ++namedSlots;
     const bool enough = namedSlots >= 2;
     command1->setEnabled(enough);
+    game.scene.startEnabled = enough;
     emit startEnabledChanged(enough);
 }
 
 void SnakeOptions::ApplySettingsDialog()
 {
-    climbfall::GameSetup chosen;
+    for (std::string& name : game.playerNames)
+        name.clear();
+    game.playerCount = 0;
     QStringList typed;
     for (int s = 0; s < 6; ++s) {
         const QString text = textBox[s]->text();
@@ -247,11 +249,15 @@ void SnakeOptions::ApplySettingsDialog()
             continue;
         if (!playedByComputer || !playedByComputer(s + 1))
             typed << text;
-        chosen.players.push_back({text.toStdString(), s + 1});
+        ++game.playerCount;
+        game.playerNames[game.playerCount] = text.toStdString();
+        game.playerColours[game.playerCount] = s + 1;
     }
-    chosen.rules = {.soundOn = check2->isChecked(), .twoDice = option4->isChecked(), .exactFinish = check1->isChecked()};
-    if (apply)
-        apply(chosen);
+    game.twoDice = option4->isChecked();
+    game.exactFinish = check1->isChecked();
+    game.soundOn = check2->isChecked();
+    if (writeSettingsFile)
+        writeSettingsFile();
     emit namesApplied(typed);
     accept();
 }

@@ -1,6 +1,6 @@
 // The settings dialog: the players type their names against six coloured
 // discs and choose the dice, the exact finish and the sound. Created once and
-// then only shown and hidden; what it chose goes to whoever applies it.
+// then only shown and hidden; it writes its results straight into the game.
 #pragma once
 
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "Rules.h"
+#include "Game.h"
 
 class QAbstractItemView;
 class QCheckBox;
@@ -22,12 +22,11 @@ class SnakeOptions : public QDialog {
     Q_OBJECT
 
 public:
-    // OK hands the players and rules chosen to `apply`, then closes.
-    explicit SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent = nullptr);
+    SnakeOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent = nullptr);
 
     // Rebuilds the boxes and options from the values in force, then opens the
     // dialog window-modally with open(); its end comes back through finished().
-    void showSettings(const climbfall::GameSetup& inForce);
+    void showSettings();
 
     // How many name boxes hold text, following the boxes as they are typed.
     int namedSlotCount() const { return namedSlots; }
@@ -70,8 +69,8 @@ private:
     void mendName(QLineEdit* box);
     void updateDiceTabStops();
 
-    std::function<void(const climbfall::GameSetup&)> apply;
-    climbfall::GameSetup inForce;  // what the boxes are filled from, and put back to by Cancel
+    climbfall::Game& game;
+    std::function<void()> writeSettingsFile;
     int namedSlots = 0;
 
     std::array<QLineEdit*, 6> textBox{};

@@ -4,9 +4,11 @@
 
 #include <string_view>
 
-#include "Rules.h"
-
-using Settings = climbfall::Rules;
+struct Settings {
+    bool soundOn = true;
+    bool twoDice = false;
+    bool exactFinish = false;
+};
 
 // Reads soundOn, twoDice and exactFinish, one from each of the first three
 // lines. A line holds a whole decimal number with optional blanks (spaces,

@@ -18,19 +18,17 @@ class StubOptions : public QDialog {
     Q_OBJECT
 
 public:
-    StubOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
-        : QDialog(parent), apply(std::move(apply))
+    StubOptions(climbfall::Game& game, QWidget* parent) : QDialog(parent), game(game)
     {
         setObjectName(QStringLiteral("SnakeOptions"));
     }
 
-    void showSettings(const climbfall::GameSetup& inForce)
+    void showSettings()
     {
         ++showings;
-        rules = inForce.rules;
         names.clear();
-        for (const climbfall::Player& player : inForce.players)
-            names << QString::fromStdString(player.name);
+        for (int i = 1; i <= game.playerCount; ++i)
+            names << QString::fromStdString(game.playerNames[i]);
         changed();
         open();
     }
@@ -43,16 +41,17 @@ public:
     }
     void ok()
     {
-        climbfall::GameSetup chosen{.rules = rules};
-        for (int i = 1; i <= names.size(); ++i)
-            chosen.players.push_back({names[i - 1].toStdString(), i});
-        apply(chosen);
+        game.playerCount = static_cast<int>(names.size());
+        for (int i = 1; i <= climbfall::maxPlayers; ++i) {
+            game.playerNames[i] = i <= names.size() ? names[i - 1].toStdString() : std::string();
+            if (i <= names.size())
+                game.playerColours[i] = i;
+        }
         accept();
     }
     void cancel() { reject(); }
 
     int showings = 0;
-    climbfall::Rules rules;  // what ok() applies: those in force unless the test changes them
 
 signals:
     void startEnabledChanged(bool enabled);
@@ -60,20 +59,20 @@ signals:
 private:
     void changed()
     {
-        emit startEnabledChanged(names.size() >= 2);
+        game.scene.startEnabled = names.size() >= 2;
+        emit startEnabledChanged(game.scene.startEnabled);
     }
 
-    std::function<void(const climbfall::GameSetup&)> apply;
+    climbfall::Game& game;
     QStringList names;
 };
 
 inline Snakes::OptionsDialogFactory stubOptionsFactory(StubOptions** made)
 {
-    return [made](std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent) {
-        auto* stub = new StubOptions(std::move(apply), parent);
+    return [made](climbfall::Game& game, std::function<void()>, QWidget* parent) {
+        auto* stub = new StubOptions(game, parent);
         *made = stub;
-        return OptionsDialog{stub, [stub](const climbfall::GameSetup& inForce) { stub->showSettings(inForce); },
-                             [stub] { return stub->namedSlotCount(); }};
+        return OptionsDialog{stub, [stub] { stub->showSettings(); }, [stub] { return stub->namedSlotCount(); }};
     };
 }
 

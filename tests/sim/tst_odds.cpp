@@ -43,28 +43,39 @@ std::vector<int> facesFor(int total, bool twoDice)
 
 // One throw from `square`, every tick of it run until the next throw is
 // possible or the game is won.
-Landing engineLanding(int square, int total, const Rules& rules)
+Landing engineLanding(int square, int total, const OddsRules& rules)
 {
     QuietPort port;
     ScriptedRandom dice;
     Game game(port, dice);
-    game.setPlayers({{"P1", 1}, {"P2", 2}});
-    game.setRules({.soundOn = false, .twoDice = rules.twoDice, .exactFinish = rules.exactFinish});
-    game.settingsClosed(true);
+    game.playerCount = 2;
+    for (int p = 1; p <= 2; ++p) {
+        game.playerNames[p] = "P" + std::to_string(p);
+        game.playerColours[p] = p;
+    }
+    game.twoDice = rules.twoDice;
+    game.exactFinish = rules.exactFinish;
+    game.soundOn = false;
+    game.colourTokens();
+    game.placeDice();
     game.start();
-    const int p = game.turn();
-    game.placeToken(p, square);
+    const int p = game.currentPlayer;
+    game.squareOccupied[p][game.playerSquare[p]] = false;
+    game.playerSquare[p] = square;
+    game.squareOccupied[p][square] = true;
+    game.scene.tokens[p].left = board::restingLeft(square);
+    game.scene.tokens[p].top = board::restingTop(square);
 
     dice.push(facesFor(total, rules.twoDice));
     game.throwDice();
-    while (!game.scene().comDiceEnabled && game.winner().empty() && game.scheduler().anyEnabled())
-        game.scheduler().advanceTo(game.scheduler().nextDue());
-    if (!game.winner().empty())
+    while (!game.scene.comDiceEnabled && game.winnerName.empty() && game.scheduler.anyEnabled())
+        game.scheduler.advanceTo(game.scheduler.nextDue());
+    if (!game.winnerName.empty())
         return {Landing::Won, 100};
-    const Landing::Kind kind = game.missesTurn(p) ? Landing::MissTurn
-                               : game.turn() == p    ? Landing::PlayAgain
-                                                     : Landing::Plain;
-    return {kind, game.squareOf(p)};
+    const Landing::Kind kind = game.missTurn[p]           ? Landing::MissTurn
+                               : game.currentPlayer == p ? Landing::PlayAgain
+                                                         : Landing::Plain;
+    return {kind, game.playerSquare[p]};
 }
 
 struct Means {
@@ -75,7 +86,7 @@ struct Means {
 // The expected throws and rounds from square 0 to 100, solved from the
 // engine's own landings: throws T(s) = 1 + sum p T(s'); rounds count the one
 // a throw is made in, none more for another throw, two for a missed turn.
-Means meansFromTheEngine(const Rules& rules)
+Means meansFromTheEngine(const OddsRules& rules)
 {
     const std::vector<double> chance = throwTotals(rules.twoDice);
     std::vector<std::vector<std::pair<double, Landing>>> landings(100);
@@ -159,7 +170,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, twoDice);
         QFETCH(bool, exactFinish);
-        const Odds odds = exactOdds(players, {.twoDice = twoDice, .exactFinish = exactFinish});
+        const Odds odds = exactOdds({players, twoDice, exactFinish});
         QVERIFY(odds.unaccounted < 1e-15);
         QCOMPARE(int(odds.seatChance.size()), players);
         const double sum = std::accumulate(odds.seatChance.begin(), odds.seatChance.end(), 0.0);
@@ -190,9 +201,9 @@ private slots:
     {
         QFETCH(bool, twoDice);
         QFETCH(bool, exactFinish);
-        const Rules rules{.twoDice = twoDice, .exactFinish = exactFinish};
+        const OddsRules rules{2, twoDice, exactFinish};
         const Means engine = meansFromTheEngine(rules);
-        const Odds odds = exactOdds(2, rules);
+        const Odds odds = exactOdds(rules);
         const auto agree = [](double a, double b) { return std::abs(a - b) < 1e-9 * b; };  // rounding only
         QVERIFY2(agree(engine.throws, odds.throwsMean),
                  qPrintable(QStringLiteral("throws: engine %1, odds %2").arg(engine.throws, 0, 'g', 15).arg(odds.throwsMean, 0, 'g', 15)));
@@ -225,11 +236,11 @@ private slots:
         options.names.clear();
         for (int p = 1; p <= players; ++p)
             options.names.push_back("P" + std::to_string(p));
-        options.rules.twoDice = twoDice;
-        options.rules.exactFinish = exactFinish;
+        options.twoDice = twoDice;
+        options.exactFinish = exactFinish;
         options.games = gamesPerTable;
         options.seed = 20240 + players;
-        options.rules.soundOn = false;
+        options.soundOn = false;
         Simulation simulation(options);
         const RunResult result = simulation.run();
         QCOMPARE(static_cast<long long>(result.games.size()), gamesPerTable);
@@ -244,7 +255,7 @@ private slots:
             throws += static_cast<double>(game.throws);
             throwsSquared += static_cast<double>(game.throws) * static_cast<double>(game.throws);
         }
-        const Odds odds = exactOdds(players, {.twoDice = twoDice, .exactFinish = exactFinish});
+        const Odds odds = exactOdds({players, twoDice, exactFinish});
         for (int k = 0; k < players; ++k) {
             const double p = odds.seatChance[k];
             const double error = std::sqrt(p * (1 - p) / n);

@@ -62,7 +62,7 @@ Rest settle(int square)
     return {Rest::Plain, square};  // no chain on this board is this long
 }
 
-Rest afterThrow(int square, int total, const Rules& rules)
+Rest afterThrow(int square, int total, const OddsRules& rules)
 {
     const int reach = square + total;
     if (rules.exactFinish && !rules.twoDice && reach > 100)
@@ -78,7 +78,7 @@ constexpr int squares = 100;  // resting squares 0..99; 100 ends the chain
 
 }  // namespace
 
-Odds exactOdds(int players, const Rules& rules, double stopBelow)
+Odds exactOdds(const OddsRules& rules, double stopBelow)
 {
     const std::vector<double> totals = throwTotals(rules.twoDice);
     // Every throw from every square, worked out once.
@@ -146,7 +146,7 @@ Odds exactOdds(int players, const Rules& rules, double stopBelow)
         roundThrows.push_back(throws);
     }
 
-    const int n = players;
+    const int n = rules.players;
     odds.seatChance.assign(n, 0.0);
     for (std::size_t r = 1; r < odds.finishRound.size(); ++r) {
         odds.throwsMean += roundThrows[r];

@@ -6,9 +6,13 @@
 
 #include <vector>
 
-#include "Rules.h"
-
 namespace climbfall::sim {
+
+struct OddsRules {
+    int players = 2;
+    bool twoDice = false;
+    bool exactFinish = false;
+};
 
 struct Odds {
     double throwsMean = 0;      // throws one player makes from square 0 to 100
@@ -23,6 +27,6 @@ struct Odds {
 // Two dice redraw the second die once when it matches the first.
 std::vector<double> throwTotals(bool twoDice);
 
-Odds exactOdds(int players, const Rules& rules, double stopBelow = 1e-15);
+Odds exactOdds(const OddsRules& rules, double stopBelow = 1e-15);
 
 }  // namespace climbfall::sim

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Rules.h"
-
 namespace climbfall::sim {
 
 struct SimOptions {
     std::vector<std::string> names{"Player 1", "Player 2"};  // one per seat
-    Rules rules;
+    bool twoDice = false;
+    bool exactFinish = false;
+    bool soundOn = true;
     std::vector<int> place;  // empty, or one square per seat
     std::vector<int> rolls;  // die faces given before the seeded source
     std::uint64_t seed = 1;

@@ -17,12 +17,17 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
     engine = std::make_unique<Game>(*port, random);
 
     // What the settings dialog leaves behind when it closes with these players.
-    std::vector<Player> players;
-    for (int p = 1; p <= options.players(); ++p)
-        players.push_back({options.names[p - 1], p});
-    engine->setPlayers(players);
-    engine->setRules(options.rules);
-    engine->settingsClosed(true);
+    Game& g = *engine;
+    g.playerCount = options.players();
+    for (int p = 1; p <= g.playerCount; ++p) {
+        g.playerNames[p] = options.names[p - 1];
+        g.playerColours[p] = p;
+    }
+    g.soundOn = options.soundOn;
+    g.twoDice = options.twoDice;
+    g.exactFinish = options.exactFinish;
+    g.colourTokens();
+    g.placeDice();
 }
 
 Simulation::~Simulation() = default;
@@ -31,11 +36,17 @@ void Simulation::pressStart()
 {
     Game& g = *engine;
     g.start();
-    current = GameRecord{.opener = g.turn(), .start = shownTime()};
+    current = GameRecord{.opener = g.currentPlayer, .start = shownTime()};
     if (options.place.empty())
         return;
-    for (int p = 1; p <= g.players(); ++p)
-        g.placeToken(p, options.place[p - 1]);
+    for (int p = 1; p <= g.playerCount; ++p) {
+        const int square = options.place[p - 1];
+        g.squareOccupied[p][g.playerSquare[p]] = false;
+        g.playerSquare[p] = square;
+        g.squareOccupied[p][square] = true;
+        g.scene.tokens[p].left = board::restingLeft(square);
+        g.scene.tokens[p].top = board::restingTop(square);
+    }
 }
 
 bool Simulation::moreGamesFollow() const
@@ -56,14 +67,14 @@ void Simulation::showWinner(const std::string&)
 RunResult Simulation::run()
 {
     Game& g = *engine;
-    Scheduler& clock = g.scheduler();
+    Scheduler& clock = g.scheduler;
     result = {};
     announced = false;
     pressStart();
     for (;;) {
         if (announced) {
             announced = false;
-            current.winner = g.turn();
+            current.winner = g.currentPlayer;
             current.end = shownTime();
             const bool again = moreGamesFollow();
             result.games.push_back(current);
@@ -72,7 +83,7 @@ RunResult Simulation::run()
             pressStart();
             continue;
         }
-        if (g.scene().comDiceEnabled) {
+        if (g.scene.comDiceEnabled) {
             if (options.maxThrows && result.throws >= *options.maxThrows)
                 break;
             g.throwDice();

@@ -19,15 +19,15 @@ namespace {
 
 QByteArray oddsLine(const sim::SimOptions& options)
 {
-    const sim::Odds odds = sim::exactOdds(options.players(), options.rules);
+    const sim::Odds odds = sim::exactOdds({options.players(), options.twoDice, options.exactFinish});
     QByteArray seats = "[";
     for (std::size_t k = 0; k < odds.seatChance.size(); ++k)
         seats += (k ? "," : "") + trace::number(odds.seatChance[k]);
     seats += "]";
     return trace::ObjectWriter()
         .field("players", options.players())
-        .field("two_dice", options.rules.twoDice)
-        .field("exact_finish", options.rules.exactFinish)
+        .field("two_dice", options.twoDice)
+        .field("exact_finish", options.exactFinish)
         .field("throws_mean", odds.throwsMean)
         .field("rounds_mean", odds.roundsMean)
         .field("wins", seats)
