@@ -20,6 +20,7 @@
 #include "Help.h"
 #include "Look.h"
 #include "Picture.h"
+#include "Scorekeeper.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
@@ -110,6 +111,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
+    keeper = new Scorekeeper(background, this);
+    buildOptionsMenu();
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
@@ -118,7 +121,12 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     timer1->setInterval(20);
     connect(timer1, &QTimer::timeout, this, &Snakes::timer1Tick);
 
-    winGame = new WinGame([this] { realTime->input([this] { game.closeWinnerBox(); }); }, this);
+    winGame = new WinGame([this] {
+        realTime->input([this] {
+            keeper->gameStopped();
+            game.closeWinnerBox();
+        });
+    }, this);
 
     options = (makeOptions ? makeOptions : defaultOptions)(game, std::move(writeSettingsFile), this);
     connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
@@ -165,6 +173,16 @@ void Snakes::buildMenu()
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
 }
 
+// The extras beside the game; the settings dialog keeps its own menu command.
+void Snakes::buildOptionsMenu()
+{
+    auto* menu = new QMenu(tr("Options"), this);
+    menu->setObjectName(QStringLiteral("mnuExtras"));
+    keeper->addActions(menu);
+    QMenu* helpMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    menuBar()->insertMenu(helpMenu ? helpMenu->menuAction() : nullptr, menu);
+}
+
 void Snakes::buildPanel()
 {
     playerFrame = new QWidget(background);
@@ -189,8 +207,18 @@ void Snakes::buildPanel()
     command1 = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
     comDice = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
     comDice->setEnabled(false);
-    connect(command1, &QPushButton::clicked, this, [this] { realTime->input([this] { game.start(); }); });
-    connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
+    connect(command1, &QPushButton::clicked, this, [this] {
+        realTime->input([this] {
+            keeper->gameStarting(game);
+            game.start();
+        });
+    });
+    connect(command2, &QPushButton::clicked, this, [this] {
+        realTime->input([this] {
+            keeper->gameStopped();
+            game.stop();
+        });
+    });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
 
     const QPixmap resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
@@ -352,6 +380,11 @@ void Snakes::rollDie(int die, int face)
 void Snakes::showWinner(const std::string& caption)
 {
     winGame->showWinner(QString::fromStdString(caption));
+}
+
+void Snakes::event(const climbfall::GameEvent& e)
+{
+    keeper->observe(e);
 }
 
 // ---------------------------------------------------------------- the view

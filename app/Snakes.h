@@ -24,6 +24,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
+class Scorekeeper;
 class SoundEffects;
 class WinGame;
 
@@ -70,6 +71,7 @@ public:
     climbfall::Game game;
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
+    Scorekeeper& scorekeeper() { return *keeper; }
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -85,6 +87,8 @@ private:
     void playSound(std::string_view file) override;
     void rollDie(int die, int face) override;
     void showWinner(const std::string& caption) override;
+    using QMainWindow::event;
+    void event(const climbfall::GameEvent& e) override;
 
     // The parts of render(); `was` is what the widgets show, null before the first.
     void renderBoard(const climbfall::Scene* was);
@@ -93,6 +97,7 @@ private:
     void renderButtons(const climbfall::Scene* was);
 
     void buildMenu();
+    void buildOptionsMenu();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
@@ -123,6 +128,7 @@ private:
     WinGame* winGame = nullptr;
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
+    Scorekeeper* keeper = nullptr;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;
