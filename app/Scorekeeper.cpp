@@ -92,7 +92,7 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
         const QString name = QString::fromStdString(game.playerNames[p]);
         setup.names.push_back(name);
         setup.colours.push_back(game.playerColours[p]);
-        setup.computer.push_back(false);
+        setup.computer.push_back(playedByComputer && playedByComputer(game.playerColours[p]));
         rows.append({name, ColourForIndex(game.playerColours[p])});
     }
     setup.twoDice = game.twoDice;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 #include "GameWatch.h"
@@ -38,6 +39,9 @@ public:
     void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
+
+    // Whether the computer plays the seat of a colour index; unset: nobody.
+    std::function<bool(int colourIndex)> playedByComputer;
 
     bool showingChances() const { return showChances; }
     bool keepingHistory() const { return keepHistory; }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,15 +17,18 @@
 
 #include "AnimatedGif.h"
 #include "ColourForIndex.h"
+#include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
 #include "Look.h"
+#include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
 #include "Twips.h"
+#include "UserOptions.h"
 #include "WinGame.h"
 
 using climbfall::Focus;
@@ -95,7 +99,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
       random(dice ? *dice : clockRandom),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
-      folders(folders)
+      folders(folders),
+      choices(std::make_unique<UserOptions>())
 {
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
@@ -132,10 +137,31 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
     // The dialog switches "Start" on and off while names are typed.
     connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
+    if (auto* dialog = qobject_cast<SnakeOptions*>(options.dialog)) {
+        dialog->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
+        dialog->setRememberedNames(choices->rememberedNames());
+        connect(dialog, &SnakeOptions::namesApplied, this, [this, dialog](const QStringList& names) {
+            choices->rememberNames(names);
+            dialog->setRememberedNames(choices->rememberedNames());
+        });
+    }
     help = new Help(this);
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
+    computer = std::make_unique<ComputerPlayers>(
+        game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
+                                     [this] { return winGame->isVisible(); },
+                                     [this] {
+                                         // A demonstration closes the box and starts the next game itself.
+                                         winGame->hide();
+                                         keeper->gameStopped();
+                                         keeper->gameStarting(game);
+                                     }});
+    connect(optionsMenu, &OptionsMenu::speedChosen, this, &Snakes::setPace);
+    connect(optionsMenu, &OptionsMenu::seatsChosen, this,
+            [this] { realTime->input([this] { computer->seatsChanged(); }); });
+    setPace(choices->speed());
 
     // Load: the outer size, then centred on the screen.
     fittedSize = twips::size(18000, 13155);
@@ -150,10 +176,18 @@ Snakes::~Snakes()
     realTime = nullptr;
 }
 
+void Snakes::setPace(int speed)
+{
+    realTime->setSpeed(speed);
+    for (AnimatedGif* die : diceRoll)
+        die->setSpeed(speed);
+}
+
 void Snakes::buildMenu()
 {
     QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { endProgram(); });
 
     mnuOptions = menuBar()->addAction(tr("Settings"));
@@ -163,24 +197,26 @@ void Snakes::buildMenu()
             options.showSettings();
     });
 
+    optionsMenu = new OptionsMenu(*choices, this);
+    menuBar()->addMenu(optionsMenu);
+
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* helpPage = mnuHelp->addAction(QStringLiteral("Climbfall"));
     helpPage->setObjectName(QStringLiteral("mnuSnakesHelp"));
+    helpPage->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpPage, &QAction::triggered, this, [this] { help->showPage(1); });
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
 }
 
-// The extras beside the game; the settings dialog keeps its own menu command.
+// The chances and the history join the "Options" menu, below its own choices.
 void Snakes::buildOptionsMenu()
 {
-    auto* menu = new QMenu(tr("Options"), this);
-    menu->setObjectName(QStringLiteral("mnuExtras"));
-    keeper->addActions(menu);
-    QMenu* helpMenu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"));
-    menuBar()->insertMenu(helpMenu ? helpMenu->menuAction() : nullptr, menu);
+    optionsMenu->addSeparator();
+    keeper->addActions(optionsMenu);
+    keeper->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
 }
 
 void Snakes::buildPanel()
@@ -220,8 +256,21 @@ void Snakes::buildPanel()
         });
     });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
+    // The desktop's key for a new game; it does what "Start" does, when it may.
+    auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    connect(startKey, &QShortcut::activated, this, [this] {
+        if (command1->isEnabled() && command1->isVisible())
+            command1->click();
+    });
 
-    const QPixmap resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
+    // As the board: the sharper picture on screens that can show it.
+    QPixmap resting;
+    if (devicePixelRatioF() > 1)
+        resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop@2x.png"));
+    if (!resting.isNull())
+        resting.setDevicePixelRatio(2);
+    else
+        resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
     const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
@@ -354,10 +403,15 @@ const QPixmap& Snakes::iconPicture(int colourIndex)
     const int index = std::clamp(colourIndex, 1, maxPlayers);
     auto& picture = iconPictures[index];
     if (!picture) {
-        QPixmap loaded = LoadPicture(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
+        // The file may hold the picture at more than one size: on a screen
+        // of two device pixels per pixel the one twice as large is drawn.
         const QSize size = twips::size(480, 480);
-        if (!loaded.isNull() && loaded.size() != size)
-            loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+        QPixmap loaded = QPixmap::fromImage(LoadPictureNearest(
+            folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index), qRound(size.width() * ratio)));
+        if (!loaded.isNull() && loaded.size() != size * ratio)
+            loaded = loaded.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        loaded.setDevicePixelRatio(ratio);
         picture = loaded;
     }
     return *picture;
@@ -380,11 +434,14 @@ void Snakes::rollDie(int die, int face)
 void Snakes::showWinner(const std::string& caption)
 {
     winGame->showWinner(QString::fromStdString(caption));
+    computer->winnerShown();
 }
 
 void Snakes::event(const climbfall::GameEvent& e)
 {
     keeper->observe(e);
+    if (e.type == climbfall::GameEvent::Type::Turn)
+        computer->turnBegan();
 }
 
 // ---------------------------------------------------------------- the view
@@ -446,12 +503,16 @@ void Snakes::renderBanner(const Scene* was)
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
-    if ((!was || was->banner.caption != banner.caption) && !banner.caption.empty()) {
+    QString caption = QString::fromStdString(banner.caption);
+    if (computer && computer->computerToPlay() && !caption.isEmpty())
+        caption += tr(" (computer)");
+    if ((!was || caption != bannerText) && !caption.isEmpty()) {
+        bannerText = caption;
         // Disc and name together, centred in the panel right of the board:
         // the label keeps its size of type and takes the caption's width, so
         // a long name moves the banner left, over the board if need be, and
         // the banner widens to hold it.
-        label3->setText(QString::fromStdString(banner.caption));
+        label3->setText(caption);
         label3->adjustSize();
         const double labelWidth = twips::fromPx(label3->width());
         const double left = 12930 + (4815 - labelWidth - 630) / 2.0;

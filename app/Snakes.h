@@ -18,6 +18,9 @@
 #include "RealTimeDriver.h"
 
 class AnimatedGif;
+class ComputerPlayers;
+class OptionsMenu;
+class UserOptions;
 class Disc;
 class Help;
 class QAction;
@@ -72,6 +75,11 @@ public:
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
     Scorekeeper& scorekeeper() { return *keeper; }
+    UserOptions& userOptions() { return *choices; }
+    ComputerPlayers& computerPlayers() { return *computer; }
+
+    // The game's pace: its timers and the rolling dice run `speed` times as fast.
+    void setPace(int speed);
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -87,8 +95,8 @@ private:
     void playSound(std::string_view file) override;
     void rollDie(int die, int face) override;
     void showWinner(const std::string& caption) override;
-    using QMainWindow::event;
     void event(const climbfall::GameEvent& e) override;
+    using QMainWindow::event;
 
     // The parts of render(); `was` is what the widgets show, null before the first.
     void renderBoard(const climbfall::Scene* was);
@@ -129,6 +137,11 @@ private:
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
     Scorekeeper* keeper = nullptr;
+
+    std::unique_ptr<UserOptions> choices;  // of the "Options" menu
+    OptionsMenu* optionsMenu = nullptr;
+    std::unique_ptr<ComputerPlayers> computer;
+    QString bannerText;  // what the banner's label shows
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;
