@@ -23,6 +23,7 @@
 #include "Look.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
+#include "Scorekeeper.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
@@ -115,6 +116,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
+    keeper = new Scorekeeper(background, this);
+    buildOptionsMenu();
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
@@ -123,7 +126,12 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     timer1->setInterval(20);
     connect(timer1, &QTimer::timeout, this, &Snakes::timer1Tick);
 
-    winGame = new WinGame([this] { realTime->input([this] { game.closeWinnerBox(); }); }, this);
+    winGame = new WinGame([this] {
+        realTime->input([this] {
+            keeper->gameStopped();
+            game.closeWinnerBox();
+        });
+    }, this);
 
     options = (makeOptions ? makeOptions : defaultOptions)(game, std::move(writeSettingsFile), this);
     connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
@@ -143,7 +151,13 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
                                   [this] { render(); }, this);
     computer = std::make_unique<ComputerPlayers>(
         game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
-                                     [this] { return winGame->isVisible(); }, [this] { winGame->hide(); }});
+                                     [this] { return winGame->isVisible(); },
+                                     [this] {
+                                         // A demonstration closes the box and starts the next game itself.
+                                         winGame->hide();
+                                         keeper->gameStopped();
+                                         keeper->gameStarting(game);
+                                     }});
     connect(optionsMenu, &OptionsMenu::speedChosen, this, &Snakes::setPace);
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
             [this] { realTime->input([this] { computer->seatsChanged(); }); });
@@ -197,6 +211,14 @@ void Snakes::buildMenu()
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
 }
 
+// The chances and the history join the "Options" menu, below its own choices.
+void Snakes::buildOptionsMenu()
+{
+    optionsMenu->addSeparator();
+    keeper->addActions(optionsMenu);
+    keeper->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
+}
+
 void Snakes::buildPanel()
 {
     playerFrame = new QWidget(background);
@@ -221,8 +243,18 @@ void Snakes::buildPanel()
     command1 = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
     comDice = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
     comDice->setEnabled(false);
-    connect(command1, &QPushButton::clicked, this, [this] { realTime->input([this] { game.start(); }); });
-    connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
+    connect(command1, &QPushButton::clicked, this, [this] {
+        realTime->input([this] {
+            keeper->gameStarting(game);
+            game.start();
+        });
+    });
+    connect(command2, &QPushButton::clicked, this, [this] {
+        realTime->input([this] {
+            keeper->gameStopped();
+            game.stop();
+        });
+    });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
     // The desktop's key for a new game; it does what "Start" does, when it may.
     auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
@@ -407,6 +439,7 @@ void Snakes::showWinner(const std::string& caption)
 
 void Snakes::event(const climbfall::GameEvent& e)
 {
+    keeper->observe(e);
     if (e.type == climbfall::GameEvent::Type::Turn)
         computer->turnBegan();
 }

@@ -27,6 +27,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
+class Scorekeeper;
 class SoundEffects;
 class WinGame;
 
@@ -73,6 +74,7 @@ public:
     climbfall::Game game;
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
+    Scorekeeper& scorekeeper() { return *keeper; }
     UserOptions& userOptions() { return *choices; }
     ComputerPlayers& computerPlayers() { return *computer; }
 
@@ -103,6 +105,7 @@ private:
     void renderButtons(const climbfall::Scene* was);
 
     void buildMenu();
+    void buildOptionsMenu();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
@@ -133,6 +136,7 @@ private:
     WinGame* winGame = nullptr;
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
+    Scorekeeper* keeper = nullptr;
 
     std::unique_ptr<UserOptions> choices;  // of the "Options" menu
     OptionsMenu* optionsMenu = nullptr;

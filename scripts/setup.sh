@@ -11,7 +11,7 @@ build=${CLIMBFALL_BUILD_DIR:-$root/build}
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
-  libgif-dev fonts-dejavu-core
+  libgif-dev fonts-dejavu-core libqt6sql6-sqlite
 )
 packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 

@@ -1,6 +1,7 @@
 // The exact odds against the engine itself: whole games played by the same
 // loop as climbfall-sim, every tick run. Default: 10,000 games a table with a
 // 5 standard error tolerance; the long run passes --games 100000 and uses 4.
+#include <QJsonArray>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <numeric>
 
 #include "Odds.h"
+#include "SimProcess.h"
 #include "Simulation.h"
 
 using namespace climbfall;
@@ -135,7 +137,7 @@ private slots:
     void throwTotals()
     {
         QFETCH(bool, twoDice);
-        const std::vector<double> p = sim::throwTotals(twoDice);
+        const std::vector<double> p = climbfall::throwTotals(twoDice);
         QCOMPARE(p.size(), std::size_t(13));
         QVERIFY(std::abs(std::accumulate(p.begin(), p.end(), 0.0) - 1) < 1e-15);
         if (!twoDice) {
@@ -270,6 +272,127 @@ private slots:
                                 .arg(mean)
                                 .arg(odds.gameThrowsMean)
                                 .arg(error)));
+    }
+
+    // From the waiting place the chances of a position are the seats' chances,
+    // turned round so that the player to throw holds the first seat's.
+    void startPositionGivesTheSeatChances_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<bool>("twoDice");
+        QTest::addColumn<bool>("exactFinish");
+        QTest::newRow("2 players, first") << 2 << 1 << false << false;
+        QTest::newRow("3 players, third, exact finish") << 3 << 3 << false << true;
+        QTest::newRow("6 players, fourth, two dice, exact finish") << 6 << 4 << true << true;
+    }
+
+    void startPositionGivesTheSeatChances()
+    {
+        QFETCH(int, players);
+        QFETCH(int, next);
+        QFETCH(bool, twoDice);
+        QFETCH(bool, exactFinish);
+        const OddsRules rules{players, twoDice, exactFinish};
+        const Odds odds = exactOdds(rules);
+        double unaccounted = 1;
+        const std::vector<double> chances =
+            winningChances({std::vector<int>(players, 0), {}, next}, rules, 1e-15, &unaccounted);
+        QVERIFY(unaccounted < 1e-15);
+        for (int p = 1; p <= players; ++p) {
+            const double seat = odds.seatChance[(p - next + players) % players];
+            QVERIFY2(std::abs(chances[p - 1] - seat) < 1e-12,
+                     qPrintable(QStringLiteral("player %1: %2, seat %3").arg(p).arg(chances[p - 1]).arg(seat)));
+        }
+    }
+
+    // The chances from part-way positions against 100,000 seeded games played
+    // by the engine from the same squares, the same player to throw and the
+    // same pending missed turns: 4 standard errors apart at most.
+    void positionChancesMatchTheEngine_data()
+    {
+        QTest::addColumn<QList<int>>("place");
+        QTest::addColumn<QList<int>>("missing");  // players with a missed turn pending
+        QTest::addColumn<int>("next");
+        QTest::addColumn<bool>("twoDice");
+        QTest::addColumn<bool>("exactFinish");
+        // Short games here; the long run adds games from further back.
+        QTest::newRow("one die, near the end") << QList<int>{96, 94} << QList<int>{} << 2 << false << false;
+        QTest::newRow("two dice, near the end, a miss pending")
+            << QList<int>{93, 88, 96} << QList<int>{3} << 2 << true << false;
+        if (gamesPerTable > 10000) {
+            QTest::newRow("behind but throwing") << QList<int>{60, 35} << QList<int>{} << 2 << false << false;
+            QTest::newRow("exact finish, one die") << QList<int>{97, 90, 78} << QList<int>{} << 3 << false << true;
+            QTest::newRow("two dice, exact finish, a miss pending")
+                << QList<int>{88, 70, 95, 40} << QList<int>{3} << 1 << true << true;
+            QTest::newRow("one die, misses pending") << QList<int>{55, 80, 30} << QList<int>{1, 2} << 3 << false << false;
+        }
+    }
+
+    void positionChancesMatchTheEngine()
+    {
+        QFETCH(QList<int>, place);
+        QFETCH(QList<int>, missing);
+        QFETCH(int, next);
+        QFETCH(bool, twoDice);
+        QFETCH(bool, exactFinish);
+        const int players = static_cast<int>(place.size());
+        const long long games = 100000;
+
+        SimOptions options;
+        options.names.clear();
+        for (int p = 1; p <= players; ++p)
+            options.names.push_back("P" + std::to_string(p));
+        options.twoDice = twoDice;
+        options.exactFinish = exactFinish;
+        options.place.assign(place.begin(), place.end());
+        options.next = next;
+        options.missTurn.assign(players, false);
+        for (int p : missing)
+            options.missTurn[p - 1] = true;
+        options.games = games;
+        options.seed = 1700 + players;
+        options.soundOn = false;
+        Simulation simulation(options);
+        const RunResult result = simulation.run();
+        QCOMPARE(static_cast<long long>(result.games.size()), games);
+        std::vector<double> wins(players, 0);
+        for (const GameRecord& game : result.games) {
+            QCOMPARE(game.opener, next);
+            wins[game.winner - 1] += 1;
+        }
+
+        const std::vector<double> chances =
+            winningChances({options.place, options.missTurn, next}, {players, twoDice, exactFinish});
+        for (int p = 1; p <= players; ++p) {
+            const double c = chances[p - 1];
+            const double error = std::sqrt(c * (1 - c) / static_cast<double>(games));
+            const double seen = wins[p - 1] / static_cast<double>(games);
+            QVERIFY2(std::abs(seen - c) < 4 * error,
+                     qPrintable(QStringLiteral("player %1: %2 won, %3 expected (se %4)").arg(p).arg(seen).arg(c).arg(error)));
+        }
+    }
+
+    // The command line prints the same chances; without --place or --next the
+    // odds line keeps its fields.
+    void commandLinePrintsThePositionChances()
+    {
+        using climbfall::testing::runSim;
+        const auto run = runSim({"--odds", "--exact-finish", "--place", "97,90,78", "--next", "3"});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QJsonObject> lines = climbfall::testing::jsonLines(run.out);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].value("next").toInt(), 3);
+        const QJsonArray wins = lines[0].value("wins").toArray();
+        const std::vector<double> chances = winningChances({{97, 90, 78}, {}, 3}, {3, false, true});
+        QCOMPARE(wins.size(), 3);
+        for (int p = 0; p < 3; ++p)
+            QVERIFY(std::abs(wins[p].toDouble() - chances[p]) < 1e-12);
+
+        const auto plain = runSim({"--odds", "--players", "3"});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY(plain.out.startsWith(R"({"players":3,"two_dice":false,"exact_finish":false,"throws_mean":)"));
+        QVERIFY(!plain.out.contains("next"));
     }
 };
 

@@ -36,7 +36,8 @@ private slots:
         QTest::newRow("value missing") << QStringList{"--games"} << "games";
         QTest::newRow("unknown option") << QStringList{"--fast"} << "fast";
         QTest::newRow("stray argument") << QStringList{"extra"} << "extra";
-        QTest::newRow("odds with place") << QStringList{"--odds", "--place", "0,0"} << "--place";
+        QTest::newRow("next: 0") << QStringList{"--odds", "--next", "0"} << "--next";
+        QTest::newRow("next: beyond the players") << QStringList{"--players", "3", "--next", "4"} << "--next";
         QTest::newRow("odds with trace") << QStringList{"--odds", "--trace"} << "--trace";
         QTest::newRow("speed: 3") << QStringList{"--speed", "3"} << "--speed";
         QTest::newRow("speed: 0") << QStringList{"--speed", "0"} << "--speed";
@@ -90,7 +91,7 @@ private slots:
         const SimRun run = runSim({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
-                                   "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed"})
+                                   "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next"})
             QVERIFY2(run.out.contains(option), option);
     }
 

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 namespace climbfall::sim {
 
 namespace {
@@ -66,6 +68,9 @@ SimOptions read(const QCommandLineParser& parser)
         for (const QString& name : names)
             o.names.push_back(name.toStdString());
     } else {
+        // Without a count, the squares of --place give it.
+        if (!hasPlayers && parser.isSet("place"))
+            players = static_cast<int>(std::clamp<qsizetype>(parser.value("place").split(u',').size(), 2, 6));
         o.names.clear();
         for (int p = 1; p <= players; ++p)
             o.names.push_back("Player " + std::to_string(p));
@@ -102,10 +107,9 @@ SimOptions read(const QCommandLineParser& parser)
     }
     o.trace = parser.isSet("trace");
     o.odds = parser.isSet("odds");
-    // The odds are worked out for tokens that begin on the waiting place,
-    // and there is no run to trace.
-    if (o.odds && !o.place.empty())
-        throw Failure{QStringLiteral("--odds cannot be combined with --place")};
+    if (parser.isSet("next"))
+        o.next = static_cast<int>(wholeNumber("next", parser.value("next"), 1, o.players()));
+    // There is no run to trace.
     if (o.odds && o.trace)
         throw Failure{QStringLiteral("--odds cannot be combined with --trace")};
     return o;
@@ -126,7 +130,8 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
         {"sound-off", "soundOn off (default on)."},
         {"place",
          "At every \"Start\", each player's token is put on that square (0..99) at its resting position, "
-         "with no shared-square offset, instead of square 0 (one value per player); it counts as standing there.",
+         "with no shared-square offset, instead of square 0 (one value per player; without --players or "
+         "--names, the number of squares is the number of players); it counts as standing there.",
          "S1,S2,..."},
         {"rolls",
          "The die faces (1..6) that the random source gives, in the order they are drawn (a second-die redraw "
@@ -141,12 +146,17 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "Play N games in a row (after a win: close the winner's box as soon as it shows, which runs \"Stop\", "
          "and press \"Start\" again at once); default 1; a single game ends at its announcement.",
          "N"},
+        {"next",
+         "The player (1..N) who throws first in every game, instead of the one after the last game's "
+         "winner; with --odds, the player to throw next from the --place squares (default 1).",
+         "P"},
         {"speed",
          "The game's pace: 1 (normal, default), 2 (fast) or 4 (very fast). Every time of the run, in the trace "
          "and the summary, is its normal time divided by this; the moves are the same.",
          "K"},
         {"trace", "Print the events of the run as JSON Lines on standard output."},
-        {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON."},
+        {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON; "
+                 "with --place or --next, each player's chance from those squares instead."},
     });
 
     ParseResult result;

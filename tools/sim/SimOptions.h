@@ -16,6 +16,8 @@ struct SimOptions {
     bool exactFinish = false;
     bool soundOn = true;
     std::vector<int> place;  // empty, or one square per seat
+    std::optional<int> next;  // the seat that throws first in every game; unset: as the program does
+    std::vector<bool> missTurn;  // empty, or per seat: loses his first turn (tests only)
     std::vector<int> rolls;  // die faces given before the seeded source
     std::uint64_t seed = 1;
     std::optional<long long> maxThrows;

@@ -35,7 +35,11 @@ Simulation::~Simulation() = default;
 void Simulation::pressStart()
 {
     Game& g = *engine;
+    if (options.next)
+        g.currentPlayer = *options.next - 1;  // "Start" hands the turn on from here
     g.start();
+    for (int p = 1; p <= g.playerCount && p <= static_cast<int>(options.missTurn.size()); ++p)
+        g.missTurn[p] = options.missTurn[p - 1];
     current = GameRecord{.opener = g.currentPlayer, .start = shownTime()};
     if (options.place.empty())
         return;

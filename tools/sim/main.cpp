@@ -17,9 +17,41 @@ using namespace climbfall;
 
 namespace {
 
+QByteArray numberList(const std::vector<double>& values)
+{
+    QByteArray list = "[";
+    for (std::size_t k = 0; k < values.size(); ++k)
+        list += (k ? "," : "") + trace::number(values[k]);
+    return list + "]";
+}
+
+// The chances from a position part-way through a game: every token where
+// --place puts it, no turn to be missed, --next to throw.
+QByteArray positionOddsLine(const sim::SimOptions& options)
+{
+    Position position;
+    position.squares = options.place.empty() ? std::vector<int>(options.players(), 0) : options.place;
+    position.next = options.next.value_or(1);
+    const OddsRules rules{options.players(), options.twoDice, options.exactFinish};
+    QByteArray squares = "[";
+    for (std::size_t k = 0; k < position.squares.size(); ++k)
+        squares += (k ? "," : "") + trace::number(position.squares[k]);
+    squares += "]";
+    return trace::ObjectWriter()
+        .field("players", options.players())
+        .field("two_dice", options.twoDice)
+        .field("exact_finish", options.exactFinish)
+        .field("place", squares)
+        .field("next", position.next)
+        .field("wins", numberList(winningChances(position, rules)))
+        .line();
+}
+
 QByteArray oddsLine(const sim::SimOptions& options)
 {
-    const sim::Odds odds = sim::exactOdds({options.players(), options.twoDice, options.exactFinish});
+    if (!options.place.empty() || options.next)
+        return positionOddsLine(options);
+    const Odds odds = exactOdds({options.players(), options.twoDice, options.exactFinish});
     QByteArray seats = "[";
     for (std::size_t k = 0; k < odds.seatChance.size(); ++k)
         seats += (k ? "," : "") + trace::number(odds.seatChance[k]);

@@ -1,0 +1,74 @@
+// The main window's optional extras that follow the game: the live chances
+// under the dice and the history of games with its statistics window. Both
+// are off until switched on in the Options menu; their choices live in the
+// user's configuration, never in the game's settings file.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "GameWatch.h"
+
+class ChancesPanel;
+class History;
+class QAction;
+class QMenu;
+class QWidget;
+class StatisticsWindow;
+
+namespace climbfall {
+class Game;
+}
+
+class Scorekeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // The chances panel goes on `board`, under the dice; `historyFolder`
+    // empty means the user's data folder.
+    Scorekeeper(QWidget* board, QWidget* window, QString historyFolder = {});
+    ~Scorekeeper() override;
+
+    // "Show chances", "Keep a game history" and "Statistics…".
+    void addActions(QMenu* menu);
+
+    // Just before "Start" runs, with the players and rules it starts with.
+    void gameStarting(const climbfall::Game& game);
+    void observe(const climbfall::GameEvent& event) { watch->observe(event); }
+    // "Stop" pressed.
+    void gameStopped() { watch->stopped(); }
+
+    // Whether the computer plays the seat of a colour index; unset: nobody.
+    std::function<bool(int colourIndex)> playedByComputer;
+
+    bool showingChances() const { return showChances; }
+    bool keepingHistory() const { return keepHistory; }
+    void setShowChances(bool on);
+    void setKeepHistory(bool on);
+
+    GameWatch& gameWatch() { return *watch; }
+    ChancesPanel* chancesPanel() const { return panel; }
+    History& history();
+    StatisticsWindow* statisticsWindow();
+
+signals:
+    // A game went into the history (or failed to).
+    void recorded(bool written);
+
+private:
+    void chancesWantedChanged();
+    void gameEnded(const PlayedGame& game);
+
+    QWidget* window;
+    QString historyFolder;
+    GameWatch* watch;
+    ChancesPanel* panel;
+    std::unique_ptr<History> historyStore;  // opened at the first need
+    StatisticsWindow* statistics = nullptr;
+    QAction* showChancesAction = nullptr;
+    QAction* keepHistoryAction = nullptr;
+    bool showChances = false;
+    bool keepHistory = false;
+};

@@ -1,0 +1,402 @@
+// The live chances and the game history: the position followed from the
+// engine's events, the database (kept whole through a kill, and told apart
+// when damaged or locked), the statistics window and the whole path through
+// the main window.
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <csignal>
+
+#include "AppFixture.h"
+#include "ChancesPanel.h"
+#include "GameWatch.h"
+#include "History.h"
+#include "Scorekeeper.h"
+#include "StatisticsWindow.h"
+
+using climbfall::GameEvent;
+using climbfall::board::Effect;
+using Type = GameEvent::Type;
+
+namespace {
+
+GameEvent turn(int player) { return {.type = Type::Turn, .player = player}; }
+GameEvent step(int player, int square) { return {.type = Type::Step, .player = player, .square = square}; }
+GameEvent effect(int player, Effect kind) { return {.type = Type::Effect, .player = player, .effect = kind}; }
+
+GameWatch::Setup threePlayers()
+{
+    GameWatch::Setup setup;
+    setup.names = {QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cleo")};
+    setup.colours = {1, 2, 3};
+    setup.computer = {false, true, false};
+    return setup;
+}
+
+PlayedGame playedGame(const QStringList& names, int winner, int throwsEach, double lowest = -1)
+{
+    PlayedGame game;
+    game.started = QDateTime::currentDateTimeUtc();
+    game.ended = game.started.addSecs(60);
+    game.twoDice = true;
+    for (int i = 0; i < names.size(); ++i) {
+        PlayerRecord p;
+        p.name = names[i];
+        p.colour = i + 1;
+        p.throws = throwsEach;
+        p.ladders = i;
+        p.snakes = 1;
+        p.startChance = 1.0 / static_cast<double>(names.size());
+        p.lowestChance = lowest < 0 ? p.startChance : lowest;
+        game.players.push_back(p);
+    }
+    game.winner = winner;
+    game.end = winner ? PlayedGame::End::Won : PlayedGame::End::Stopped;
+    return game;
+}
+
+// Player i's chance grows with his square: enough to see which position
+// each answer came from.
+std::vector<double> bySquare(const climbfall::Position& position, const climbfall::OddsRules&)
+{
+    std::vector<double> weights;
+    double sum = 0;
+    for (const int s : position.squares)
+        sum += s + 1;
+    for (const int s : position.squares)
+        weights.push_back((s + 1) / sum);
+    return weights;
+}
+
+int rowsIn(const QString& file, const QString& sql)
+{
+    const QString name = QStringLiteral("check-%1").arg(QRandomGenerator::global()->generate());
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            rows = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+}  // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    // The engine's own hand-over, followed from its events: a missed turn
+    // stays pending until the turn passes the player, "Play again" keeps it.
+    void watchFollowsThePosition()
+    {
+        GameWatch watch;
+        watch.gameStarted(threePlayers());
+        for (const GameEvent& e : {turn(1), GameEvent{.type = Type::Throw, .player = 1}, step(1, 4), step(1, 5),
+                                   effect(1, Effect::MissTurn), turn(2), step(2, 3),
+                                   GameEvent{.type = Type::Climb, .player = 2, .from = 3, .to = 22},
+                                   effect(2, Effect::PlayAgain), turn(2)})
+            watch.observe(e);
+        QCOMPARE(watch.position().squares, (std::vector<int>{5, 22, 0}));
+        QCOMPARE(watch.position().missTurn, (std::vector<bool>{true, false, false}));
+        QCOMPARE(watch.position().next, 2);
+
+        // Bob lands on a miss too; Cleo moves; the turn passes both of them to Cleo.
+        for (const GameEvent& e : {effect(2, Effect::MissTurn), turn(3),
+                                   GameEvent{.type = Type::Slide, .player = 3, .from = 30, .to = 7}, turn(3)})
+            watch.observe(e);
+        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, false, false}));
+        QCOMPARE(watch.position().squares, (std::vector<int>{5, 22, 7}));
+        QCOMPARE(watch.position().next, 3);
+        QCOMPARE(watch.game().players[0].throws, 1);
+        QCOMPARE(watch.game().players[1].ladders, 1);
+        QCOMPARE(watch.game().players[2].snakes, 1);
+    }
+
+    // Answers come from another thread; every position counts for the
+    // lowest point, the start is the first; the winner's record keeps both.
+    void chancesAreKeptForTheWinner()
+    {
+        GameWatch watch;
+        watch.setCalculator(bySquare);
+        watch.setChancesWanted(true);
+        QSignalSpy ready(&watch, &GameWatch::chancesReady);
+        QSignalSpy ended(&watch, &GameWatch::gameEnded);
+        watch.gameStarted(threePlayers());
+        watch.observe(turn(1));
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(ready.last().first().value<QList<double>>(), (QList<double>{1.0 / 3, 1.0 / 3, 1.0 / 3}));
+        for (const GameEvent& e : {step(1, 50), turn(2), step(2, 9), turn(3)}) {
+            watch.observe(e);
+            if (e.type == Type::Turn)
+                QTRY_COMPARE(ready.count(), e.player);
+        }
+        watch.observe({.type = Type::Win, .player = 3});
+        QCOMPARE(ended.count(), 1);
+        const auto game = ended.first().first().value<PlayedGame>();
+        QCOMPARE(game.winner, 3);
+        QCOMPARE(game.end, PlayedGame::End::Won);
+        QCOMPARE(game.players[2].startChance, 1.0 / 3);
+        QCOMPARE(game.players[2].lowestChance, 1.0 / 62);  // squares 50, 9, 0
+        QCOMPARE(game.players[1].lowestChance, 1.0 / 53);  // squares 50, 0, 0
+
+        // After the win, "Stop" (closing the box) records nothing more.
+        watch.stopped();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void stopRecordsOnlyAGameWithAThrow()
+    {
+        GameWatch watch;
+        QSignalSpy ended(&watch, &GameWatch::gameEnded);
+        watch.gameStarted(threePlayers());
+        watch.observe(turn(1));
+        watch.stopped();
+        QCOMPARE(ended.count(), 0);
+        watch.gameStarted(threePlayers());
+        watch.observe(turn(1));
+        watch.observe({.type = Type::Throw, .player = 1});
+        watch.stopped();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().value<PlayedGame>().end, PlayedGame::End::Stopped);
+    }
+
+    // What the statistics window shows, after the history is opened again.
+    void historySurvivesReopening()
+    {
+        QTemporaryDir dir;
+        {
+            History history(dir.path());
+            QVERIFY(history.record(playedGame({"Anna", "Bob"}, 1, 20)));
+            QVERIFY(history.record(playedGame({"Anna", "Bob, Jr.", "Cleo"}, 2, 12, 0.09)));
+            QVERIFY(history.record(playedGame({"Anna", "Bob"}, 0, 3)));
+            QVERIFY(history.record(playedGame({"Dan", "Anna"}, 2, 30)));
+            QVERIFY(history.problem().isEmpty());
+        }
+        History history(dir.path());
+        StatisticsWindow window(history);
+        window.refresh();
+        const QString text = window.summaryText();
+        QVERIFY2(text.contains(QStringLiteral("Games played: 4")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Wins: Anna 2, Bob, Jr. 1")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Longest game: 60 throws, won by Anna")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Shortest game: 36 throws, won by Bob, Jr.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Biggest comeback: Bob, Jr. won from 9%")), qPrintable(text));
+        QVERIFY(window.problemText().isEmpty());
+        QTableWidget* table = window.lastGames();
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Anna"));   // newest first
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("stopped"));
+
+        const QString csv = dir.filePath(QStringLiteral("out.csv"));
+        QVERIFY(window.exportTo(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 1 + 9 + 1);  // header, a line per player, the last line's end
+        QVERIFY(lines[0].startsWith("game,started,ended,"));
+        QVERIFY2(lines[4].contains(",\"Bob, Jr.\","), lines[4].constData());
+        QVERIFY2(lines[4].contains(",1,0.333") && lines[4].endsWith(",0.09\r"), lines[4].constData());  // the winner, his chances
+    }
+
+    // The history does not stop a game: it says what is wrong once, records
+    // nothing, and leaves the file as it found it.
+    void unusableDatabaseIsReportedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("damaged") << QByteArray(4096, 'x') << "damaged";
+        QTest::newRow("a newer version") << QByteArray() << "newer";
+        QTest::newRow("locked") << QByteArray() << "locked";
+    }
+
+    void unusableDatabaseIsReportedOnce()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, mentions);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            History first(dir.path());
+            QVERIFY(first.record(playedGame({"Anna", "Bob"}, 1, 5)));
+        }
+        if (!content.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QByteArray bytes;
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            {
+                QSqlQuery q(other);
+                const QByteArray tag = QTest::currentDataTag();
+                if (tag == "a newer version")
+                    QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 99")));
+                if (tag == "locked")
+                    QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                QFile before(file);
+                QVERIFY(before.open(QIODevice::ReadOnly));
+                bytes = before.readAll();
+
+                History history(dir.path());
+                QVERIFY(!history.record(playedGame({"Anna", "Bob"}, 2, 5)));
+                const QString problem = history.problem();
+                QVERIFY2(problem.contains(mentions), qPrintable(problem));
+                QVERIFY(!history.record(playedGame({"Anna", "Bob"}, 2, 5)));
+                QCOMPARE(history.problem(), problem);
+                StatisticsWindow window(history);
+                window.refresh();
+                QCOMPARE(window.problemText(), problem);
+                if (tag == "locked")
+                    QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            }
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+    }
+
+    // Killed while writing game after game: whatever was committed is whole,
+    // and the database opens and takes more.
+    void killedWriterLeavesWholeGames()
+    {
+        QTemporaryDir dir;
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-forever"), dir.path()});
+        QVERIFY(writer.waitForStarted());
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        QVERIFY(writer.waitForReadyRead(20000));  // 25 games are in
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished());
+
+        QCOMPARE(rowsIn(file, QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'")), 1);
+        const int games = rowsIn(file, QStringLiteral("SELECT COUNT(*) FROM games"));
+        QVERIFY(games > 25);
+        // Three players to every game: none half-written.
+        QCOMPARE(rowsIn(file, QStringLiteral("SELECT COUNT(*) FROM players")), 3 * games);
+        History history(dir.path());
+        QVERIFY(history.record(playedGame({"Anna", "Bob"}, 1, 5)));
+        QCOMPARE(history.summary().games, games + 1);
+    }
+
+    // Through the main window: chances under the dice while a game runs; the
+    // game won goes into the history and is there for the next run.
+    void playedGameIsInTheHistoryAfterARestart()
+    {
+        QTemporaryDir dataHome;
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        {
+            MainWindowFixture f;
+            f.window->show();
+            f.window->armTimer1();
+            QTRY_VERIFY(f.options && f.options->isVisible());
+            f.options->type({"Anna", "Bob"});
+            f.options->ok();
+            Scorekeeper& keeper = f.window->scorekeeper();
+            keeper.setShowChances(true);
+            keeper.setKeepHistory(true);
+            ChancesPanel* panel = keeper.chancesPanel();
+            QSignalSpy ready(&keeper.gameWatch(), &GameWatch::chancesReady);
+            QSignalSpy recorded(&keeper, &Scorekeeper::recorded);
+            auto* comDice = f.control<QPushButton>("ComDice");
+            auto* box = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
+
+            QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+            QVERIFY(panel->isVisible());
+            int turns = 0;
+            for (int i = 0; i < 100000 && !box->isVisible(); ++i) {
+                if (comDice->isEnabled()) {
+                    ++turns;
+                    QTRY_COMPARE(ready.count(), turns);
+                    if (turns == 1) {
+                        QCOMPARE(panel->rowText(1), QStringLiteral("Anna 51%"));
+                        QCOMPARE(panel->rowText(2), QStringLiteral("Bob 49%"));
+                    }
+                    QTest::mouseClick(comDice, Qt::LeftButton);
+                }
+                f.advance(250);
+            }
+            QVERIFY(box->isVisible());
+            QTRY_COMPARE(recorded.count(), 1);
+            QCOMPARE(recorded.first().first().toBool(), true);
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(!panel->isVisible());
+        }
+        {
+            MainWindowFixture f;
+            Scorekeeper& keeper = f.window->scorekeeper();
+            QVERIFY(keeper.keepingHistory());
+            StatisticsWindow* window = keeper.statisticsWindow();
+            window->show();
+            QVERIFY2(window->summaryText().contains(QStringLiteral("Games played: 1")), qPrintable(window->summaryText()));
+            QCOMPARE(window->lastGames()->rowCount(), 1);
+            QVERIFY(!window->lastGames()->item(0, 6)->text().isEmpty());  // the winner's chances
+        }
+    }
+
+    // Off by default: nothing is worked out, shown or written.
+    void offByDefault()
+    {
+        QTemporaryDir dataHome;
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        MainWindowFixture f;
+        Scorekeeper& keeper = f.window->scorekeeper();
+        QVERIFY(!keeper.showingChances());
+        QVERIFY(!keeper.keepingHistory());
+        f.window->show();
+        f.window->armTimer1();
+        QTRY_VERIFY(f.options && f.options->isVisible());
+        f.options->type({"Anna", "Bob"});
+        f.options->ok();
+        QSignalSpy ready(&keeper.gameWatch(), &GameWatch::chancesReady);
+        QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+        QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
+        f.advance(20000);
+        QTest::mouseClick(f.control("Command2"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(ready.count(), 0);
+        QVERIFY(!keeper.chancesPanel()->isVisible());
+        QVERIFY(QDir(dataHome.path()).isEmpty());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The writer that killedWriterLeavesWholeGames kills: game after game, for ever.
+    if (argc == 3 && QByteArray(argv[1]) == "--write-forever") {
+        QCoreApplication app(argc, argv);
+        History history(QString::fromLocal8Bit(argv[2]));
+        for (int n = 0;; ++n) {
+            if (!history.record(playedGame({"Anna", "Bob", "Cleo"}, 1 + n % 3, 10 + n % 7)))
+                return 1;
+            if (n == 25)
+                std::puts("25 written"), std::fflush(stdout);
+        }
+    }
+    // The user's configuration and data folders are the test's own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    TestHistory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_history.moc"
