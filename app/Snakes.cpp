@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Access.h"
 #include "AnimatedGif.h"
 #include "ColourForIndex.h"
 #include "Disc.h"
@@ -110,6 +111,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
+    accessibility = new Access(background, this);
+    accessibility->addOptions(optionsMenu);
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
@@ -125,6 +128,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     // The dialog switches "Start" on and off while names are typed.
     connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
     help = new Help(this);
+    accessibility->nameWindows(options.dialog, help, winGame);
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
@@ -155,6 +159,8 @@ void Snakes::buildMenu()
             options.showSettings();
     });
 
+    optionsMenu = buildOptionsMenu();
+
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* helpPage = mnuHelp->addAction(QStringLiteral("Climbfall"));
@@ -163,6 +169,14 @@ void Snakes::buildMenu()
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
+}
+
+// The choices beyond the settings dialog, kept in the user's configuration.
+QMenu* Snakes::buildOptionsMenu()
+{
+    QMenu* menu = menuBar()->addMenu(tr("Options"));
+    menu->setObjectName(QStringLiteral("mnuChoices"));
+    return menu;
 }
 
 void Snakes::buildPanel()
@@ -189,7 +203,13 @@ void Snakes::buildPanel()
     command1 = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
     comDice = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
     comDice->setEnabled(false);
-    connect(command1, &QPushButton::clicked, this, [this] { realTime->input([this] { game.start(); }); });
+    connect(command1, &QPushButton::clicked, this, [this] {
+        QStringList names;
+        for (int i = 1; i <= game.playerCount; ++i)
+            names << QString::fromStdString(game.playerNames[i]);
+        accessibility->newGame(names);
+        realTime->input([this] { game.start(); });
+    });
     connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
 
@@ -354,6 +374,11 @@ void Snakes::showWinner(const std::string& caption)
     winGame->showWinner(QString::fromStdString(caption));
 }
 
+void Snakes::event(const climbfall::GameEvent& event)
+{
+    accessibility->observe(event);
+}
+
 // ---------------------------------------------------------------- the view
 
 void Snakes::render()
@@ -364,6 +389,8 @@ void Snakes::render()
     renderBanner(was);
     renderButtons(was);
     shown = game.scene;
+    if (accessibility)
+        accessibility->describe(game);
 }
 
 void Snakes::renderBoard(const Scene* was)

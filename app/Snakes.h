@@ -17,11 +17,13 @@
 #include "Ports.h"
 #include "RealTimeDriver.h"
 
+class Access;
 class AnimatedGif;
 class Disc;
 class Help;
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTimer;
 class SoundEffects;
@@ -70,6 +72,7 @@ public:
     climbfall::Game game;
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
+    Access& access() { return *accessibility; }
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -79,12 +82,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    using QMainWindow::event;
 
 private:
     // GamePort
     void playSound(std::string_view file) override;
     void rollDie(int die, int face) override;
     void showWinner(const std::string& caption) override;
+    void event(const climbfall::GameEvent& event) override;
 
     // The parts of render(); `was` is what the widgets show, null before the first.
     void renderBoard(const climbfall::Scene* was);
@@ -93,6 +98,7 @@ private:
     void renderButtons(const climbfall::Scene* was);
 
     void buildMenu();
+    QMenu* buildOptionsMenu();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
@@ -123,6 +129,8 @@ private:
     WinGame* winGame = nullptr;
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
+    Access* accessibility = nullptr;
+    QMenu* optionsMenu = nullptr;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,11 +86,13 @@ struct MainWindowFixture {
     int ended = 0;
     std::unique_ptr<Snakes> window;
 
-    explicit MainWindowFixture(bool stubDialog = true)
+    explicit MainWindowFixture(bool stubDialog = true, climbfall::RandomSource* dice = nullptr)
     {
+        // The user's own choices never reach a test: they start all off.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
         window = std::make_unique<Snakes>(
             FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : Snakes::OptionsDialogFactory{},
-            [this] { return now; });
+            [this] { return now; }, dice);
         window->endProgram = [this] { ++ended; };
         window->sounds().beep = [] {};
     }
