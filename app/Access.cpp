@@ -17,9 +17,9 @@ using climbfall::maxPlayers;
 
 namespace {
 
-const char* const speechKey = "Options/SpokenCommentary";
-const char* const marksKey = "Options/MarkTokens";
-const char* const logKey = "Options/MoveLog";
+const char* const speechKey = "access/spokenCommentary";
+const char* const marksKey = "access/markTokens";
+const char* const logKey = "access/moveLog";
 
 QString colourName(int colourIndex)
 {
@@ -48,7 +48,8 @@ void setName(QWidget* widget, const QString& name)
 
 }  // namespace
 
-Access::Access(QWidget* background, QObject* parent) : QObject(parent), background(background)
+Access::Access(QWidget* background, const climbfall::Game& game, QObject* parent)
+    : QObject(parent), background(background), game(game)
 {
     comments = new Commentary(this);
     connect(comments, &Commentary::said, this, &Access::tell);
@@ -68,12 +69,13 @@ Access::~Access() = default;
 
 std::unique_ptr<QSettings> Access::settings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Climbfall"),
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"),
                                        QStringLiteral("Climbfall"));
 }
 
 void Access::addOptions(QMenu* menu)
 {
+    menu->addSeparator();
     const auto stored = settings();
     const auto item = [&](const QString& caption, const char* name, const char* key, void (Access::*set)(bool)) {
         QAction* action = menu->addAction(caption);
@@ -163,10 +165,15 @@ void Access::showMarks()
     }
 }
 
-void Access::newGame(const QStringList& names)
+bool Access::firstTurn() const
 {
-    comments->newGame(names);
-    log->clear();
+    // No token leaves the waiting place except by moving onto the board,
+    // and none ever returns to it: a turn given while every token waits
+    // opens a game.
+    for (int i = 1; i <= game.playerCount; ++i)
+        if (game.playerSquare[i] != 0)
+            return false;
+    return true;
 }
 
 void Access::observe(const climbfall::GameEvent& event)
@@ -176,6 +183,13 @@ void Access::observe(const climbfall::GameEvent& event)
         facesShown = false;
     else if (event.type == Type::Step || event.type == Type::Refused)
         facesShown = true;  // the first step comes seconds after the dice stop
+    else if (event.type == Type::Turn && firstTurn()) {
+        QStringList names;
+        for (int i = 1; i <= game.playerCount; ++i)
+            names << QString::fromStdString(game.playerNames[i]);
+        comments->newGame(names);
+        log->clear();
+    }
     comments->observe(event);
 }
 
@@ -200,10 +214,10 @@ void Access::nameStaticControls()
         stop->setAccessibleDescription(tr("Ends the game at once"));
 }
 
-void Access::describe(const climbfall::Game& game)
+void Access::describe()
 {
     const climbfall::Scene& scene = game.scene;
-    const auto nameOf = [&game](int player) {
+    const auto nameOf = [this](int player) {
         return player >= 1 && player <= game.playerCount ? QString::fromStdString(game.playerNames[player]) : QString();
     };
     for (int i = 1; i <= maxPlayers; ++i) {

@@ -35,7 +35,7 @@ class Access : public QObject {
 
 public:
     // `background` holds the board's controls and the side panel.
-    Access(QWidget* background, QObject* parent);
+    Access(QWidget* background, const climbfall::Game& game, QObject* parent);
     ~Access() override;
 
     // The three choices, as check items of the given menu.
@@ -44,12 +44,11 @@ public:
     // discs carry seat numbers, too.
     void nameWindows(QWidget* settingsDialog, QWidget* help, QWidget* winner);
 
-    // "Start": a new game of these players; the move log empties.
-    void newGame(const QStringList& names);
-    // Every event of the game, as it happens.
+    // Every event of the game, as it happens. The first turn of a game,
+    // however it was started, empties the move log.
     void observe(const climbfall::GameEvent& event);
     // After every redraw: the names that change with the game.
-    void describe(const climbfall::Game& game);
+    void describe();
 
     void setSpokenCommentary(bool on);
     void setMarkTokens(bool on);
@@ -68,7 +67,10 @@ private:
     void showMarks();
     static std::unique_ptr<QSettings> settings();
 
+    bool firstTurn() const;
+
     QWidget* background;
+    const climbfall::Game& game;
     Commentary* comments = nullptr;
     LiveText* live = nullptr;
     MoveLog* log = nullptr;

@@ -89,6 +89,8 @@ bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
     reader.reset();
     device.close();
     first = current = QPixmap();
+    playing.clear();
+    ratio = 1;
     frames = 0;
     frame = 0;
     plays = 0;
@@ -96,8 +98,9 @@ bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
     remaining = 0;
     update();
 
-    file = ReadWholeRegularFile(path, largestFile).value_or(QByteArray());
-    if (!rewind()) {
+    // The sharper file where the screen can show it, else the one named.
+    const bool sharp = devicePixelRatioF() > 1 && path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive);
+    if (!(sharp && open(path.chopped(4) + QStringLiteral("@2x.gif"), 2)) && !open(path, 1)) {
         finish();
         return false;
     }
@@ -106,15 +109,26 @@ bool AnimatedGif::LoadAnimatedGIF_File(const QString& path)
     // finds no whole frame: a still picture, or a first frame cut short.
     frames = std::max(layout.frames, 1);
     // A count of 0, or no looping block, means for ever; any other count n
-    // repeats the frames n times after the first run, as browsers do. A file
-    // that breaks off gets no second run.
-    plays = !layout.whole ? 0 : layout.loops <= 0 ? -1 : layout.loops;
+    // runs the frames n times in all, so that a file can play just once. A
+    // file that breaks off gets no second run.
+    plays = !layout.whole ? 0 : layout.loops <= 0 ? -1 : layout.loops - 1;
     if (frames == 1) {
         finish();
         return true;
     }
     animating = true;
-    runFor(firstDelay);
+    runFor(paced(firstDelay));
+    return true;
+}
+
+bool AnimatedGif::open(const QString& path, qreal pixelRatio)
+{
+    file = ReadWholeRegularFile(path, largestFile).value_or(QByteArray());
+    first = QPixmap();
+    ratio = pixelRatio;
+    if (!rewind())
+        return false;
+    playing = path;
     return true;
 }
 
@@ -133,6 +147,7 @@ bool AnimatedGif::rewind()
         return false;
     if (first.isNull()) {
         first = QPixmap::fromImage(image);
+        first.setDevicePixelRatio(ratio);
         firstDelay = std::max(reader->nextImageDelay(), minimumDelay);
     }
     return true;
@@ -152,8 +167,9 @@ void AnimatedGif::advance()
         if (!image.isNull()) {
             ++frame;
             current = QPixmap::fromImage(image);
+            current.setDevicePixelRatio(ratio);
             update();
-            runFor(std::max(reader->nextImageDelay(), minimumDelay));
+            runFor(paced(reader->nextImageDelay()));
             return;
         }
         // The blocks were whole but this frame does not decode: no further runs.
@@ -163,7 +179,7 @@ void AnimatedGif::advance()
         frame = 0;
         current = QPixmap();
         update();
-        runFor(firstDelay);
+        runFor(paced(firstDelay));
         return;
     }
     finish();

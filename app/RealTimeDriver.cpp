@@ -22,9 +22,28 @@ RealTimeDriver::~RealTimeDriver()
     scheduler.onScheduleChanged = nullptr;
 }
 
+Millis RealTimeDriver::gameTime(Millis real) const
+{
+    return paceChangedGame + (real - paceChangedReal) * pace;
+}
+
+void RealTimeDriver::setSpeed(int speed)
+{
+    if (speed < 1 || speed == pace)
+        return;
+    const Millis real = clock();
+    scheduler.advanceTo(gameTime(real));
+    paceChangedReal = real;
+    paceChangedGame = scheduler.now();
+    pace = speed;
+    if (afterTicks)
+        afterTicks();
+    aim();
+}
+
 void RealTimeDriver::catchUp()
 {
-    scheduler.advanceTo(clock());
+    scheduler.advanceTo(gameTime(clock()));
     if (afterTicks)
         afterTicks();
     aim();
@@ -32,7 +51,7 @@ void RealTimeDriver::catchUp()
 
 void RealTimeDriver::input(const std::function<void()>& handler)
 {
-    scheduler.advanceTo(clock());
+    scheduler.advanceTo(gameTime(clock()));
     handler();
     if (afterTicks)
         afterTicks();
@@ -46,7 +65,10 @@ void RealTimeDriver::aim()
         timer.stop();
         return;
     }
-    const Millis wait = std::clamp<Millis>(due - clock(), 0, std::numeric_limits<int>::max());
+    // The real moment the game's clock reaches `due`, rounded up so that
+    // nothing is handled before it is due.
+    const Millis realDue = paceChangedReal + (due - paceChangedGame + pace - 1) / pace;
+    const Millis wait = std::clamp<Millis>(realDue - clock(), 0, std::numeric_limits<int>::max());
     timer.start(static_cast<int>(wait));
 }
 

@@ -1,6 +1,10 @@
 // Runs the game's scheduler on the real, monotonic clock with one precise
 // single-shot timer aimed at the next due tick. Nothing runs while no game
 // timer is on, so an idle program never wakes up.
+//
+// The pace is a scale between the two clocks: at speed k the game's time
+// runs k times as fast as real time, so every timer keeps its nominal
+// interval and the motion keeps its shape, only quicker.
 #pragma once
 
 #include <QObject>
@@ -31,6 +35,11 @@ public:
     void catchUp();
     void aim();
 
+    // Everything due at the old pace fires first; the new pace counts from
+    // now, so the game's clock neither jumps nor loses a tick.
+    void setSpeed(int speed);
+    int speed() const { return pace; }
+
     bool timerActive() const { return timer.isActive(); }
     int timerInterval() const { return timer.interval(); }
 
@@ -39,6 +48,12 @@ private:
     Clock clock;
     std::function<void()> afterTicks;
     QTimer timer;
+    int pace = 1;
+    // The last change of pace, in real and in game time.
+    climbfall::Millis paceChangedReal = 0;
+    climbfall::Millis paceChangedGame = 0;
+
+    climbfall::Millis gameTime(climbfall::Millis real) const;
 };
 
 // Milliseconds since the program's clock was first asked; main() asks first.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,14 +18,17 @@
 #include "Access.h"
 #include "AnimatedGif.h"
 #include "ColourForIndex.h"
+#include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
 #include "Look.h"
+#include "OptionsMenu.h"
 #include "Picture.h"
 #include "SnakeOptions.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
 #include "Twips.h"
+#include "UserOptions.h"
 #include "WinGame.h"
 
 using climbfall::Focus;
@@ -95,7 +99,8 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
       random(dice ? *dice : clockRandom),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
-      folders(folders)
+      folders(folders),
+      choices(std::make_unique<UserOptions>())
 {
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
@@ -111,7 +116,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
-    accessibility = new Access(background, this);
+    accessibility = new Access(background, game, this);
     accessibility->addOptions(optionsMenu);
 
     timer1 = new QTimer(this);
@@ -127,11 +132,26 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
     // The dialog switches "Start" on and off while names are typed.
     connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
+    if (auto* dialog = qobject_cast<SnakeOptions*>(options.dialog)) {
+        dialog->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
+        dialog->setRememberedNames(choices->rememberedNames());
+        connect(dialog, &SnakeOptions::namesApplied, this, [this, dialog](const QStringList& names) {
+            choices->rememberNames(names);
+            dialog->setRememberedNames(choices->rememberedNames());
+        });
+    }
     help = new Help(this);
     accessibility->nameWindows(options.dialog, help, winGame);
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
+    computer = std::make_unique<ComputerPlayers>(
+        game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
+                                     [this] { return winGame->isVisible(); }, [this] { winGame->hide(); }});
+    connect(optionsMenu, &OptionsMenu::speedChosen, this, &Snakes::setPace);
+    connect(optionsMenu, &OptionsMenu::seatsChosen, this,
+            [this] { realTime->input([this] { computer->seatsChanged(); }); });
+    setPace(choices->speed());
 
     // Load: the outer size, then centred on the screen.
     fittedSize = twips::size(18000, 13155);
@@ -146,10 +166,18 @@ Snakes::~Snakes()
     realTime = nullptr;
 }
 
+void Snakes::setPace(int speed)
+{
+    realTime->setSpeed(speed);
+    for (AnimatedGif* die : diceRoll)
+        die->setSpeed(speed);
+}
+
 void Snakes::buildMenu()
 {
     QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { endProgram(); });
 
     mnuOptions = menuBar()->addAction(tr("Settings"));
@@ -159,24 +187,18 @@ void Snakes::buildMenu()
             options.showSettings();
     });
 
-    optionsMenu = buildOptionsMenu();
+    optionsMenu = new OptionsMenu(*choices, this);
+    menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* helpPage = mnuHelp->addAction(QStringLiteral("Climbfall"));
     helpPage->setObjectName(QStringLiteral("mnuSnakesHelp"));
+    helpPage->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpPage, &QAction::triggered, this, [this] { help->showPage(1); });
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
-}
-
-// The choices beyond the settings dialog, kept in the user's configuration.
-QMenu* Snakes::buildOptionsMenu()
-{
-    QMenu* menu = menuBar()->addMenu(tr("Options"));
-    menu->setObjectName(QStringLiteral("mnuChoices"));
-    return menu;
 }
 
 void Snakes::buildPanel()
@@ -203,17 +225,24 @@ void Snakes::buildPanel()
     command1 = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
     comDice = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
     comDice->setEnabled(false);
-    connect(command1, &QPushButton::clicked, this, [this] {
-        QStringList names;
-        for (int i = 1; i <= game.playerCount; ++i)
-            names << QString::fromStdString(game.playerNames[i]);
-        accessibility->newGame(names);
-        realTime->input([this] { game.start(); });
-    });
+    connect(command1, &QPushButton::clicked, this, [this] { realTime->input([this] { game.start(); }); });
     connect(command2, &QPushButton::clicked, this, [this] { realTime->input([this] { game.stop(); }); });
     connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
+    // The desktop's key for a new game; it does what "Start" does, when it may.
+    auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    connect(startKey, &QShortcut::activated, this, [this] {
+        if (command1->isEnabled() && command1->isVisible())
+            command1->click();
+    });
 
-    const QPixmap resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
+    // As the board: the sharper picture on screens that can show it.
+    QPixmap resting;
+    if (devicePixelRatioF() > 1)
+        resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop@2x.png"));
+    if (!resting.isNull())
+        resting.setDevicePixelRatio(2);
+    else
+        resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
     const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
@@ -346,10 +375,15 @@ const QPixmap& Snakes::iconPicture(int colourIndex)
     const int index = std::clamp(colourIndex, 1, maxPlayers);
     auto& picture = iconPictures[index];
     if (!picture) {
-        QPixmap loaded = LoadPicture(folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index));
+        // The file may hold the picture at more than one size: on a screen
+        // of two device pixels per pixel the one twice as large is drawn.
         const QSize size = twips::size(480, 480);
-        if (!loaded.isNull() && loaded.size() != size)
-            loaded = loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+        QPixmap loaded = QPixmap::fromImage(LoadPictureNearest(
+            folders.imagesFolder + QStringLiteral("TwoTokens%1.ico").arg(index), qRound(size.width() * ratio)));
+        if (!loaded.isNull() && loaded.size() != size * ratio)
+            loaded = loaded.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        loaded.setDevicePixelRatio(ratio);
         picture = loaded;
     }
     return *picture;
@@ -372,11 +406,14 @@ void Snakes::rollDie(int die, int face)
 void Snakes::showWinner(const std::string& caption)
 {
     winGame->showWinner(QString::fromStdString(caption));
+    computer->winnerShown();
 }
 
-void Snakes::event(const climbfall::GameEvent& event)
+void Snakes::event(const climbfall::GameEvent& e)
 {
-    accessibility->observe(event);
+    accessibility->observe(e);
+    if (e.type == climbfall::GameEvent::Type::Turn)
+        computer->turnBegan();
 }
 
 // ---------------------------------------------------------------- the view
@@ -390,7 +427,7 @@ void Snakes::render()
     renderButtons(was);
     shown = game.scene;
     if (accessibility)
-        accessibility->describe(game);
+        accessibility->describe();
 }
 
 void Snakes::renderBoard(const Scene* was)
@@ -440,12 +477,16 @@ void Snakes::renderBanner(const Scene* was)
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
-    if ((!was || was->banner.caption != banner.caption) && !banner.caption.empty()) {
+    QString caption = QString::fromStdString(banner.caption);
+    if (computer && computer->computerToPlay() && !caption.isEmpty())
+        caption += tr(" (computer)");
+    if ((!was || caption != bannerText) && !caption.isEmpty()) {
+        bannerText = caption;
         // Disc and name together, centred in the panel right of the board:
         // the label keeps its size of type and takes the caption's width, so
         // a long name moves the banner left, over the board if need be, and
         // the banner widens to hold it.
-        label3->setText(QString::fromStdString(banner.caption));
+        label3->setText(caption);
         label3->adjustSize();
         const double labelWidth = twips::fromPx(label3->width());
         const double left = 12930 + (4815 - labelWidth - 630) / 2.0;

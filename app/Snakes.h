@@ -19,11 +19,13 @@
 
 class Access;
 class AnimatedGif;
+class ComputerPlayers;
+class OptionsMenu;
+class UserOptions;
 class Disc;
 class Help;
 class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTimer;
 class SoundEffects;
@@ -73,6 +75,11 @@ public:
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
     Access& access() { return *accessibility; }
+    UserOptions& userOptions() { return *choices; }
+    ComputerPlayers& computerPlayers() { return *computer; }
+
+    // The game's pace: its timers and the rolling dice run `speed` times as fast.
+    void setPace(int speed);
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -82,14 +89,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    using QMainWindow::event;
 
 private:
     // GamePort
     void playSound(std::string_view file) override;
     void rollDie(int die, int face) override;
     void showWinner(const std::string& caption) override;
-    void event(const climbfall::GameEvent& event) override;
+    void event(const climbfall::GameEvent& e) override;
+    using QMainWindow::event;
 
     // The parts of render(); `was` is what the widgets show, null before the first.
     void renderBoard(const climbfall::Scene* was);
@@ -98,7 +105,6 @@ private:
     void renderButtons(const climbfall::Scene* was);
 
     void buildMenu();
-    QMenu* buildOptionsMenu();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
@@ -130,7 +136,11 @@ private:
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
     Access* accessibility = nullptr;
-    QMenu* optionsMenu = nullptr;
+
+    std::unique_ptr<UserOptions> choices;  // of the "Options" menu
+    OptionsMenu* optionsMenu = nullptr;
+    std::unique_ptr<ComputerPlayers> computer;
+    QString bannerText;  // what the banner's label shows
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;

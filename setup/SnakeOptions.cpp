@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTextBoundaryFinder>
 #include <qdrawutil.h>
 
@@ -120,6 +123,7 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
         connect(box, &QLineEdit::textEdited, this, [this, box] { mendName(box); });
         textBox[s] = box;
     }
+    rememberedNames = new QStringListModel(this);
 
     auto* frame5 = new QGroupBox(this);
     frame5->setObjectName(QStringLiteral("Frame5"));
@@ -207,6 +211,16 @@ void SnakeOptions::FillSettingsDialog()
     CountNamedSlots();
 
     command1->setEnabled(game.playerCount >= 2);
+    if (playedByComputer) {
+        bool offered = false;
+        for (int s = 0; s < 6; ++s)
+            if (textBox[s]->text().isEmpty() && playedByComputer(s + 1)) {
+                textBox[s]->setText(tr("Computer"));
+                offered = true;
+            }
+        if (offered)
+            command1->setEnabled(namedSlots >= 2);
+    }
     (game.twoDice ? option4 : option3)->setChecked(true);
     check1->setChecked(game.exactFinish);
 }
@@ -228,10 +242,13 @@ void SnakeOptions::ApplySettingsDialog()
     for (std::string& name : game.playerNames)
         name.clear();
     game.playerCount = 0;
+    QStringList typed;
     for (int s = 0; s < 6; ++s) {
         const QString text = textBox[s]->text();
         if (text.isEmpty())
             continue;
+        if (!playedByComputer || !playedByComputer(s + 1))
+            typed << text;
         ++game.playerCount;
         game.playerNames[game.playerCount] = text.toStdString();
         game.playerColours[game.playerCount] = s + 1;
@@ -241,6 +258,7 @@ void SnakeOptions::ApplySettingsDialog()
     game.soundOn = check2->isChecked();
     if (writeSettingsFile)
         writeSettingsFile();
+    emit namesApplied(typed);
     accept();
 }
 
@@ -257,14 +275,61 @@ void SnakeOptions::updateDiceTabStops()
     option4->setFocusPolicy(option4->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void SnakeOptions::setRememberedNames(const QStringList& names)
+{
+    rememberedNames->setStringList(names);
+    if (completions[0] || names.isEmpty())
+        return;
+    for (int s = 0; s < 6; ++s) {
+        auto* completer = new QCompleter(rememberedNames, textBox[s]);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setModelSorting(QCompleter::UnsortedModel);  // most recent first
+        textBox[s]->setCompleter(completer);
+        completions[s] = completer->popup();
+        // After the completer's own filter, so this one sees the keys first.
+        completions[s]->installEventFilter(this);
+    }
+}
+
 bool SnakeOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        for (int s = 0; s < 6; ++s)
+        for (int s = 0; s < 6; ++s) {
             if (watched == textBox[s])
                 return nameBoxKeyPress(s, static_cast<QKeyEvent*>(event));
+            if (watched == completions[s])
+                return completionKeyPress(s, static_cast<QKeyEvent*>(event));
+        }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool SnakeOptions::completionKeyPress(int slot, QKeyEvent* key)
+{
+    // While the list of names is up it receives the keys. Moving through the
+    // list, picking a name and leaving the list stay the list's; everything
+    // else is typing, which goes to the box as if the list were not there,
+    // so capitals, Enter and the arrows between boxes work as always.
+    QAbstractItemView* list = completions[slot];
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Escape:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (list->currentIndex().isValid() && list->selectionModel()->isSelected(list->currentIndex()))
+            return false;
+        list->hide();
+        break;
+    default:
+        break;
+    }
+    QCoreApplication::sendEvent(textBox[slot], key);
+    return true;
 }
 
 bool SnakeOptions::nameBoxKeyPress(int slot, QKeyEvent* key)

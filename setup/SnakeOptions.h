@@ -10,7 +10,9 @@
 
 #include "Game.h"
 
+class QAbstractItemView;
 class QCheckBox;
+class QStringListModel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,9 +31,18 @@ public:
     // How many name boxes hold text, following the boxes as they are typed.
     int namedSlotCount() const { return namedSlots; }
 
+    // Names each box offers as completions, in this order (the most recent
+    // first); a typed name stays as typed unless one is picked.
+    void setRememberedNames(const QStringList& names);
+    // Whether the computer plays a colour index: an empty box of such a
+    // colour is offered the name "Computer" at the set-up.
+    std::function<bool(int colourIndex)> playedByComputer;
+
 signals:
     // Whether "Start" should be enabled, sent at every change of a box's text.
     void startEnabledChanged(bool enabled);
+    // The names applied by OK that people typed, in slot order.
+    void namesApplied(const QStringList& names);
 
 public slots:
     // Cancel: applies nothing. The boxes are put back to the players in force,
@@ -49,6 +60,7 @@ private:
     void CountNamedSlots();
     void ApplySettingsDialog();
     bool nameBoxKeyPress(int slot, QKeyEvent* key);
+    bool completionKeyPress(int slot, QKeyEvent* key);
     // Pasted names keep no control or line-break characters and no half of a
     // character: the paste keys filter before the length limit, and every
     // other edit is mended after it.
@@ -61,6 +73,8 @@ private:
     int namedSlots = 0;
 
     std::array<QLineEdit*, 6> textBox{};
+    std::array<QAbstractItemView*, 6> completions{};  // each box's list of names
+    QStringListModel* rememberedNames = nullptr;
     QRadioButton* option3 = nullptr;  // "1 dice"
     QRadioButton* option4 = nullptr;  // "2 dice"
     QCheckBox* check1 = nullptr;      // "Finish on exact number"

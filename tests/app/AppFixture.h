@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,8 +87,6 @@ struct MainWindowFixture {
 
     explicit MainWindowFixture(bool stubDialog = true, climbfall::RandomSource* dice = nullptr)
     {
-        // The user's own choices never reach a test: they start all off.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
         window = std::make_unique<Snakes>(
             FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : Snakes::OptionsDialogFactory{},
             [this] { return now; }, dice);

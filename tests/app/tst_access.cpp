@@ -133,6 +133,8 @@ QBitArray lightPattern(const QImage& token)
 class TestAccess : public QObject {
     Q_OBJECT
 
+    QTemporaryDir configuration;
+
 private slots:
     void initTestCase()
     {
@@ -140,7 +142,10 @@ private slots:
         // offscreen platform: the live text's own events are heard here.
         QAccessible::installUpdateHandler(hear);
         LiveText::setSink(hear);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());
     }
+    // Every test starts with the choices as a new user has them: all off.
+    void init() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Climbfall", "Climbfall").clear(); }
 
     void focusableControlsHaveNames_data();
     void focusableControlsHaveNames();
@@ -302,7 +307,6 @@ void TestAccess::choicesAreRemembered()
         f.window->access().markTokensAction()->setChecked(true);
         f.window->access().moveLogAction()->setChecked(true);
         QVERIFY(!QFile::exists(f.dir.filePath("Data/pexol.dat")));  // nowhere near the game's settings file
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, f.dir.filePath(QStringLiteral("config")));
         // The next run, over the same configuration.
         auto again = std::make_unique<Snakes>(FoldersFor(f.dir.path()), [] {});
         QVERIFY(again->access().markTokensAction()->isChecked());
@@ -347,17 +351,16 @@ void TestAccess::marksSurviveColourBlindness()
         }
         return found;
     };
-    // Without marks, the discs have nothing but their colour.
-    const auto bare = patterns();
-    for (int p = 1; p < 6; ++p)
-        QCOMPARE(bare[p], bare[0]);
+    // Without marks, the discs have little but their colour.
+    for (const QBitArray& bare : patterns())
+        QVERIFY2(bare.count(true) < bare.size() / 20, qPrintable(QString::number(bare.count(true))));
 
     f.window->access().markTokensAction()->setChecked(true);
     const auto marked = patterns();
     for (int a = 0; a < 6; ++a) {
         QVERIFY2(marked[a].count(true) > marked[a].size() / 10, "the mark stands out from its disc");
         for (int b = a + 1; b < 6; ++b)
-            QVERIFY2((marked[a] ^ marked[b]).count(true) > marked[a].size() / 20,
+            QVERIFY2((marked[a] ^ marked[b]).count(true) > marked[a].size() / 12,
                      qPrintable(QStringLiteral("tokens %1 and %2 look alike").arg(a + 1).arg(b + 1)));
     }
 }

@@ -98,6 +98,7 @@ private slots:
     void framesKeepTheirDelaysAndLoopsEnd();
     void loopCount_data();
     void loopCount();
+    void sharpFileOnHiDpi();
     void hidingPauses();
     void badFiles_data();
     void badFiles();
@@ -118,9 +119,9 @@ private:
 
 void TestDice::framesKeepTheirDelaysAndLoopsEnd()
 {
-    // 10 ms is lifted to 50 ms; 12 hundredths stay 120 ms. Loop count 1:
-    // the frames run twice, then the first frame stays.
-    const QString path = gif("delays.gif", {1, 12, 5}, 1);
+    // 10 ms is lifted to 50 ms; 12 hundredths stay 120 ms. Loop count 2:
+    // the frames run twice in all, then the first frame stays.
+    const QString path = gif("delays.gif", {1, 12, 5}, 2);
     AnimatedGif player;  // never shown: loading starts it all the same
     QVERIFY(player.LoadAnimatedGIF_File(path));
     QCOMPARE(player.frameCount(), 3);
@@ -132,9 +133,13 @@ void TestDice::framesKeepTheirDelaysAndLoopsEnd()
         order.push_back(c.frame);
     QCOMPARE(order, (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
     const int expected[] = {50, 120, 50, 50, 120, 50};
+    // Measured from the load, so that one change seen late by a busy
+    // machine does not make the next frame look short.
+    int due = 0;
     for (std::size_t i = 1; i < changes.size(); ++i) {
-        const qint64 stayed = changes[i].at - changes[i - 1].at;
-        QVERIFY2(stayed >= expected[i - 1] - 3, qPrintable(QStringLiteral("frame %1 stayed %2 ms").arg(i).arg(stayed)));
+        due += expected[i - 1];
+        const qint64 at = changes[i].at - changes[0].at;
+        QVERIFY2(at >= due - 3, qPrintable(QStringLiteral("frame %1 came at %2 ms, due at %3").arg(i).arg(at).arg(due)));
     }
     QVERIFY(!player.isAnimating());
     QVERIFY(!timerRunning(player));  // an idle program must not wake up
@@ -148,7 +153,8 @@ void TestDice::loopCount_data()
     QTest::addColumn<bool>("forEver");
     QTest::newRow("no loop block: for ever") << noLoopBlock << true;
     QTest::newRow("0: for ever") << 0 << true;
-    QTest::newRow("2: three runs") << 2 << false;
+    QTest::newRow("1: one run") << 1 << false;
+    QTest::newRow("3: three runs") << 3 << false;
 }
 
 void TestDice::loopCount()
@@ -160,8 +166,35 @@ void TestDice::loopCount()
     // Each run is 100 ms; after 700 ms three runs are long over.
     const std::vector<Change> changes = watch(player, 700);
     QCOMPARE(player.isAnimating(), forEver);
-    if (!forEver)
-        QCOMPARE(changes.size(), std::size_t(7));  // 0 1 0 1 0 1, then 0 stays
+    if (!forEver)  // 0 1 per run, then 0 stays
+        QCOMPARE(changes.size(), std::size_t(2 * loops + 1));
+}
+
+void TestDice::sharpFileOnHiDpi()
+{
+    // Run by ctest once more at a scale factor of 2; at 1 the plain file
+    // plays even where a sharper one lies beside it.
+    const QString plain = gif("die.gif", {5, 5}, 1);       // red, green
+    const QString sharp = gif("die@2x.gif", {5, 5}, 1, 2); // blue, white
+    QWidget window;
+    auto* player = new AnimatedGif(&window);
+    player->resize(8, 8);
+    window.show();
+    const bool hiDpi = player->devicePixelRatioF() > 1;
+    QVERIFY(player->LoadAnimatedGIF_File(plain));
+    QCOMPARE(player->playingFile(), hiDpi ? sharp : plain);
+    QCOMPARE(player->pictureRatio(), hiDpi ? 2.0 : 1.0);
+    QCOMPARE(player->grab().toImage().pixelColor(2, 2), hiDpi ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    if (!hiDpi)
+        return;
+    // A sharper file that does not decode falls back to the plain one.
+    QFile broken(sharp);
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("GIF89a and no more");
+    broken.close();
+    QVERIFY(player->LoadAnimatedGIF_File(plain));
+    QCOMPARE(player->playingFile(), plain);
+    QCOMPARE(player->pictureRatio(), 1.0);
 }
 
 void TestDice::hidingPauses()

@@ -112,12 +112,14 @@ void TestMainWindow::titleMenuAndPlace()
     QVERIFY(std::abs(at.y() - (screen.height() - 877) / 2.0) <= 0.5);
 
     const QList<QAction*> bar = f.window->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->objectName(), QStringLiteral("mnuExit"));
     QCOMPARE(bar[0]->text(), QStringLiteral("&Exit"));
     QCOMPARE(bar[1]->objectName(), QStringLiteral("mnuOptions"));
     QCOMPARE(bar[1]->text(), QStringLiteral("Settings"));
-    QMenu* help = bar[2]->menu();
+    QVERIFY(bar[2]->menu());
+    QCOMPARE(bar[2]->menu()->title(), QStringLiteral("Options"));
+    QMenu* help = bar[3]->menu();
     QVERIFY(help);
     QCOMPARE(help->objectName(), QStringLiteral("mnuHelp"));
     QCOMPARE(help->title(), QStringLiteral("Help"));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <numeric>
 #include <queue>
 
 namespace {
@@ -233,41 +234,118 @@ private slots:
         QCOMPARE(countPips(die), 6);
     }
 
-    // A die tumbles for 1.5 to 2 seconds, twice over, and rests on its face,
-    // which its first frame shows too (a finished animation shows the first
-    // frame again).
+    // One tumble that keeps the thrown face hidden until the die comes to
+    // rest. The player shows the first frame once the frames have run, so
+    // that frame shows the face, for no longer than the player's shortest
+    // frame (50 ms), before the tumble hides it. The roll lasts about as
+    // long as the wait before the first step and slows down as it ends; the
+    // die keeps its size. The sharper file for HiDPI screens moves alike.
     void diceAnimations_data()
     {
         QTest::addColumn<int>("face");
-        for (int face = 1; face <= 6; ++face)
-            QTest::addRow("%d", face) << face;
+        QTest::addColumn<int>("scale");
+        for (int face = 1; face <= 6; ++face) {
+            QTest::addRow("%d", face) << face << 1;
+            QTest::addRow("%d at 2x", face) << face << 2;
+        }
     }
 
     void diceAnimations()
     {
         QFETCH(int, face);
-        QImageReader reader(image(QStringLiteral("Dice%1.gif").arg(face)));
-        QCOMPARE(reader.loopCount(), 1);  // one repeat, then it rests
+        QFETCH(int, scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        QImageReader reader(image(QStringLiteral("Dice%1%2.gif").arg(face).arg(suffix)));
+        QCOMPARE(reader.loopCount(), 1);  // the game's player: one run in all
         QList<QImage> frames;
-        int total = 0;
+        QList<int> delays;
         while (reader.canRead()) {
-            const int delay = reader.nextImageDelay();
             const QImage frame = reader.read();
             if (frame.isNull())
                 break;
-            QVERIFY2(delay >= 50, qPrintable(QStringLiteral("frame %1 lasts %2 ms").arg(frames.size()).arg(delay)));
-            total += delay;
+            delays << reader.nextImageDelay();  // the frame just read
             // Premultiplied, so every fully transparent pixel compares equal.
             frames << frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
-        QVERIFY(frames.size() >= 10);
-        QVERIFY2(total >= 1500 && total <= 2000, qPrintable(QString::number(total)));
-        QCOMPARE(frames.front(), frames.back());
-        QCOMPARE(countPips(frames.back()), face);
-        QCOMPARE(qAlpha(frames.back().pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(frames.back().pixel(37, 37)), 255);
-        // It does tumble: some frame in between looks different.
-        QVERIFY(frames[frames.size() / 2] != frames.back());
+        QVERIFY(frames.size() >= 20);
+        const QImage& rest = frames.front();
+        QCOMPARE(rest.size(), QSize(75, 75) * scale);
+        QVERIFY2(delays.front() <= 50, qPrintable(QString::number(delays.front())));
+        QCOMPARE(countPips(scale == 1 ? rest : rest.scaled(75, 75, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                 face);
+        QCOMPARE(qAlpha(rest.pixel(0, 0)), 0);
+        int total = 0;
+        for (int delay : delays)
+            total += delay;
+        QVERIFY2(total >= 3000 && total <= 3900, qPrintable(QString::number(total)));
+
+        // The die's opaque extent: rolling over an edge, one side of it
+        // stays the width of a face (give or take its smoothed edges).
+        auto extent = [](const QImage& frame) {
+            QRect box;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    if (qAlpha(frame.pixel(x, y)) > 0)
+                        box |= QRect(x, y, 1, 1);
+            return box.size();
+        };
+        const QSize restSize = extent(rest);
+        // How much of the die differs between two pictures.
+        auto difference = [](const QImage& a, const QImage& b) {
+            int differ = 0;
+            int die = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y);
+                    const QRgb q = b.pixel(x, y);
+                    die += qAlpha(p) > 0 || qAlpha(q) > 0;
+                    differ += std::abs(qGray(p) - qGray(q)) > 40 || qAlpha(p) != qAlpha(q);
+                }
+            return double(differ) / std::max(die, 1);
+        };
+        // How far the pips of a picture miss those of the face at rest, as
+        // a share of the latter: 0 for the face itself, a quarter or more
+        // for any other face seen squarely (four against five).
+        auto isPip = [](QRgb c) {
+            const QColor colour(c);
+            return qAlpha(c) >= 200 && (colour.value() < 110 || (colour.saturation() > 120 && colour.value() > 80));
+        };
+        int restPips = 0;
+        for (int y = 0; y < rest.height(); ++y)
+            for (int x = 0; x < rest.width(); ++x)
+                restPips += isPip(rest.pixel(x, y));
+        auto pipsMissed = [&](const QImage& frame) {
+            int missed = 0;
+            for (int y = 0; y < rest.height(); ++y)
+                for (int x = 0; x < rest.width(); ++x)
+                    missed += isPip(frame.pixel(x, y)) != isPip(rest.pixel(x, y));
+            return double(missed) / restPips;
+        };
+        QList<double> motion;  // change per ms from each frame to the next
+        for (int i = 1; i < frames.size(); ++i) {
+            const QSize size = extent(frames[i]);
+            QVERIFY2(std::abs(std::min(size.width(), size.height()) - restSize.width()) <= 3 * scale,
+                     qPrintable(QStringLiteral("frame %1 is %2 x %3, at rest %4 across")
+                                    .arg(i).arg(size.width()).arg(size.height()).arg(restSize.width())));
+            // Nothing like the face at rest until the die is at rest.
+            const double fromRest = pipsMissed(frames[i]);
+            QVERIFY2(fromRest > 0.15, qPrintable(QStringLiteral("frame %1 at %2 ms shows the face at rest (%3)")
+                                                     .arg(i).arg(std::accumulate(delays.begin(), delays.begin() + i, 0))
+                                                     .arg(fromRest)));
+            if (i + 1 < frames.size())
+                motion << difference(frames[i], frames[i + 1]) / delays[i];
+        }
+        const qsizetype third = motion.size() / 3;
+        const double early = std::accumulate(motion.begin(), motion.begin() + third, 0.0) / third;
+        const double late = std::accumulate(motion.end() - third, motion.end(), 0.0) / third;
+        QVERIFY2(late < early / 2, qPrintable(QStringLiteral("early %1, late %2").arg(early).arg(late)));
+    }
+
+    void restingDieAtTwiceTheSize()
+    {
+        const QImage die(image(QStringLiteral("DiceStop@2x.png")));
+        QCOMPARE(die.size(), QSize(150, 150));
+        QCOMPARE(countPips(die.scaled(75, 75, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6);
     }
 
     // 16-bit PCM mono; soft start; the sound lasts about as long as what it

@@ -188,10 +188,13 @@ private slots:
         QVERIFY(QLineF(line.p1(), footPoint).length() < 0.6);
         QVERIFY(QLineF(line.p2(), topPoint).length() < 0.6);
 
-        // Both rails run 15 pixels either side of the line, all along it.
+        // Both rails run 15 pixels either side of the line, all along it
+        // (where the foot or top lies too near its square's edge for the
+        // rails, they stop short of it by a few pixels).
         const QPointF dir = (line.p2() - line.p1()) / line.length();
         const QPointF across(-dir.y(), dir.x());
-        for (double t : {0.0, 0.2, 0.4, 0.6, 0.8, 1.0})
+        const double end = 10 / line.length();
+        for (double t : {end, 0.2, 0.4, 0.6, 0.8, 1 - end})
             for (double side : {-15.0, 15.0}) {
                 const QPointF p = line.pointAt(t) + across * side;
                 QVERIFY2(isBlack(board.pixel(p.toPoint())),
@@ -203,6 +206,45 @@ private slots:
             for (double side : {-21.0, 21.0})
                 light += qGray(board.pixel((line.pointAt(t) + across * side).toPoint())) > 60;
         QVERIFY2(light >= 8, "the rails are wider than they should be");
+    }
+
+    // A ladder ends inside the squares it joins: near each end, every
+    // black pixel of the band the rails run in, off the lines, lies in the
+    // end square and a pixel clear of its lines and of the border.
+    void laddersInsideTheirSquares_data()
+    {
+        QTest::addColumn<int>("foot");
+        for (const auto& ladder : board::ladders)
+            QTest::addRow("%d", ladder.foot) << ladder.foot;
+    }
+
+    void laddersInsideTheirSquares()
+    {
+        QFETCH(int, foot);
+        const board::Ladder& ladder = *board::ladderAt(foot);
+        const QLineF line = climbLine(ladder);
+        const QPointF dir = (line.p2() - line.p1()) / line.length();
+        const QPointF across(-dir.y(), dir.x());
+        struct End {
+            QPointF point;
+            QPointF outward;
+            int square;
+        };
+        for (const End& end : {End{line.p1(), -dir, ladder.foot}, End{line.p2(), dir, ladder.top}}) {
+            const QRect inside = squareRect(end.square).adjusted(1, 1, -1, -1);
+            for (int y = 0; y < board.height(); ++y)
+                for (int x = 0; x < board.width(); ++x) {
+                    const QPointF offset = QPointF(x + 0.5, y + 0.5) - end.point;
+                    const double out = QPointF::dotProduct(offset, end.outward);
+                    const double side = std::abs(QPointF::dotProduct(offset, across));
+                    if (out < -6 || out > 25 || side > 18.5 || !isBlack(board.pixel(x, y))
+                        || squareAt(QPointF(x, y)) == 0)  // the lines are black anyway
+                        continue;
+                    QVERIFY2(inside.contains(x, y),
+                             qPrintable(QStringLiteral("ladder %1 reaches %2,%3 off square %4")
+                                            .arg(foot).arg(x).arg(y).arg(end.square)));
+                }
+        }
     }
 
     void slidePaths_data()
@@ -256,6 +298,22 @@ private slots:
             if (QColor(board.pixel(p)) == tintColour(squareTint(squareAt(path[i]))))
                 QFAIL(qPrintable(QStringLiteral("the body misses the slide at tick %1").arg(i)));
         }
+        // The head is drawn at the head point: the whites of its eyes lie
+        // about it, a few pixels ahead.
+        QPointF eyes;
+        int whites = 0;
+        for (int y = int(headPoint.y()) - 20; y <= int(headPoint.y()) + 20; ++y)
+            for (int x = int(headPoint.x()) - 20; x <= int(headPoint.x()) + 20; ++x) {
+                const QColor c(board.pixel(x, y));
+                if (std::abs(c.red() - 255) <= 2 && std::abs(c.green() - 252) <= 2 && std::abs(c.blue() - 235) <= 3) {
+                    eyes += QPointF(x + 0.5, y + 0.5);
+                    ++whites;
+                }
+            }
+        QVERIFY2(whites >= 8, qPrintable(QString::number(whites)));
+        eyes /= whites;
+        QVERIFY2(QLineF(eyes, headPoint).length() < 7,
+                 qPrintable(QStringLiteral("eyes at %1,%2").arg(eyes.x()).arg(eyes.y())));
     }
 };
 

@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("stray argument") << QStringList{"extra"} << "extra";
         QTest::newRow("odds with place") << QStringList{"--odds", "--place", "0,0"} << "--place";
         QTest::newRow("odds with trace") << QStringList{"--odds", "--trace"} << "--trace";
+        QTest::newRow("speed: 3") << QStringList{"--speed", "3"} << "--speed";
+        QTest::newRow("speed: 0") << QStringList{"--speed", "0"} << "--speed";
     }
 
     void badArgumentsExitWithStatus2()
@@ -88,7 +90,7 @@ private slots:
         const SimRun run = runSim({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
-                                   "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds"})
+                                   "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed"})
             QVERIFY2(run.out.contains(option), option);
     }
 

@@ -274,6 +274,46 @@ private slots:
         QCOMPARE(thrown.value("total").toInt(), dice[0].toInt() + dice[1].toInt());
     }
 
+    // At a faster pace a whole run of games is the same run, each of its
+    // events at its normal time divided by the speed, the summary's times too.
+    void speedDividesEveryTime_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("speed");
+        const QStringList game{"--seed", "7", "--games", "2"};
+        QTest::newRow("fast, one die") << game << 2;
+        QTest::newRow("very fast, one die") << game << 4;
+        QTest::newRow("very fast, two dice, exact finish, four players")
+            << QStringList{"--seed", "11", "--players", "4", "--two-dice", "--exact-finish"} << 4;
+    }
+
+    void speedDividesEveryTime()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, speed);
+        const SimRun normal = runSim(QStringList(arguments) << "--trace");
+        const SimRun paced = runSim(QStringList(arguments) << "--trace" << "--speed" << QString::number(speed));
+        QCOMPARE(paced.exitCode, 0);
+        const QList<QJsonObject> expected = jsonLines(normal.out);
+        const QList<QJsonObject> lines = jsonLines(paced.out);
+        QVERIFY(expected.size() > 100);
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject shifted = lines[i];
+            shifted["t"] = shifted.value("t").toInteger() * speed;
+            QCOMPARE(shifted, expected[i]);
+        }
+
+        const auto summary = [&](const QStringList& extra) {
+            return QJsonDocument::fromJson(runSim(QStringList(arguments) << extra).out).object();
+        };
+        const QJsonObject normalSummary = summary({});
+        const QJsonObject pacedSummary = summary({"--speed", QString::number(speed)});
+        QCOMPARE(pacedSummary.value("virtual_ms_mean").toDouble() * speed,
+                 normalSummary.value("virtual_ms_mean").toDouble());
+        QCOMPARE(pacedSummary.value("wins"), normalSummary.value("wins"));
+    }
+
     // A long run stays consistent: times never go back, every throw is followed
     // by its turn's end, and a game always ends in a win and its announcement.
     void longRunIsConsistent()

@@ -90,6 +90,37 @@ QVector<QPointF> slidePath(const board::Snake& snake)
     return path;
 }
 
+std::array<QLineF, 2> ladderRails(const board::Ladder& ladder)
+{
+    const QLineF centre = climbLine(ladder);
+    const QPointF dir = (centre.p2() - centre.p1()) / centre.length();
+    const QPointF across(-dir.y(), dir.x());
+    // How far an end may reach past its point (negative: stop short) with
+    // both rails, square caps included, a pixel clear of the square's lines.
+    auto reach = [&](QPointF point, QPointF outward, int square) {
+        // The square's pixels as painted (a pixel is its top-left corner's
+        // unit square), a pixel in from the lines.
+        const QRectF inside = QRectF(squareRect(square)).adjusted(1, 1, -1, -1);
+        constexpr double most = 13;
+        for (double overhang = most; overhang > -40; overhang -= 0.5) {
+            const QPointF end = point + outward * (overhang + railWidth / 2);
+            bool fits = true;
+            for (double side : {-1.0, 1.0})
+                for (double edge : {-1.0, 1.0}) {
+                    const QPointF corner = end + across * (side * railGap / 2 + edge * railWidth / 2);
+                    fits = fits && inside.contains(corner);
+                }
+            if (fits)
+                return overhang;
+        }
+        return -40.0;
+    };
+    const QPointF foot = centre.p1() - dir * reach(centre.p1(), -dir, ladder.foot);
+    const QPointF top = centre.p2() + dir * reach(centre.p2(), dir, ladder.top);
+    const QPointF half = across * (railGap / 2);
+    return {QLineF(foot - half, top - half), QLineF(foot + half, top + half)};
+}
+
 namespace {
 
 QVector<QPointF> resample(const QVector<QPointF>& path, double spacing)
@@ -155,7 +186,12 @@ QVector<QPointF> smoothPath(const QVector<QPointF>& path, double spacing, double
 
 QVector<QPointF> snakeCentreline(const board::Snake& snake)
 {
-    return smoothPath(slidePath(snake), 1.0, snakeSmoothingRadius);
+    QVector<QPointF> path = slidePath(snake);
+    // A slide whose first tick jumps (99's puts the token below its resting
+    // place) starts where that tick puts the token: the head is drawn there.
+    if (path.size() > 2 && QLineF(path[0], path[1]).length() > headJump)
+        path.removeFirst();
+    return smoothPath(path, 1.0, snakeSmoothingRadius);
 }
 
 double maxDeviation(const QVector<QPointF>& smooth, const QVector<QPointF>& path)

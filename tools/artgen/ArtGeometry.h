@@ -61,8 +61,18 @@ QVector<QPointF> smoothPath(const QVector<QPointF>& path, double spacing, double
 
 // How a snake's drawn body follows its slide: the path smoothed enough to
 // turn its corners into curves yet within about 4 pixels of it.
+// The body starts at the head point: the resting place of the head square,
+// or where the first tick puts the token if it jumps further than this.
 constexpr double snakeSmoothingRadius = 20;
+constexpr double headJump = 8;
 QVector<QPointF> snakeCentreline(const board::Snake& snake);
+
+// The two rails of a drawn ladder, each from its foot end to its top end.
+// They reach a little beyond the climb line's ends where the end squares
+// leave room, and stop short where a rail would leave its end square.
+constexpr double railGap = 30;    // centre to centre
+constexpr double railWidth = 5;
+std::array<QLineF, 2> ladderRails(const board::Ladder& ladder);
 
 // Greatest distance of any point of `smooth` from the polyline `path`.
 double maxDeviation(const QVector<QPointF>& smooth, const QVector<QPointF>& path);

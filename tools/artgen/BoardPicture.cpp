@@ -120,29 +120,44 @@ bool artCovers(const QImage& art, const QRectF& box, int scale)
     return false;
 }
 
+// Widening strokes laid on one another, each faint, on a layer of their
+// own so the glow is as strong everywhere however the strokes overlap.
+void paintGlow(QPainter& p, const QPainterPath& text, int scale)
+{
+    QImage glow(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
+    glow.fill(Qt::transparent);
+    {
+        QPainter g(&glow);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.scale(scale, scale);
+        g.setBrush(Qt::NoBrush);
+        for (double width : {5.0, 3.8, 2.6, 1.6}) {
+            g.setPen(QPen(QColor(255, 255, 255, 80), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            g.drawPath(text);
+        }
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, glow);
+    p.restore();
+}
+
 void drawLadder(QPainter& p, const board::Ladder& ladder)
 {
-    const QLineF centre = climbLine(ladder);
-    const QPointF along = centre.p2() - centre.p1();
-    const QPointF dir = along / centre.length();
-    const QPointF across(-dir.y(), dir.x());
-    constexpr double overhang = 13;   // beyond the foot and top points
-    constexpr double halfGap = 15;    // rail centre to ladder centre
-    constexpr double railWidth = 5;
-    const QPointF a = centre.p1() - dir * overhang;
-    const QPointF b = centre.p2() + dir * overhang;
-    const double length = centre.length() + 2 * overhang;
+    const auto [left, right] = ladderRails(ladder);
+    const double length = left.length();
+    const QPointF dir = (left.p2() - left.p1()) / length;
     const int rungs = std::max(2, int(std::lround(length / 19)));
 
     auto draw = [&](const QColor& colour, QPointF shift) {
         p.setPen(QPen(colour, 3.2, Qt::SolidLine, Qt::FlatCap));
         for (int i = 0; i < rungs; ++i) {
-            const QPointF at = a + dir * ((i + 0.5) * length / rungs) + shift;
-            p.drawLine(at - across * halfGap, at + across * halfGap);
+            const QPointF along = dir * ((i + 0.5) * length / rungs) + shift;
+            p.drawLine(left.p1() + along, right.p1() + along);
         }
         p.setPen(QPen(colour, railWidth, Qt::SolidLine, Qt::SquareCap));
-        for (double side : {-1.0, 1.0})
-            p.drawLine(a + across * (side * halfGap) + shift, b + across * (side * halfGap) + shift);
+        for (const QLineF& rail : {left, right})
+            p.drawLine(rail.translated(shift));
     };
     draw(QColor(0, 0, 0, 70), QPointF(2.5, 3));
     draw(Qt::black, QPointF());
@@ -209,18 +224,16 @@ QImage paintBoard(int scale)
     p.restore();
 
     // Numbers sit where the art leaves room; where it still comes close, a
-    // rim of the square's colour keeps the digits readable.
+    // soft light glow round the strokes, fading out from the digits, lifts
+    // them off the art without a hard edge of its own.
     const QFont numberFont = fontWithInkHeight(QStringLiteral("0123456789"), digitHeight);
     const QFont labelFont = fontWithInkHeight(QStringLiteral("BFMP"), capHeight, QFont::SemiCondensed);
     for (int s = 1; s <= board::squareCount; ++s) {
         for (const QPainterPath& text : {numberPath(s, numberFont), labelPath(s, labelFont)}) {
             if (text.isEmpty())
                 continue;
-            if (artCovers(art, text.boundingRect(), scale)) {
-                p.setPen(QPen(tintColour(squareTint(s)), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                p.setBrush(Qt::NoBrush);
-                p.drawPath(text);
-            }
+            if (artCovers(art, text.boundingRect(), scale))
+                paintGlow(p, text, scale);
             p.fillPath(text, Qt::black);
         }
     }

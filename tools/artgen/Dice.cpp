@@ -12,7 +12,10 @@ namespace climbfall::art {
 
 namespace {
 
-constexpr double restEdge = 62;  // the face's width at rest, in pixels
+// The face's width, the same in every frame: a die rolling over its edges
+// about a screen axis is at most the square root of two edges across, which
+// this keeps inside the picture.
+constexpr double edge = 52;
 constexpr int faceImageSize = 256;
 
 struct Vec {
@@ -120,13 +123,14 @@ const QImage& facePictureCached(int value)
     return cache[value];
 }
 
-// The die turned by `turn`, drawn with a face `edge` pixels wide. Views
-// along -z; y points up, so screen y is flipped.
-QImage renderDie(const Mat& turn, double edge)
+// The die turned by `turn`, `scale` device pixels to a pixel. Views along
+// -z; y points up, so screen y is flipped.
+QImage renderDie(const Mat& turn, int scale)
 {
-    QImage image(dieSize, dieSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(dieSize * scale, dieSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre(dieSize / 2.0, dieSize / 2.0);
@@ -152,7 +156,7 @@ QImage renderDie(const Mat& turn, double edge)
                                     quad, map))
             continue;
         p.save();
-        p.setTransform(map);
+        p.setTransform(map, true);
         p.drawImage(0, 0, facePictureCached(face.value));
         // Faces turned from the light are darker; the front at rest is not.
         const double shade = std::clamp(1 - (frontLight - dot(n, light)) * 0.55, 0.45, 1.0);
@@ -166,64 +170,90 @@ QImage renderDie(const Mat& turn, double edge)
     return image;
 }
 
-// How wide the turned unit cube looks, in edges.
-double extent(const Mat& turn)
+// A roll over one edge: a quarter turn about the screen's x or y axis.
+struct Roll {
+    bool aboutX;
+    int sign;
+    Mat turn(double angle) const { return aboutX ? rotX(sign * angle) : rotY(sign * angle); }
+};
+
+// The face turned towards the viewer.
+int frontFace(const Mat& turn)
 {
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (int i = 0; i < 8; ++i) {
-        const Vec v = turn * Vec{i & 1 ? 0.5 : -0.5, i & 2 ? 0.5 : -0.5, i & 4 ? 0.5 : -0.5};
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
-    return std::max(maxX - minX, maxY - minY);
+    for (const Face& face : faces)
+        if ((turn * face.normal).z > 0.5)
+            return face.value;
+    return 0;
 }
+
+// How far the last roll has lifted the thrown face when the tumble ends:
+// seen that steeply it is a dark sliver, and the die tips onto it only as
+// it comes to rest.
+constexpr double lastLift = 18 * M_PI / 180;
 
 }  // namespace
 
-QImage restingDie()
+QImage restingDie(int scale)
 {
-    return renderDie(restingTurn(6), restEdge);
+    return renderDie(restingTurn(6), scale);
 }
 
-QList<QImage> tumblingDie(int face, QList<int>& delays)
+QList<QImage> tumblingDie(int face, QList<int>& delays, int scale)
 {
-    constexpr int steps = 26;  // tumbling frames between the two resting ones
-    constexpr int frameMs = 60;
-    const Mat rest = restingTurn(face);
-    // Each face tumbles a little differently, but every spin is a whole
-    // number of turns, so the die comes to rest where it started.
-    const double turnsX = 2 + (face % 2);
-    const double turnsY = 1 + (face % 3 == 0);
-    const double turnsZ = face % 2 ? 1 : -1;
-
-    std::vector<Mat> turns;
-    std::vector<double> edges;
-    for (int k = 0; k <= steps; ++k) {
-        const double t = double(k) / steps;
-        const double left = std::pow(1 - t, 2.2);  // fast first, settling at the end
-        const Mat spin = rotX(2 * M_PI * turnsX * left) * rotY(2 * M_PI * turnsY * left)
-                         * rotZ(2 * M_PI * turnsZ * left);
-        const Mat turn = spin * rest;
-        turns.push_back(turn);
-        edges.push_back(std::min(restEdge, (dieSize - 3) / extent(turn)));
+    // Worked back from the resting turn: each roll before it must leave
+    // some other face in front, so the thrown face turns up only in the
+    // last roll. Each face rolls a little differently.
+    constexpr int rollCount = 9;
+    std::vector<Roll> rolls(rollCount);
+    std::vector<Mat> before(rollCount);  // the turn each roll starts from
+    Mat turn = restingTurn(face);
+    for (int k = rollCount - 1; k >= 0; --k) {
+        const bool aboutX = (k + face) % 2 == 0;
+        const int sign = (k * 5 + face) % 3 == 0 ? -1 : 1;
+        for (const Roll roll : {Roll{aboutX, sign}, Roll{aboutX, -sign}, Roll{!aboutX, sign}}) {
+            const Mat from = roll.turn(-M_PI / 2) * turn;
+            if (frontFace(from) != face) {
+                rolls[size_t(k)] = roll;
+                before[size_t(k)] = from;
+                break;
+            }
+        }
+        turn = before[size_t(k)];
     }
-    // No size jumps from frame to frame.
-    std::vector<double> smooth = edges;
-    for (int k = 1; k < steps; ++k)
-        smooth[k] = std::min({edges[k - 1], edges[k], edges[k + 1]});
+
+    // Fast at first, slowing to a stop: the angle rolled so far follows an
+    // ease-out over the tumble's time, and the frames grow longer as the
+    // motion slows.
+    constexpr int tumbleMs = 3350;
+    const double total = (rollCount - 1) * M_PI / 2 + lastLift;
+    QList<int> tumbleDelays;
+    for (int sum = 0; sum < tumbleMs;) {
+        const double t = double(sum) / tumbleMs;
+        const int delay = 10 * int(std::lround(5 + 5 * t * t));
+        tumbleDelays << delay;
+        sum += delay;
+    }
+
+    int lastStart = -tumbleDelays.back();
+    for (int delay : tumbleDelays)
+        lastStart += delay;
 
     QList<QImage> frames;
     delays.clear();
-    frames << renderDie(rest, restEdge);
-    delays << 100;
-    for (int k = 1; k < steps; ++k) {
-        frames << renderDie(turns[k], smooth[k]);
-        delays << frameMs;
+    // The face at rest first: the player shows the first frame once the
+    // animation is over, and here only for its shortest time.
+    frames << renderDie(restingTurn(face), scale);
+    delays << 50;
+    int elapsed = 0;
+    for (int k = 0; k < tumbleDelays.size(); ++k) {
+        const double t = double(elapsed) / lastStart;
+        const double rolled = total * (1 - std::pow(1 - t, 2));
+        const int roll = std::min(rollCount - 1, int(rolled / (M_PI / 2)));
+        const double angle = rolled - roll * M_PI / 2;
+        frames << renderDie(rolls[size_t(roll)].turn(angle) * before[size_t(roll)], scale);
+        delays << tumbleDelays[k];
+        elapsed += tumbleDelays[k];
     }
-    frames << renderDie(rest, restEdge);
-    delays << 200;
     return frames;
 }
 

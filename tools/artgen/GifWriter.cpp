@@ -66,10 +66,9 @@ bool writeAnimatedGif(const QString& path, const QList<QImage>& frames, const QL
     ColorMapObject* map = GifMakeMapObject(256, palette.colours);
     EGifSetGifVersion(gif, true);
     ok = ok && EGifPutScreenDesc(gif, width, height, 8, transparentIndex, map) == GIF_OK;
-    // A loop count of 1: the frames run twice. The game's player, like most,
+    // A loop count of 1: the game's player runs the frames once in all. It
     // loops for ever when a file gives no count, and a die still tumbling
-    // while the token walks looks wrong; two runs last about as long as the
-    // wait before the first step.
+    // while the token walks looks wrong.
     static const GifByteType netscape[] = "NETSCAPE2.0";
     static const GifByteType repeatOnce[] = {1, 1, 0};
     ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK

@@ -14,17 +14,6 @@ namespace climbfall::art {
 
 namespace {
 
-void paintDisc(QPainter& p, QPointF centre, double radius, const QColor& colour)
-{
-    QRadialGradient shine(centre + QPointF(-radius * 0.4, -radius * 0.45), radius * 1.5);
-    shine.setColorAt(0, colour.lighter(150));
-    shine.setColorAt(0.55, colour);
-    shine.setColorAt(1, colour.darker(150));
-    p.setPen(QPen(QColor(20, 20, 20), radius * 0.13));
-    p.setBrush(shine);
-    p.drawEllipse(centre, radius, radius);
-}
-
 // Samples a cubic Bezier chain into a dense polyline for the snake painter.
 QVector<QPointF> densePath(const QPainterPath& path)
 {
@@ -44,14 +33,30 @@ QImage sharedSquareIcon(const QColor& colour, int size)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Measured in the token's 33 pixels: the icon lies on the two tokens of
+    // the square, so what it leaves clear shows the second token itself, in
+    // its own colour, down and to the right of the player's, which sits
+    // over it up and to the left, a little smaller so both fit a token's
+    // place. The rims and the shadow are those the program gives a token.
     p.scale(size / 32.0, size / 32.0);
-    // A second token peeks out from behind the player's own.
-    paintDisc(p, QPointF(20.5, 11.5), 9.6, QColor(235, 235, 235));
-    paintDisc(p, QPointF(13, 18.5), 11.6, colour);
-    // A small white "2" ring marks the sharing.
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(13, 18.5), 6.2, 6.2);
+    const QPointF centre(13.4, 13.4);
+    const double radius = 11.2;
+    QRadialGradient shadow(centre + QPointF(1.4, 1.9), radius + 3);
+    shadow.setColorAt(0, QColor(0, 0, 0, 130));
+    shadow.setColorAt((radius - 1) / (radius + 3), QColor(0, 0, 0, 110));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(centre + QPointF(1.4, 1.9), radius + 3, radius + 3);
+    p.setBrush(QColor(255, 255, 255, 240));
+    p.drawEllipse(centre, radius + 2.1, radius + 2.1);
+    QRadialGradient shine(centre + QPointF(-radius * 0.4, -radius * 0.45), radius * 1.6);
+    shine.setColorAt(0, colour.lighter(135));
+    shine.setColorAt(0.5, colour);
+    shine.setColorAt(1, colour.darker(135));
+    p.setPen(QPen(QColor(16, 16, 16), 1.6));
+    p.setBrush(shine);
+    p.drawEllipse(centre, radius, radius);
     return image;
 }
 

@@ -44,12 +44,14 @@ QVector<Sample> samplesOf(const QVector<QPointF>& line, double halfWidth)
         out[i] = {line[i], t, QPointF(t.y(), -t.x()), s, 0};
     }
     const double total = std::max(1.0, s);
-    // Full width behind the neck, then a long taper to a fine tail.
+    // Full width behind the neck, then a long taper that narrows ever
+    // faster to a point: a tail, not a stick.
     const double taperFrom = std::max(total * 0.4, std::min(total * 0.7, halfWidth * 5));
     for (Sample& sample : out) {
         const double neck = 0.74 + 0.26 * smoothstep((sample.s - halfWidth) / (halfWidth * 2.2));
-        const double taper = 1 - 0.86 * smoothstep((sample.s - taperFrom) / (total - taperFrom));
-        sample.hw = std::max(1.3, halfWidth * neck * taper);
+        const double along = std::clamp((sample.s - taperFrom) / (total - taperFrom), 0.0, 1.0);
+        const double taper = 1 - std::pow(along, 2.2);
+        sample.hw = std::max(0.25, halfWidth * neck * taper);
     }
     return out;
 }
@@ -86,7 +88,9 @@ void strokeBody(QPainter& p, const QVector<Sample>& samples, const QColor& colou
             continue;
         const QPointF oa = offset ? offset(a) : QPointF();
         const QPointF ob = offset ? offset(b) : QPointF();
-        p.setPen(QPen(colour, 2 * a.hw * widthFactor + 2 * extra, Qt::SolidLine, Qt::RoundCap));
+        // An outline thins out with the tip it goes round.
+        const double around = extra * std::min(1.0, a.hw / 2.5);
+        p.setPen(QPen(colour, 2 * a.hw * widthFactor + 2 * around, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a.p + oa, b.p + ob);
     }
 }
@@ -109,6 +113,19 @@ QPainterPath headShape(double w)
     head.cubicTo(1.0 * w, -1.48 * w, 1.9 * w, -0.8 * w, 1.9 * w, 0);
     head.closeSubpath();
     return head;
+}
+
+// A straight tail runs on a little past the centreline's end, so the end
+// point lies on the body and only the fine tip goes beyond it.
+QVector<QPointF> withTailTip(const QVector<QPointF>& centreline, double halfWidth)
+{
+    QVector<QPointF> out = centreline;
+    if (centreline.size() < 8)
+        return out;
+    const QPointF dir = unit(centreline.back() - centreline[centreline.size() - 8]);
+    for (int i = 1; i <= int(std::lround(halfWidth * 1.6)); ++i)
+        out.append(centreline.back() + dir * i);
+    return out;
 }
 
 }  // namespace
@@ -145,7 +162,7 @@ void paintSnake(QPainter& painter, const QVector<QPointF>& centreline, const Sna
         return;
     const double w = style.halfWidth;
     const QVector<QPointF> line =
-        style.curl ? withTailCurl(centreline, curlToward, std::max(5.0, w * 1.05)) : centreline;
+        style.curl ? withTailCurl(centreline, curlToward, std::max(5.0, w * 1.05)) : withTailTip(centreline, w);
     const QVector<Sample> samples = samplesOf(line, w);
     const double total = samples.back().s;
 

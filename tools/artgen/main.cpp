@@ -69,18 +69,25 @@ int main(int argc, char** argv)
     save(art::paintBoard(1), images + QStringLiteral("/Board.png"));
     save(art::paintBoard(2), images + QStringLiteral("/Board@2x.png"));
 
-    save(art::restingDie(), images + QStringLiteral("/DiceStop.png"));
-    for (int face = 1; face <= 6; ++face) {
-        QList<int> delays;
-        const QList<QImage> frames = art::tumblingDie(face, delays);
-        const QString path = images + QStringLiteral("/Dice%1.gif").arg(face);
-        // The dice are shown on the light grey side panel.
-        check(art::writeAnimatedGif(path, frames, delays, QColor(192, 192, 192)), path);
+    // The dice at both scales, as the board, for screens of more than one
+    // device pixel per pixel.
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        save(art::restingDie(scale), images + QStringLiteral("/DiceStop%1.png").arg(suffix));
+        for (int face = 1; face <= 6; ++face) {
+            QList<int> delays;
+            const QList<QImage> frames = art::tumblingDie(face, delays, scale);
+            const QString path = images + QStringLiteral("/Dice%1%2.gif").arg(face).arg(suffix);
+            // The dice are shown on the light grey side panel.
+            check(art::writeAnimatedGif(path, frames, delays, QColor(192, 192, 192)), path);
+        }
     }
 
     for (int i = 0; i < 6; ++i) {
         const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(i + 1);
-        check(art::writeIco(path, {art::sharedSquareIcon(playerColours[i], 32)}), path);
+        // The 64-pixel picture is for screens of two device pixels per pixel.
+        check(art::writeIco(path, {art::sharedSquareIcon(playerColours[i], 32), art::sharedSquareIcon(playerColours[i], 64)}),
+              path);
     }
 
     save(art::programIcon(256), images + QStringLiteral("/Climbfall.png"));

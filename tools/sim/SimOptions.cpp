@@ -94,6 +94,12 @@ SimOptions read(const QCommandLineParser& parser)
         o.maxThrows = wholeNumber("max-throws", parser.value("max-throws"), 1, 1'000'000'000'000LL);
     if (parser.isSet("games"))
         o.games = wholeNumber("games", parser.value("games"), 1, 1'000'000'000LL);
+    if (parser.isSet("speed")) {
+        const QString speed = parser.value("speed");
+        if (speed != "1" && speed != "2" && speed != "4")
+            throw Failure{QStringLiteral("--speed needs 1, 2 or 4, not \"%1\"").arg(speed)};
+        o.speed = speed.toInt();
+    }
     o.trace = parser.isSet("trace");
     o.odds = parser.isSet("odds");
     // The odds are worked out for tokens that begin on the waiting place,
@@ -135,6 +141,10 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "Play N games in a row (after a win: close the winner's box as soon as it shows, which runs \"Stop\", "
          "and press \"Start\" again at once); default 1; a single game ends at its announcement.",
          "N"},
+        {"speed",
+         "The game's pace: 1 (normal, default), 2 (fast) or 4 (very fast). Every time of the run, in the trace "
+         "and the summary, is its normal time divided by this; the moves are the same.",
+         "K"},
         {"trace", "Print the events of the run as JSON Lines on standard output."},
         {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON."},
     });

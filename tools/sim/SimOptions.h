@@ -22,6 +22,7 @@ struct SimOptions {
     long long games = 1;
     bool trace = false;
     bool odds = false;
+    int speed = 1;  // the game's pace: every time of the run divided by it
 
     int players() const { return static_cast<int>(names.size()); }
 };

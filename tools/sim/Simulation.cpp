@@ -11,7 +11,7 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
     random.push(options.rolls);
     GamePort* port = this;
     if (traceOut) {
-        tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return engine->now(); });
+        tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return shownTime(); });
         port = tracer.get();
     }
     engine = std::make_unique<Game>(*port, random);
@@ -36,7 +36,7 @@ void Simulation::pressStart()
 {
     Game& g = *engine;
     g.start();
-    current = GameRecord{.opener = g.currentPlayer, .start = g.now()};
+    current = GameRecord{.opener = g.currentPlayer, .start = shownTime()};
     if (options.place.empty())
         return;
     for (int p = 1; p <= g.playerCount; ++p) {
@@ -75,7 +75,7 @@ RunResult Simulation::run()
         if (announced) {
             announced = false;
             current.winner = g.currentPlayer;
-            current.end = g.now();
+            current.end = shownTime();
             const bool again = moreGamesFollow();
             result.games.push_back(current);
             if (!again)
@@ -96,7 +96,7 @@ RunResult Simulation::run()
             break;  // nothing left to happen: cannot occur while a game runs
         clock.advanceTo(next);
     }
-    result.end = g.now();
+    result.end = shownTime();
     return result;
 }
 

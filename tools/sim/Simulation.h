@@ -47,6 +47,8 @@ private:
     void showWinner(const std::string&) override;
 
     void pressStart();
+    // The time the run shows: the game's own time at the chosen pace.
+    Millis shownTime() const { return engine->now() / options.speed; }
     bool moreGamesFollow() const;
 
     SimOptions options;

@@ -1,0 +1,100 @@
+#include "OptionsMenu.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ColourForIndex.h"
+#include "Disc.h"
+
+namespace {
+
+QString colourName(int index)
+{
+    static const char* const names[] = {"", QT_TR_NOOP("Red"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Magenta"),
+                                        QT_TR_NOOP("Yellow"), QT_TR_NOOP("Cyan"), QT_TR_NOOP("Green")};
+    return QCoreApplication::translate("ComputerPlayersDialog", names[index]);
+}
+
+QString speedCaption(int speed)
+{
+    switch (speed) {
+    case 2: return QCoreApplication::translate("OptionsMenu", "Fast");
+    case 4: return QCoreApplication::translate("OptionsMenu", "Very fast");
+    default: return QCoreApplication::translate("OptionsMenu", "Normal");
+    }
+}
+
+}  // namespace
+
+ComputerPlayersDialog::ComputerPlayersDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ComputerPlayers"));
+    setWindowTitle(tr("Computer players"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("The computer plays the colours ticked here:"), this));
+    for (int c = 1; c <= 6; ++c) {
+        auto* row = new QHBoxLayout;
+        auto* disc = new Disc(this);
+        disc->setFillColor(ColourForIndex(c));
+        disc->setFixedSize(20, 20);
+        boxes[c] = new QCheckBox(colourName(c), this);
+        boxes[c]->setObjectName(QStringLiteral("Computer_%1").arg(c));
+        row->addWidget(disc);
+        row->addWidget(boxes[c], 1);
+        layout->addLayout(row);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void ComputerPlayersDialog::setSeats(const std::array<bool, 7>& seats)
+{
+    for (int c = 1; c <= 6; ++c)
+        boxes[c]->setChecked(seats[c]);
+}
+
+std::array<bool, 7> ComputerPlayersDialog::seats() const
+{
+    std::array<bool, 7> seats{};
+    for (int c = 1; c <= 6; ++c)
+        seats[c] = boxes[c]->isChecked();
+    return seats;
+}
+
+OptionsMenu::OptionsMenu(UserOptions& options, QWidget* parent)
+    : QMenu(tr("Options"), parent), options(options), dialog(new ComputerPlayersDialog(parent))
+{
+    setObjectName(QStringLiteral("mnuGameOptions"));
+    QMenu* speed = addMenu(tr("Speed"));
+    speed->setObjectName(QStringLiteral("mnuSpeed"));
+    auto* group = new QActionGroup(this);
+    for (int k : UserOptions::speeds) {
+        QAction* action = speed->addAction(speedCaption(k));
+        action->setObjectName(QStringLiteral("mnuSpeed%1").arg(k));
+        action->setCheckable(true);
+        action->setChecked(k == options.speed());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, k] {
+            this->options.setSpeed(k);
+            emit speedChosen(k);
+        });
+    }
+
+    QAction* computer = addAction(tr("Computer players…"));
+    computer->setObjectName(QStringLiteral("mnuComputerPlayers"));
+    connect(computer, &QAction::triggered, this, [this] {
+        dialog->setSeats(this->options.computerSeats());
+        dialog->open();
+    });
+    connect(dialog, &QDialog::accepted, this, [this] {
+        this->options.setComputerSeats(dialog->seats());
+        emit seatsChosen();
+    });
+}

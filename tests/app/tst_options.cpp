@@ -1,0 +1,353 @@
+// The "Options" menu: the pace, the seats the computer plays (with its
+// demonstration of games that play themselves), the names remembered from
+// earlier runs and the desktop's shortcuts; every choice kept in the user's
+// configuration file.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include "AppFixture.h"
+#include "ComputerPlayers.h"
+#include "OptionsMenu.h"
+#include "SnakeOptions.h"
+#include "UserOptions.h"
+
+using climbfall::Millis;
+
+namespace {
+
+QString configFile()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"),
+                     QStringLiteral("Climbfall"))
+        .fileName();
+}
+
+std::array<bool, 7> seats(std::initializer_list<int> colours)
+{
+    std::array<bool, 7> chosen{};
+    for (int c : colours)
+        chosen[c] = true;
+    return chosen;
+}
+
+// A main window whose first settings dialog was answered with `names`
+// (colours 1, 2, ... in turn) and whose "Start" was pressed.
+void startGame(MainWindowFixture& f, const QStringList& names)
+{
+    f.window->show();
+    f.window->armTimer1();
+    QTRY_VERIFY(f.options && f.options->isVisible());
+    f.options->type(names);
+    f.options->ok();
+    f.control<QPushButton>("Command1")->click();
+}
+
+QString banner(MainWindowFixture& f)
+{
+    return f.control<QLabel>("Label3")->text();
+}
+
+}  // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QFile::remove(configFile()); }
+
+    void damagedConfigurationGivesDefaults_data();
+    void damagedConfigurationGivesDefaults();
+    void choicesSurviveARestart();
+
+    void computerThrowsAfterAPause_data();
+    void computerThrowsAfterAPause();
+    void stopAndStartRestartTheComputersPause();
+    void computerSeatChosenDuringItsTurnPlays();
+    void demonstrationPlaysGameAfterGameUntilStop();
+
+    void namesAreRememberedMostRecentFirst();
+    void typingThroughTheListKeepsTheNameRules();
+    void computerSeatsAreOfferedAName();
+
+    void desktopShortcuts();
+};
+
+void TestOptions::damagedConfigurationGivesDefaults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13[[[=\n\xfe=\x01", 12);
+    QTest::newRow("unknown speed") << QByteArray("[pace]\nspeed=3\n");
+    QTest::newRow("speed not a number") << QByteArray("[pace]\nspeed=@Variant(\\0\\0\\0\\x7f)\n");
+    QTest::newRow("colours out of range") << QByteArray("[computer]\ncolours=\"0,7,-1,x\"\n");
+    QTest::newRow("names unusable") << QByteArray("[names]\nremembered=\"   \", \"\\x1b\", \"" + QByteArray(40, 'x')
+                                                  + "\"\n");
+}
+
+void TestOptions::damagedConfigurationGivesDefaults()
+{
+    QFETCH(QByteArray, content);
+    if (!content.isNull()) {
+        QFile file(configFile());
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    MainWindowFixture f;
+    UserOptions& options = f.window->userOptions();
+    QCOMPARE(options.speed(), 1);
+    QCOMPARE(f.window->driver().speed(), 1);
+    QCOMPARE(options.computerSeats(), seats({}));
+    QCOMPARE(options.rememberedNames(), QStringList());
+    QVERIFY(f.window->findChild<QAction*>(QStringLiteral("mnuSpeed1"))->isChecked());
+
+    // Choosing anew repairs what it touches.
+    options.setSpeed(2);
+    QCOMPARE(UserOptions().speed(), 2);
+}
+
+void TestOptions::choicesSurviveARestart()
+{
+    {
+        MainWindowFixture f(false);
+        f.window->findChild<QAction*>(QStringLiteral("mnuSpeed4"))->trigger();
+        QCOMPARE(f.window->driver().speed(), 4);
+        f.window->findChild<QAction*>(QStringLiteral("mnuComputerPlayers"))->trigger();
+        auto* dialog = f.window->findChild<ComputerPlayersDialog*>();
+        QTRY_VERIFY(dialog->isVisible());
+        dialog->findChild<QCheckBox*>(QStringLiteral("Computer_3"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("Computer_6"))->setChecked(true);
+        dialog->accept();
+    }
+    MainWindowFixture f(false);
+    QCOMPARE(f.window->driver().speed(), 4);
+    QVERIFY(f.window->findChild<QAction*>(QStringLiteral("mnuSpeed4"))->isChecked());
+    QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("mnuSpeed1"))->isChecked());
+    QCOMPARE(f.window->userOptions().computerSeats(), seats({3, 6}));
+    // The dialog shows the seats in force each time it opens.
+    f.window->findChild<QAction*>(QStringLiteral("mnuComputerPlayers"))->trigger();
+    auto* dialog = f.window->findChild<ComputerPlayersDialog*>();
+    QCOMPARE(dialog->seats(), seats({3, 6}));
+}
+
+void TestOptions::computerThrowsAfterAPause_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("normal") << 1;
+    QTest::newRow("fast") << 2;
+    QTest::newRow("very fast") << 4;
+}
+
+void TestOptions::computerThrowsAfterAPause()
+{
+    QFETCH(int, speed);
+    UserOptions().setSpeed(speed);
+    UserOptions().setComputerSeats(seats({1}));
+    MainWindowFixture f;
+    startGame(f, {"Hal", "Bob"});
+    auto* comDice = f.control<QPushButton>("ComDice");
+    QVERIFY(comDice->isEnabled());
+    QCOMPARE(banner(f), QStringLiteral("Hal's turn. (computer)"));
+
+    const Millis pause = ComputerPlayers::thinkingMs / speed;
+    f.advance(pause - 1);
+    QVERIFY(comDice->isEnabled());
+    f.advance(1);
+    QVERIFY(!comDice->isEnabled());  // thrown
+
+    // Bob's seat is a person's: the computer leaves his turn alone.
+    for (int i = 0; i < 20000 && f.window->game.scene.banner.player != 2; ++i)
+        f.advance(5);
+    QCOMPARE(f.window->game.scene.banner.player, 2);
+    QCOMPARE(banner(f), QStringLiteral("Bob's turn."));
+    f.advance(60000);
+    QVERIFY(comDice->isEnabled());
+}
+
+void TestOptions::stopAndStartRestartTheComputersPause()
+{
+    UserOptions().setComputerSeats(seats({1}));
+    MainWindowFixture f;
+    startGame(f, {"Hal", "Bob"});
+    f.advance(1000);
+    f.control<QPushButton>("Command2")->click();  // "Stop"
+    f.advance(100);
+    f.control<QPushButton>("Command1")->click();  // "Start": player 2 opens
+    auto* comDice = f.control<QPushButton>("ComDice");
+    f.advance(3000);
+    QVERIFY(comDice->isEnabled());  // Bob is not the computer's
+    QCOMPARE(f.window->game.currentPlayer, 2);
+
+    f.control<QPushButton>("Command2")->click();
+    f.control<QPushButton>("Command1")->click();  // Hal's turn again
+    f.advance(ComputerPlayers::thinkingMs - 1);
+    QVERIFY(comDice->isEnabled());
+    f.advance(1);
+    QVERIFY(!comDice->isEnabled());
+}
+
+void TestOptions::computerSeatChosenDuringItsTurnPlays()
+{
+    MainWindowFixture f;
+    startGame(f, {"Ann", "Bob"});
+    auto* comDice = f.control<QPushButton>("ComDice");
+    f.advance(10000);
+    QVERIFY(comDice->isEnabled());
+    f.window->findChild<QAction*>(QStringLiteral("mnuComputerPlayers"))->trigger();
+    auto* dialog = f.window->findChild<ComputerPlayersDialog*>();
+    dialog->setSeats(seats({1}));
+    dialog->accept();
+    QCOMPARE(banner(f), QStringLiteral("Ann's turn. (computer)"));
+    f.advance(ComputerPlayers::thinkingMs);
+    QVERIFY(!comDice->isEnabled());
+}
+
+void TestOptions::demonstrationPlaysGameAfterGameUntilStop()
+{
+    UserOptions().setSpeed(4);
+    UserOptions().setComputerSeats(seats({1, 2, 3, 4}));
+    MainWindowFixture f;
+    startGame(f, {"A", "B", "C", "D"});
+    auto* winGame = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
+    const auto& scene = f.window->game.scene;
+
+    for (int game = 0; game < 2; ++game) {
+        Millis waited = 0;
+        while (!winGame->isVisible() && waited < 3'600'000) {
+            f.advance(5);
+            waited += 5;
+        }
+        QVERIFY2(winGame->isVisible(), "no winner within an hour of play");
+        f.advance(ComputerPlayers::winnerShownMs / 4 - 5);
+        QVERIFY(winGame->isVisible());
+        f.advance(5);
+        QVERIFY(!winGame->isVisible());
+        // A new game, every token back on the waiting place.
+        QVERIFY(scene.stopVisible);
+        QVERIFY(!scene.startEnabled);
+        for (int p = 1; p <= 4; ++p)
+            QCOMPARE(f.window->game.playerSquare[p], 0);
+    }
+
+    f.control<QPushButton>("Command2")->click();
+    f.advance(600000);
+    QVERIFY(!scene.stopVisible);
+    QVERIFY(scene.startEnabled);
+    QVERIFY(!winGame->isVisible());
+}
+
+void TestOptions::namesAreRememberedMostRecentFirst()
+{
+    UserOptions().rememberNames({"Zoe", "Yan"});
+    for (const QStringList& typed : {QStringList{"Ann", "Bob"}, QStringList{"Cid", "Ann"}}) {
+        MainWindowFixture f(false);
+        f.window->show();
+        f.window->armTimer1();
+        auto* dialog = f.window->findChild<SnakeOptions*>();
+        QTRY_VERIFY(dialog->isVisible());
+        // The first dialog still opens empty.
+        for (int s = 0; s < 6; ++s)
+            QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_%1").arg(s))->text().isEmpty());
+        for (int s = 0; s < typed.size(); ++s) {
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_%1").arg(s));
+            box->setText(typed[s]);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+    QCOMPARE(UserOptions().rememberedNames(), (QStringList{"Cid", "Ann", "Bob", "Zoe", "Yan"}));
+
+    MainWindowFixture f(false);
+    auto* box = f.window->findChild<SnakeOptions*>()->findChild<QLineEdit*>(QStringLiteral("TextBox_4"));
+    QVERIFY(box->completer());
+    QCOMPARE(box->completer()->caseSensitivity(), Qt::CaseInsensitive);
+    box->completer()->setCompletionPrefix(QStringLiteral("a"));
+    QCOMPARE(box->completer()->currentCompletion(), QStringLiteral("Ann"));
+}
+
+void TestOptions::typingThroughTheListKeepsTheNameRules()
+{
+    UserOptions().rememberNames({"Anna Maria", "Bob"});
+    MainWindowFixture f(false);
+    f.window->show();
+    f.window->armTimer1();
+    auto* dialog = f.window->findChild<SnakeOptions*>();
+    QTRY_VERIFY(dialog->isVisible());
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0"));
+    auto* next = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1"));
+    box->setFocus();
+    // While the list is up the keys reach it first: capitals still come at
+    // the start of each word, and the name stays as typed.
+    QAbstractItemView* list = box->completer()->popup();
+    QTest::keyClicks(box, QStringLiteral("a"));
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClicks(list, QStringLiteral("nna m"));
+    QCOMPARE(box->text(), QStringLiteral("Anna M"));
+    // Enter with nothing picked moves on to the next box, as it always does.
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("Anna M"));
+    QTRY_VERIFY(next->hasFocus());
+}
+
+void TestOptions::computerSeatsAreOfferedAName()
+{
+    UserOptions().setComputerSeats(seats({2, 5}));
+    MainWindowFixture f(false);
+    f.window->show();
+    f.window->armTimer1();
+    auto* dialog = f.window->findChild<SnakeOptions*>();
+    QTRY_VERIFY(dialog->isVisible());
+    QStringList shown;
+    for (int s = 0; s < 6; ++s)
+        shown << dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_%1").arg(s))->text();
+    QCOMPARE(shown, (QStringList{"", "Computer", "", "", "Computer", ""}));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(ok->isEnabled());
+    dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0"))->setText(QStringLiteral("Ann"));
+    ok->click();
+    QCOMPARE(f.window->game.playerCount, 3);
+    // The computer's name is not one a person typed.
+    QCOMPARE(UserOptions().rememberedNames(), QStringList{"Ann"});
+}
+
+void TestOptions::desktopShortcuts()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto* start = f.control<QPushButton>("Command1");
+    f.window->game.scene.startEnabled = false;
+    f.window->render();
+    QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!f.window->game.gameRunning());  // "Start" is not enabled yet
+
+    f.window->armTimer1();
+    QTRY_VERIFY(f.options && f.options->isVisible());
+    f.options->type({"Ann", "Bob"});
+    f.options->ok();
+    QVERIFY(start->isEnabled());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(f.window->game.gameRunning());
+
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    QTRY_VERIFY(f.window->findChild<QWidget*>(QStringLiteral("Help"))->isVisible());
+    f.window->findChild<QWidget*>(QStringLiteral("Help"))->hide();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    QCOMPARE(f.ended, 0);
+    QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.ended, 1);
+}
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
