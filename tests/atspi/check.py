@@ -17,7 +17,7 @@ trace_file = sys.argv[1]
 turns_wanted = int(sys.argv[2]) if len(sys.argv) > 2 else 4
 sentences = []
 problems = []
-state = {"phase": "find", "throws": 0, "deadline": time.monotonic() + 240, "checked": set()}
+state = {"phase": "find", "throws": 0, "deadline": time.monotonic() + 120, "checked": set()}
 
 
 def walk(node, depth=0):
@@ -90,6 +90,14 @@ def on_insert(event):
 
 
 def step():
+    try:
+        return play_step()
+    except Exception as e:  # an object gone between finding and pressing it: try again
+        print("retrying after:", e, flush=True)
+        return True
+
+
+def play_step():
     if time.monotonic() > state["deadline"]:
         problems.append(f"timed out in phase {state['phase']}")
         pyatspi.Registry.stop()
@@ -108,15 +116,18 @@ def step():
         state["phase"] = "ok"
     elif phase == "ok":
         ok = find(app, pyatspi.ROLE_PUSH_BUTTON, "OK")
-        if ok is not None and ok.getState().contains(pyatspi.STATE_ENABLED):
+        # Readers may hold a stale "enabled" state: a press of a disabled
+        # button does nothing, so press and look for the result instead.
+        if ok is not None:
             press(ok)
             state["phase"] = "start"
     elif phase == "start":
         start = find(app, pyatspi.ROLE_PUSH_BUTTON, "Start")
-        if start is not None and start.getState().contains(pyatspi.STATE_ENABLED):
+        if sentences:
             check_names(app, "main window")
-            press(start)
             state["phase"] = "play"
+        elif start is not None:
+            press(start)
     elif phase == "play":
         turns = sum(1 for s in sentences if s.endswith("'s turn.") or s.endswith("wins the game."))
         if turns > turns_wanted or any(s.endswith("wins the game.") for s in sentences):
@@ -124,9 +135,9 @@ def step():
             pyatspi.Registry.stop()
             return False
         dice = find(app, pyatspi.ROLE_PUSH_BUTTON, "Throw the dice")
-        if dice is not None and dice.getState().contains(pyatspi.STATE_ENABLED):
+        if dice is not None:
             press(dice)
-            state["throws"] += 1
+        state["throws"] = sum(1 for s in sentences if " throws " in s)
     return True
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built game on a virtual screen with its own session and
 # accessibility buses, and lets check.py play it through AT-SPI.
-# Needs xvfb, at-spi2-core, python3-pyatspi and dbus-x11 (scripts/test.sh installs them).
+# Needs xvfb, at-spi2-core, python3-pyatspi and dbus (scripts/test.sh installs them).
 # Usage: tests/atspi/run.sh [BUILD_DIR] [TURNS]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,10 +13,12 @@ trap 'rm -rf "$work"' EXIT
 
 if [ -z "${CLIMBFALL_ATSPI_INNER:-}" ]; then
   export CLIMBFALL_ATSPI_INNER=1
-  exec dbus-launch --exit-with-session "$0" "$build" "$turns"
+  exec dbus-run-session -- "$0" "$build" "$turns"
 fi
 
-launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -1)
+for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$launcher" ] && break
+done
 "$launcher" --launch-immediately &
 bus=$!
 display=:$((90 + RANDOM % 100))
