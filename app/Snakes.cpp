@@ -12,15 +12,20 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 
+#include "Access.h"
 #include "AnimatedGif.h"
+#include "ChancesPanel.h"
 #include "ColourForIndex.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
 #include "Look.h"
+#include "MoveLog.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"
@@ -118,6 +123,9 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     buildPanel();
     keeper = new Scorekeeper(background, this);
     buildOptionsMenu();
+    accessibility = new Access(background, game, this);
+    accessibility->addOptions(optionsMenu);
+    shareSidePanel();
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));
@@ -146,6 +154,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
         });
     }
     help = new Help(this);
+    accessibility->nameWindows(options.dialog, help, winGame);
 
     realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
@@ -212,6 +221,48 @@ void Snakes::buildMenu()
 }
 
 // The chances and the history join the "Options" menu, below its own choices.
+namespace {
+
+// Tells whenever the watched widget is shown or hidden.
+class VisibilityWatch : public QObject {
+public:
+    VisibilityWatch(QWidget* watched, std::function<void()> changed)
+        : QObject(watched), changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            changed();
+        return false;
+    }
+
+private:
+    std::function<void()> changed;
+};
+
+}  // namespace
+
+// The chances and the move log share the space below the dice: while the
+// chances show, the log moves down beneath them.
+void Snakes::shareSidePanel()
+{
+    QWidget* chances = keeper->chancesPanel();
+    QWidget* log = accessibility->moveLog();
+    auto place = [chances, log] {
+        const QRect below = chances->geometry();
+        log->setGeometry(chances->isVisibleTo(chances->parentWidget())
+                             ? twips::rect(13080, twips::fromPx(below.bottom() + 1) + 60, 4560,
+                                           13155 - 60 - (twips::fromPx(below.bottom() + 1) + 60))
+                             : twips::rect(13080, 9480, 4560, 3480));
+    };
+    new VisibilityWatch(chances, place);
+    place();
+}
+
 void Snakes::buildOptionsMenu()
 {
     optionsMenu->addSeparator();
@@ -440,6 +491,7 @@ void Snakes::showWinner(const std::string& caption)
 void Snakes::event(const climbfall::GameEvent& e)
 {
     keeper->observe(e);
+    accessibility->observe(e);
     if (e.type == climbfall::GameEvent::Type::Turn)
         computer->turnBegan();
 }
@@ -454,6 +506,8 @@ void Snakes::render()
     renderBanner(was);
     renderButtons(was);
     shown = game.scene;
+    if (accessibility)
+        accessibility->describe();
 }
 
 void Snakes::renderBoard(const Scene* was)

@@ -17,6 +17,7 @@
 #include "Ports.h"
 #include "RealTimeDriver.h"
 
+class Access;
 class AnimatedGif;
 class ComputerPlayers;
 class OptionsMenu;
@@ -75,6 +76,7 @@ public:
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
     Scorekeeper& scorekeeper() { return *keeper; }
+    Access& access() { return *accessibility; }
     UserOptions& userOptions() { return *choices; }
     ComputerPlayers& computerPlayers() { return *computer; }
 
@@ -106,6 +108,7 @@ private:
 
     void buildMenu();
     void buildOptionsMenu();
+    void shareSidePanel();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
@@ -137,6 +140,7 @@ private:
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
     Scorekeeper* keeper = nullptr;
+    Access* accessibility = nullptr;
 
     std::unique_ptr<UserOptions> choices;  // of the "Options" menu
     OptionsMenu* optionsMenu = nullptr;

@@ -61,6 +61,8 @@ HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent)
 void HelpPicture::setText(const QString& text)
 {
     pageText = text;
+    // Painted pixels are nothing to a screen reader: the page is its name.
+    setAccessibleName(text.trimmed());
     update();
 }
 

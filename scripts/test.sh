@@ -6,7 +6,8 @@ set -euo pipefail
 # Beyond building: the fuzz and benchmark tools, a virtual screen, and what
 # builds and checks the package and the desktop files.
 extra_packages=(xvfb xauth libbenchmark-dev clang libclang-rt-14-dev
-  dpkg-dev lintian desktop-file-utils appstream)
+  dpkg-dev lintian desktop-file-utils appstream
+  at-spi2-core python3-pyatspi dbus-x11)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen

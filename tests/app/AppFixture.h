@@ -85,11 +85,11 @@ struct MainWindowFixture {
     int ended = 0;
     std::unique_ptr<Snakes> window;
 
-    explicit MainWindowFixture(bool stubDialog = true)
+    explicit MainWindowFixture(bool stubDialog = true, climbfall::RandomSource* dice = nullptr)
     {
         window = std::make_unique<Snakes>(
             FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : Snakes::OptionsDialogFactory{},
-            [this] { return now; });
+            [this] { return now; }, dice);
         window->endProgram = [this] { ++ended; };
         window->sounds().beep = [] {};
     }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
@@ -90,7 +92,13 @@ int darkestGrey(const QImage& image)
 class TestLook : public QObject {
     Q_OBJECT
 
+    QTemporaryDir configuration;
+
 private slots:
+    // Each case starts as a new user: no names remembered from the case
+    // before, whose completion list would take the keyboard focus.
+    void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path()); }
+    void init() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Climbfall", "Climbfall").clear(); }
     void sameLookUnderADarkTheme_data();
     void sameLookUnderADarkTheme();
     void closeRequestIsIgnored_data();
