@@ -2,6 +2,7 @@
 
 #include "ArtGeometry.h"
 #include "SnakePainter.h"
+#include "TokenPaint.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -39,24 +40,7 @@ QImage sharedSquareIcon(const QColor& colour, int size)
     // over it up and to the left, a little smaller so both fit a token's
     // place. The rims and the shadow are those the program gives a token.
     p.scale(size / 32.0, size / 32.0);
-    const QPointF centre(13.4, 13.4);
-    const double radius = 11.2;
-    QRadialGradient shadow(centre + QPointF(1.4, 1.9), radius + 3);
-    shadow.setColorAt(0, QColor(0, 0, 0, 130));
-    shadow.setColorAt((radius - 1) / (radius + 3), QColor(0, 0, 0, 110));
-    shadow.setColorAt(1, QColor(0, 0, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(centre + QPointF(1.4, 1.9), radius + 3, radius + 3);
-    p.setBrush(QColor(255, 255, 255, 240));
-    p.drawEllipse(centre, radius + 2.1, radius + 2.1);
-    QRadialGradient shine(centre + QPointF(-radius * 0.4, -radius * 0.45), radius * 1.6);
-    shine.setColorAt(0, colour.lighter(135));
-    shine.setColorAt(0.5, colour);
-    shine.setColorAt(1, colour.darker(135));
-    p.setPen(QPen(QColor(16, 16, 16), 1.6));
-    p.setBrush(shine);
-    p.drawEllipse(centre, radius, radius);
+    paintToken(p, QPointF(13.4, 13.4), 11.2, colour);
     return image;
 }
 

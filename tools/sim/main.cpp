@@ -17,7 +17,8 @@ using namespace climbfall;
 
 namespace {
 
-QByteArray numberList(const std::vector<double>& values)
+template <typename Number>
+QByteArray numberList(const std::vector<Number>& values)
 {
     QByteArray list = "[";
     for (std::size_t k = 0; k < values.size(); ++k)
@@ -33,15 +34,11 @@ QByteArray positionOddsLine(const sim::SimOptions& options)
     position.squares = options.place.empty() ? std::vector<int>(options.players(), 0) : options.place;
     position.next = options.next.value_or(1);
     const OddsRules rules{options.players(), options.twoDice, options.exactFinish};
-    QByteArray squares = "[";
-    for (std::size_t k = 0; k < position.squares.size(); ++k)
-        squares += (k ? "," : "") + trace::number(position.squares[k]);
-    squares += "]";
     return trace::ObjectWriter()
         .field("players", options.players())
         .field("two_dice", options.twoDice)
         .field("exact_finish", options.exactFinish)
-        .field("place", squares)
+        .field("place", numberList(position.squares))
         .field("next", position.next)
         .field("wins", numberList(winningChances(position, rules)))
         .line();
@@ -52,17 +49,13 @@ QByteArray oddsLine(const sim::SimOptions& options)
     if (!options.place.empty() || options.next)
         return positionOddsLine(options);
     const Odds odds = exactOdds({options.players(), options.twoDice, options.exactFinish});
-    QByteArray seats = "[";
-    for (std::size_t k = 0; k < odds.seatChance.size(); ++k)
-        seats += (k ? "," : "") + trace::number(odds.seatChance[k]);
-    seats += "]";
     return trace::ObjectWriter()
         .field("players", options.players())
         .field("two_dice", options.twoDice)
         .field("exact_finish", options.exactFinish)
         .field("throws_mean", odds.throwsMean)
         .field("rounds_mean", odds.roundsMean)
-        .field("wins", seats)
+        .field("wins", numberList(odds.seatChance))
         .field("game_throws_mean", odds.gameThrowsMean)
         .line();
 }
