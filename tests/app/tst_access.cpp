@@ -152,6 +152,7 @@ private slots:
     void namesFollowTheGame();
     void sentencesReachTheReaderAsTheBoardShowsThem();
     void moveLogListsTheGameBelowTheDice();
+    void moveLogMakesRoomForTheChances();
     void allOffLooksAsBefore();
     void choicesAreRemembered();
     void marksSurviveColourBlindness_data();
@@ -257,7 +258,8 @@ void TestAccess::moveLogListsTheGameBelowTheDice()
     // Below the dice, clear of every other control of the panel.
     QCOMPARE(log->geometry().top() > g.control("DiceStop_1")->geometry().bottom(), true);
     for (QWidget* other : g.window->findChild<QWidget*>(QStringLiteral("Background"))->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != log && other->objectName() != "LiveText" && !other->objectName().startsWith("Token") &&
+        if (other != log && other->isVisibleTo(other->parentWidget()) && other->objectName() != "LiveText" &&
+            !other->objectName().startsWith("Token") &&
             !other->objectName().startsWith("TwoTokens"))
             QVERIFY2(!other->geometry().intersects(log->geometry()), qPrintable(other->objectName()));
     QVERIFY(log->geometry().right() < g.window->findChild<QWidget*>(QStringLiteral("Background"))->width());
@@ -276,6 +278,24 @@ void TestAccess::moveLogListsTheGameBelowTheDice()
     QTest::mouseClick(g.control("Command2"), Qt::LeftButton);  // "Stop"
     QTest::mouseClick(g.control("Command1"), Qt::LeftButton);  // "Start" empties it
     QCOMPARE(log->sentences(), QStringList{g.told().last()});
+}
+
+void TestAccess::moveLogMakesRoomForTheChances()
+{
+    Game g;
+    g.option("mnuMoveLog")->trigger();
+    g.option("mnuShowChances")->trigger();
+    g.start();
+    auto* chances = g.window->findChild<QWidget*>(QStringLiteral("ChancesPanel"));
+    QVERIFY(chances);
+    QTRY_VERIFY(chances->isVisible());
+    QVERIFY(g.log()->isVisible());
+    QVERIFY(g.log()->geometry().top() > chances->geometry().bottom());
+    QVERIFY(g.log()->height() > 60);
+
+    g.option("mnuShowChances")->trigger();
+    QTRY_VERIFY(!chances->isVisible());
+    QVERIFY(g.log()->geometry().top() < chances->geometry().bottom());  // the whole space again
 }
 
 void TestAccess::allOffLooksAsBefore()
