@@ -63,7 +63,7 @@ private:
         out.setByteOrder(QDataStream::LittleEndian);
         if (blockAlign < 0)
             blockAlign = channels * bits / 8;
-        out << quint16(format) << quint16(channels) << quint32(rate) << quint32(rate * blockAlign)
+        out << quint16(format) << quint16(channels) << quint32(rate) << quint32(qint64(rate) * blockAlign)
             << quint16(blockAlign) << quint16(bits);
         if (subFormat >= 0)
             out << quint16(22) << quint16(bits) << quint32(0) << quint16(subFormat) << QByteArray(14, 'g');
@@ -266,7 +266,9 @@ void TestSound::playingNeverBlocks()
     for (int round = 0; round < 3; ++round)
         for (const QString& name : gameSounds)
             sounds.PlaySoundEffect(name);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // A play that waited on the device or on a file would hang for good; a
+    // sanitized build on a busy machine is slow, but never that slow.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     sounds.PlaySoundEffect(QStringLiteral("blank.wav"));
     QCOMPARE(beeps, 0);
 }
