@@ -24,6 +24,18 @@ struct Landing {
     int square = 0;
 };
 
+// Players named P1, P2, ... under those rules.
+SimOptions namedPlayers(int players, bool twoDice, bool exactFinish)
+{
+    SimOptions options;
+    options.names.clear();
+    for (int p = 1; p <= players; ++p)
+        options.names.push_back("P" + std::to_string(p));
+    options.twoDice = twoDice;
+    options.exactFinish = exactFinish;
+    return options;
+}
+
 class QuietPort : public GamePort {
     void playSound(std::string_view) override {}
     void rollDie(int, int) override {}
@@ -234,12 +246,7 @@ private slots:
         QFETCH(bool, exactFinish);
         const double tolerance = gamesPerTable > 10000 ? 4 : 5;  // standard errors
 
-        SimOptions options;
-        options.names.clear();
-        for (int p = 1; p <= players; ++p)
-            options.names.push_back("P" + std::to_string(p));
-        options.twoDice = twoDice;
-        options.exactFinish = exactFinish;
+        SimOptions options = namedPlayers(players, twoDice, exactFinish);
         options.games = gamesPerTable;
         options.seed = 20240 + players;
         options.soundOn = false;
@@ -339,12 +346,7 @@ private slots:
         const int players = static_cast<int>(place.size());
         const long long games = 100000;
 
-        SimOptions options;
-        options.names.clear();
-        for (int p = 1; p <= players; ++p)
-            options.names.push_back("P" + std::to_string(p));
-        options.twoDice = twoDice;
-        options.exactFinish = exactFinish;
+        SimOptions options = namedPlayers(players, twoDice, exactFinish);
         options.place.assign(place.begin(), place.end());
         options.next = next;
         options.missTurn.assign(players, false);
