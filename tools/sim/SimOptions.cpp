@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "Secrets.h"
+#include "Transport.h"
+
 namespace climbfall::sim {
 
 namespace {
@@ -41,6 +44,61 @@ std::vector<int> numberList(const QString& option, const QString& text, int low,
         values.push_back(static_cast<int>(wholeNumber(option, item, low, high)));
     }
     return values;
+}
+
+void readNet(const QCommandLineParser& parser, SimOptions& o)
+{
+    const bool create = parser.isSet("create");
+    const bool join = parser.isSet("join");
+    if (!parser.isSet("net")) {
+        for (const char* option : {"create", "join", "seats", "silence", "user", "cafile", "net-wait", "think"})
+            if (parser.isSet(option))
+                throw Failure{QStringLiteral("--%1 needs --net").arg(option)};
+        return;
+    }
+    NetOptions net;
+    net.url = parser.value("net").toStdString();
+    if (!net::parseBrokerUrl(net.url))
+        throw Failure{QStringLiteral("--net needs mqtt://host:port or mqtts://host:port, not \"%1\"")
+                          .arg(parser.value("net"))};
+    if (create == join)
+        throw Failure{QStringLiteral("--net needs either --create or --join CODE")};
+    net.create = create;
+    if (join) {
+        net.code = net::normalisedGameCode(parser.value("join").toStdString());
+        if (net.code.empty())
+            throw Failure{QStringLiteral("--join needs a game code of %1 letters and digits, not \"%2\"")
+                              .arg(net::codeLength)
+                              .arg(parser.value("join"))};
+        // The host decides the game.
+        for (const char* option : {"players", "names", "two-dice", "exact-finish", "sound-off", "rolls", "seed",
+                                   "silence"})
+            if (parser.isSet(option))
+                throw Failure{QStringLiteral("--%1 is the host's to choose: not with --join").arg(option)};
+    }
+    // What the messages do not carry cannot be played alike everywhere.
+    for (const char* option : {"place", "next", "games", "max-throws", "speed", "odds"})
+        if (parser.isSet(option))
+            throw Failure{QStringLiteral("--%1 cannot be combined with --net").arg(option)};
+    if (!parser.isSet("seats"))
+        throw Failure{QStringLiteral("--net needs --seats, the seats this process plays")};
+    net.seats = numberList("seats", parser.value("seats"), 1, 6);
+    for (std::size_t k = 0; k < net.seats.size(); ++k)
+        if (std::count(net.seats.begin(), net.seats.end(), net.seats[k]) > 1)
+            throw Failure{QStringLiteral("--seats names seat %1 twice").arg(net.seats[k])};
+    if (create)
+        for (const int seat : net.seats)
+            if (seat > o.players())
+                throw Failure{QStringLiteral("--seats: there is no seat %1 among %2 players").arg(seat).arg(o.players())};
+    if (parser.isSet("silence"))
+        net.silenceMs = static_cast<int>(wholeNumber("silence", parser.value("silence"), 500, 3'600'000));
+    if (parser.isSet("think"))
+        net.thinkMs = static_cast<int>(wholeNumber("think", parser.value("think"), 0, 600'000));
+    if (parser.isSet("net-wait"))
+        net.waitMs = static_cast<int>(wholeNumber("net-wait", parser.value("net-wait"), 100, 86'400'000));
+    net.user = parser.value("user").toStdString();
+    net.caFile = parser.value("cafile").toStdString();
+    o.net = std::move(net);
 }
 
 SimOptions read(const QCommandLineParser& parser)
@@ -112,6 +170,7 @@ SimOptions read(const QCommandLineParser& parser)
     // There is no run to trace.
     if (o.odds && o.trace)
         throw Failure{QStringLiteral("--odds cannot be combined with --trace")};
+    readNet(parser, o);
     return o;
 }
 }  // namespace
@@ -155,6 +214,27 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "and the summary, is its normal time divided by this; the moves are the same.",
          "K"},
         {"trace", "Print the events of the run as JSON Lines on standard output."},
+        {"net",
+         "Play one game with other processes through the MQTT broker at URL (mqtt://host:port, or mqtts://host:port "
+         "for TLS). The password for --user is read from the environment variable CLIMBFALL_MQTT_PASSWORD.",
+         "URL"},
+        {"create",
+         "With --net: host a new game with the names and rules given here; prints \"code XXXXXXXXXX\" as the first "
+         "line on standard error and waits until the seats not in --seats are claimed."},
+        {"join", "With --net: join the game with this code; the host's names and rules apply.", "CODE"},
+        {"seats", "With --net: the seats (1..6) this process plays.", "S,S,..."},
+        {"silence",
+         "With --create: milliseconds after which a joined seat that is not heard from may be claimed again "
+         "(default 10000).",
+         "MS"},
+        {"net-wait", "With --net: milliseconds to wait for the game and its players before giving up (default 120000).",
+         "MS"},
+        {"think",
+         "With --net: wait MS real milliseconds before each press of \"Throw the dice\" for this process's seats, "
+         "as a person would (default 0).",
+         "MS"},
+        {"user", "With --net: the broker's user name.", "NAME"},
+        {"cafile", "With --net and mqtts://: the certificate authority file (default: the system's).", "FILE"},
         {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON; "
                  "with --place or --next, each player's chance from those squares instead."},
     });

@@ -10,6 +10,19 @@
 
 namespace climbfall::sim {
 
+// A game played with other processes through a broker.
+struct NetOptions {
+    std::string url;             // mqtt://host:port or mqtts://host:port
+    bool create = false;         // host a new game; otherwise join `code`
+    std::string code;            // --join, as normalised
+    std::vector<int> seats;      // the seats this process plays
+    int silenceMs = 10000;       // host: a seat not heard from this long may be claimed again
+    int thinkMs = 0;             // real time before each press of this process's seats
+    int waitMs = 120000;         // how long to wait for the game, its seats and the host
+    std::string user;            // the broker's user; the password comes from the environment
+    std::string caFile;          // TLS: the certificate authority (else the system's)
+};
+
 struct SimOptions {
     std::vector<std::string> names{"Player 1", "Player 2"};  // one per seat
     bool twoDice = false;
@@ -25,6 +38,7 @@ struct SimOptions {
     bool trace = false;
     bool odds = false;
     int speed = 1;  // the game's pace: every time of the run divided by it
+    std::optional<NetOptions> net;
 
     int players() const { return static_cast<int>(names.size()); }
 };

@@ -3,10 +3,20 @@
 #include "TraceFormat.h"
 #include "TracePort.h"
 
+#include <algorithm>
+
 namespace climbfall::sim {
 
-Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
-    : options(options), random(options.seed)
+double DrawLog::next()
+{
+    const double value = inner.next();
+    // The face the engine makes of it, so a joined program's scripted source gives back the same.
+    faces.push_back(std::clamp(static_cast<int>(value * 6) + 1, 1, 6));
+    return value;
+}
+
+Simulation::Simulation(const SimOptions& options, QIODevice* traceOut, RunDriver* driver)
+    : options(options), random(options.seed), driver(driver)
 {
     random.push(options.rolls);
     GamePort* port = this;
@@ -14,7 +24,7 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
         tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return shownTime(); });
         port = tracer.get();
     }
-    engine = std::make_unique<Game>(*port, random);
+    engine = std::make_unique<Game>(*port, draws);
 
     // What the settings dialog leaves behind when it closes with these players.
     Game& g = *engine;
@@ -75,7 +85,7 @@ RunResult Simulation::run()
     result = {};
     announced = false;
     pressStart();
-    for (;;) {
+    for (bool go = !driver || driver->started(g); go;) {
         if (announced) {
             announced = false;
             current.winner = g.currentPlayer;
@@ -85,12 +95,19 @@ RunResult Simulation::run()
             if (!again)
                 break;
             pressStart();
+            if (driver && !driver->started(g))
+                break;
             continue;
         }
         if (g.scene.comDiceEnabled) {
             if (options.maxThrows && result.throws >= *options.maxThrows)
                 break;
+            if (driver && !driver->mayThrow(g))
+                break;
+            draws.take();
             g.throwDice();
+            if (driver && !driver->thrown(g, draws.take()))
+                break;
             ++result.throws;
             ++current.throws;
             continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Game.h"
@@ -16,6 +17,29 @@ class TracePort;
 }
 
 namespace climbfall::sim {
+
+// What a network game adds to a run: when "Start" and each throw may happen,
+// and what each throw drew. Returning false from any of them ends the run.
+class RunDriver {
+public:
+    virtual ~RunDriver() = default;
+    virtual bool started(Game&) { return true; }   // just after "Start"
+    virtual bool mayThrow(Game&) { return true; }  // before "Throw the dice"
+    virtual bool thrown(Game&, const std::vector<int>& /*faces*/) { return true; }
+};
+
+// Passes the draws through and keeps the faces they give, redraws included.
+class DrawLog : public RandomSource {
+public:
+    explicit DrawLog(RandomSource& inner) : inner(inner) {}
+    void reseed() override { inner.reseed(); }
+    double next() override;
+    std::vector<int> take() { return std::exchange(faces, {}); }
+
+private:
+    RandomSource& inner;
+    std::vector<int> faces;
+};
 
 struct GameRecord {
     int opener = 0;    // the seat that had the first turn
@@ -34,11 +58,14 @@ struct RunResult {
 class Simulation : private GamePort {
 public:
     // With `traceOut`, every event and sound goes there as a JSON line.
-    explicit Simulation(const SimOptions& options, QIODevice* traceOut = nullptr);
+    // With `driver`, a network game decides when "Start" and the throws happen.
+    explicit Simulation(const SimOptions& options, QIODevice* traceOut = nullptr, RunDriver* driver = nullptr);
     ~Simulation() override;
 
     RunResult run();
     Game& game() { return *engine; }
+    // Faces given here are drawn before the seeded source: a joined program's dice.
+    ScriptedRandom& dice() { return random; }
 
 private:
     // GamePort: the sim has no screen and no speaker; only the winner's box matters.
@@ -53,6 +80,8 @@ private:
 
     SimOptions options;
     ScriptedRandom random;
+    DrawLog draws{random};
+    RunDriver* driver;
     std::unique_ptr<trace::TracePort> tracer;
     std::unique_ptr<Game> engine;
     RunResult result;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NetPlay.h"
 #include "Odds.h"
 #include "SimOptions.h"
 #include "Simulation.h"
@@ -112,6 +113,12 @@ int main(int argc, char* argv[])
     if (options.odds) {
         out.write(oddsLine(options));
         return finish(out);
+    }
+
+    if (options.net) {
+        const int status = sim::playOverNetwork(options, out);
+        const int written = finish(out);
+        return status ? status : written;
     }
 
     QElapsedTimer elapsed;

@@ -1,0 +1,159 @@
+#include "MosquittoTransport.h"
+
+#include <mosquitto.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace climbfall::net {
+
+namespace {
+
+constexpr int keepAliveSeconds = 10;
+// Between attempts to reach a broker that is away: soon enough to resume a
+// paused game quickly, rare enough not to hammer it.
+constexpr auto retryInterval = std::chrono::milliseconds(500);
+// Every message matters to the game: at least once, and the record's
+// numbering removes the doubles.
+constexpr int qos = 1;
+
+void initLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mosquitto_lib_init(); });
+}
+
+void wipe(std::string& secret)
+{
+    std::fill(secret.begin(), secret.end(), '\0');
+    secret.clear();
+    secret.shrink_to_fit();
+}
+
+}  // namespace
+
+MosquittoTransport::MosquittoTransport(BrokerAddress broker, const std::string& clientId) : address(std::move(broker))
+{
+    initLibrary();
+    client = mosquitto_new(clientId.empty() ? nullptr : clientId.c_str(), true, this);
+    if (!client)
+        throw std::runtime_error("cannot create a network client");
+    mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    mosquitto_connect_callback_set(client, &MosquittoTransport::connectCallback);
+    mosquitto_disconnect_callback_set(client, &MosquittoTransport::disconnectCallback);
+    mosquitto_message_callback_set(client, &MosquittoTransport::messageCallback);
+    if (!address.username.empty())
+        mosquitto_username_pw_set(client, address.username.c_str(),
+                                  address.password.empty() ? nullptr : address.password.c_str());
+    wipe(address.password);
+    if (address.tls) {
+        if (address.caFile.empty())
+            mosquitto_int_option(client, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+        const int rc = mosquitto_tls_set(client, address.caFile.empty() ? nullptr : address.caFile.c_str(),
+                                         nullptr, nullptr, nullptr, nullptr);
+        if (rc != MOSQ_ERR_SUCCESS && !address.caFile.empty())
+            throw std::runtime_error("cannot use the certificate file " + address.caFile + ": "
+                                     + mosquitto_strerror(rc));
+    }
+}
+
+MosquittoTransport::~MosquittoTransport()
+{
+    // Whoever listened may be gone already; a going connection tells no one.
+    onMessage = nullptr;
+    onConnection = nullptr;
+    if (isConnected) {
+        mosquitto_disconnect(client);
+        mosquitto_loop(client, 50, 1);
+    }
+    mosquitto_destroy(client);
+}
+
+void MosquittoTransport::subscribe(const std::string& topic)
+{
+    subscriptions.push_back(topic);
+    if (isConnected)
+        mosquitto_subscribe(client, nullptr, topic.c_str(), qos);
+}
+
+bool MosquittoTransport::publish(const std::string& topic, std::string_view payload, bool retain)
+{
+    if (!isConnected)
+        return false;
+    const int rc = mosquitto_publish(client, nullptr, topic.c_str(), static_cast<int>(payload.size()),
+                                     payload.empty() ? nullptr : payload.data(), qos, retain);
+    return rc == MOSQ_ERR_SUCCESS;
+}
+
+void MosquittoTransport::tryConnect()
+{
+    lastAttempt = std::chrono::steady_clock::now();
+    const int rc = everTried ? mosquitto_reconnect(client)
+                             : mosquitto_connect(client, address.host.c_str(), address.port, keepAliveSeconds);
+    if (rc == MOSQ_ERR_SUCCESS)
+        everTried = true;  // the socket is open; the broker's answer comes through poll
+    else
+        error = std::string("cannot reach the broker: ") + mosquitto_strerror(rc);
+}
+
+void MosquittoTransport::poll(int timeoutMs)
+{
+    if (!isConnected && mosquitto_socket(client) < 0) {
+        if (std::chrono::steady_clock::now() - lastAttempt >= retryInterval)
+            tryConnect();
+        if (mosquitto_socket(client) < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 100)));
+            return;
+        }
+    }
+    const int rc = mosquitto_loop(client, timeoutMs, 1);
+    if (rc != MOSQ_ERR_SUCCESS) {
+        setConnected(false);
+        if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)
+            error = "lost the broker";
+        else
+            error = std::string("network: ") + mosquitto_strerror(rc);
+        // Without a socket the loop returns at once: do not spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 100)));
+    }
+}
+
+void MosquittoTransport::setConnected(bool up)
+{
+    if (isConnected == up)
+        return;
+    isConnected = up;
+    if (onConnection)
+        onConnection(up);
+}
+
+void MosquittoTransport::connectCallback(mosquitto*, void* self, int rc)
+{
+    auto* t = static_cast<MosquittoTransport*>(self);
+    if (rc != 0) {
+        t->error = std::string("the broker refused the connection: ") + mosquitto_connack_string(rc);
+        return;
+    }
+    for (const std::string& topic : t->subscriptions)
+        mosquitto_subscribe(t->client, nullptr, topic.c_str(), qos);
+    t->setConnected(true);
+}
+
+void MosquittoTransport::disconnectCallback(mosquitto*, void* self, int)
+{
+    static_cast<MosquittoTransport*>(self)->setConnected(false);
+}
+
+void MosquittoTransport::messageCallback(mosquitto*, void* self, const mosquitto_message* message)
+{
+    auto* t = static_cast<MosquittoTransport*>(self);
+    if (!t->onMessage || !message->topic || message->payloadlen < 0)
+        return;
+    const std::string_view payload(static_cast<const char*>(message->payload),
+                                   static_cast<std::size_t>(message->payloadlen));
+    t->onMessage(message->topic, payload);
+}
+
+}  // namespace climbfall::net

@@ -1,0 +1,49 @@
+// The transport over a real MQTT broker, through libmosquitto, driven from
+// the caller's thread by poll(): no thread of its own, so every handler runs
+// where the game runs.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Transport.h"
+
+struct mosquitto;
+struct mosquitto_message;
+
+namespace climbfall::net {
+
+class MosquittoTransport : public Transport {
+public:
+    // The password is handed to the library and wiped from `address` here.
+    MosquittoTransport(BrokerAddress address, const std::string& clientId);
+    ~MosquittoTransport() override;
+    MosquittoTransport(const MosquittoTransport&) = delete;
+    MosquittoTransport& operator=(const MosquittoTransport&) = delete;
+
+    void subscribe(const std::string& topic) override;
+    bool publish(const std::string& topic, std::string_view payload, bool retain = false) override;
+    void poll(int timeoutMs) override;
+    bool connected() const override { return isConnected; }
+
+    // What went wrong last, for a message to the user (never holds the password).
+    const std::string& lastError() const { return error; }
+
+private:
+    static void connectCallback(mosquitto*, void* self, int rc);
+    static void disconnectCallback(mosquitto*, void* self, int rc);
+    static void messageCallback(mosquitto*, void* self, const mosquitto_message* message);
+    void tryConnect();
+    void setConnected(bool up);
+
+    mosquitto* client = nullptr;
+    BrokerAddress address;
+    std::vector<std::string> subscriptions;
+    bool isConnected = false;
+    bool everTried = false;
+    std::chrono::steady_clock::time_point lastAttempt{};
+    std::string error;
+};
+
+}  // namespace climbfall::net

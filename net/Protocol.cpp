@@ -1,0 +1,382 @@
+#include "Protocol.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+#include "Json.h"
+#include "Secrets.h"
+
+namespace climbfall::net {
+
+namespace {
+
+struct KindName {
+    Kind kind;
+    std::string_view name;
+};
+constexpr std::array<KindName, 10> kindNames{{
+    {Kind::Game, "game"},
+    {Kind::Claim, "claim"},
+    {Kind::Grant, "grant"},
+    {Kind::Input, "input"},
+    {Kind::Press, "press"},
+    {Kind::Alive, "alive"},
+    {Kind::Beat, "beat"},
+    {Kind::Sync, "sync"},
+    {Kind::Leave, "leave"},
+    {Kind::End, "end"},
+}};
+
+std::string_view nameOf(Kind kind)
+{
+    for (const auto& k : kindNames)
+        if (k.kind == kind)
+            return k.name;
+    return "end";
+}
+
+// Reads the fields of one object, each at most once, and knows whether any
+// was left unread: a field this program does not know is a refusal.
+class Fields {
+public:
+    explicit Fields(const json::Object& object) : object(object), used(object.size(), false) {}
+
+    const json::Value* take(std::string_view key)
+    {
+        for (std::size_t k = 0; k < object.size(); ++k)
+            if (object[k].first == key) {
+                used[k] = true;
+                return &object[k].second;
+            }
+        return nullptr;
+    }
+    bool has(std::string_view key) const
+    {
+        return std::any_of(object.begin(), object.end(), [key](const auto& m) { return m.first == key; });
+    }
+    bool allUsed() const { return std::all_of(used.begin(), used.end(), [](bool u) { return u; }); }
+
+    std::optional<long long> integer(std::string_view key, long long low, long long high)
+    {
+        const json::Value* v = take(key);
+        if (!v || v->kind != json::Value::Kind::Integer || v->integer < low || v->integer > high)
+            return std::nullopt;
+        return v->integer;
+    }
+    std::optional<bool> boolean(std::string_view key)
+    {
+        const json::Value* v = take(key);
+        if (!v || v->kind != json::Value::Kind::Bool)
+            return std::nullopt;
+        return v->boolean;
+    }
+    std::optional<std::string> token(std::string_view key)
+    {
+        const json::Value* v = take(key);
+        if (!v || v->kind != json::Value::Kind::String || !isToken(v->text))
+            return std::nullopt;
+        return v->text;
+    }
+    std::optional<std::string> text(std::string_view key)
+    {
+        const json::Value* v = take(key);
+        if (!v || v->kind != json::Value::Kind::String)
+            return std::nullopt;
+        return v->text;
+    }
+    // Whole numbers from low to high, between minCount and maxCount of them.
+    std::optional<std::vector<int>> numbers(std::string_view key, int low, int high, std::size_t minCount,
+                                            std::size_t maxCount, bool distinct)
+    {
+        const json::Value* v = take(key);
+        if (!v || v->kind != json::Value::Kind::Array || v->items.size() < minCount || v->items.size() > maxCount)
+            return std::nullopt;
+        std::vector<int> list;
+        for (const json::Value& item : v->items) {
+            if (item.kind != json::Value::Kind::Integer || item.integer < low || item.integer > high)
+                return std::nullopt;
+            const int n = static_cast<int>(item.integer);
+            if (distinct && std::find(list.begin(), list.end(), n) != list.end())
+                return std::nullopt;
+            list.push_back(n);
+        }
+        return list;
+    }
+    std::optional<std::vector<std::string>> texts(std::string_view key, std::size_t minCount, std::size_t maxCount)
+    {
+        const json::Value* v = take(key);
+        if (!v || v->kind != json::Value::Kind::Array || v->items.size() < minCount || v->items.size() > maxCount)
+            return std::nullopt;
+        std::vector<std::string> list;
+        for (const json::Value& item : v->items) {
+            if (item.kind != json::Value::Kind::String)
+                return std::nullopt;
+            list.push_back(item.text);
+        }
+        return list;
+    }
+
+private:
+    const json::Object& object;
+    std::vector<bool> used;
+};
+
+bool readGame(Fields& f, Message& m)
+{
+    auto host = f.token("host");
+    auto names = f.texts("names", 2, maxSeats);
+    auto twoDice = f.boolean("two_dice");
+    auto exactFinish = f.boolean("exact_finish");
+    auto sound = f.boolean("sound");
+    auto open = f.numbers("open", 1, maxSeats, 0, maxSeats, true);
+    if (!host || !names || !twoDice || !exactFinish || !sound || !open)
+        return false;
+    m.id = *host;
+    for (const std::string& raw : *names) {
+        std::string name = cleanName(raw);
+        if (name.empty())
+            return false;
+        m.setup.names.push_back(std::move(name));
+    }
+    m.setup.twoDice = *twoDice;
+    m.setup.exactFinish = *exactFinish;
+    m.setup.soundOn = *sound;
+    for (const int seat : *open)
+        if (seat > static_cast<int>(m.setup.names.size()))
+            return false;
+    m.seats = *open;
+    return true;
+}
+
+bool readInput(Fields& f, Message& m)
+{
+    auto n = f.integer("n", 0, maxInputs);
+    auto t = f.integer("t", 0, json::maxInteger);
+    auto what = f.text("what");
+    if (!n || !t || !what)
+        return false;
+    m.input.n = *n;
+    m.input.t = *t;
+    if (*what == "start") {
+        m.input.type = InputType::Start;
+        return true;
+    }
+    if (*what != "throw")
+        return false;
+    m.input.type = InputType::Throw;
+    auto seat = f.integer("seat", 1, maxSeats);
+    // One die, two, or two with the second drawn again.
+    auto faces = f.numbers("faces", 1, 6, 1, 3, false);
+    if (!seat || !faces)
+        return false;
+    m.input.seat = static_cast<int>(*seat);
+    m.input.faces = *faces;
+    return true;
+}
+
+bool readFields(Kind kind, Fields& f, Message& m)
+{
+    switch (kind) {
+    case Kind::Game:
+        return readGame(f, m);
+    case Kind::Claim: {
+        auto id = f.token("id");
+        auto seats = f.numbers("seats", 1, maxSeats, 1, maxSeats, true);
+        if (!id || !seats)
+            return false;
+        m.id = *id;
+        m.seats = *seats;
+        return true;
+    }
+    case Kind::Grant: {
+        auto seats = f.numbers("seats", 1, maxSeats, 0, maxSeats, true);
+        if (!seats)
+            return false;
+        m.seats = *seats;
+        // A refusal carries no secret; a grant always does.
+        if (m.seats.empty())
+            return true;
+        auto secret = f.token("secret");
+        if (!secret)
+            return false;
+        m.secret = *secret;
+        return true;
+    }
+    case Kind::Input:
+        return readInput(f, m);
+    case Kind::Press: {
+        auto id = f.token("id");
+        auto secret = f.token("secret");
+        auto seat = f.integer("seat", 1, maxSeats);
+        auto n = f.integer("n", 0, maxInputs);
+        if (!id || !secret || !seat || !n)
+            return false;
+        m.id = *id;
+        m.secret = *secret;
+        m.seat = static_cast<int>(*seat);
+        m.n = *n;
+        return true;
+    }
+    case Kind::Alive: {
+        auto n = f.integer("n", 0, maxInputs);
+        auto t = f.integer("t", 0, json::maxInteger);
+        if (!n || !t)
+            return false;
+        m.n = *n;
+        m.t = *t;
+        return true;
+    }
+    case Kind::Beat:
+    case Kind::Leave: {
+        auto id = f.token("id");
+        auto secret = f.token("secret");
+        if (!id || !secret)
+            return false;
+        m.id = *id;
+        m.secret = *secret;
+        return true;
+    }
+    case Kind::Sync: {
+        auto id = f.token("id");
+        auto from = f.integer("from", 0, maxInputs);
+        if (!id || !from)
+            return false;
+        m.id = *id;
+        m.n = *from;
+        return true;
+    }
+    case Kind::End:
+        return true;
+    }
+    return false;
+}
+
+// Decodes one UTF-8 sequence of already validated text.
+std::uint32_t codePointAt(std::string_view s, std::size_t i, std::size_t& length)
+{
+    const auto c = static_cast<unsigned char>(s[i]);
+    length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    std::uint32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+bool isControl(std::uint32_t cp)
+{
+    // C0, DEL, C1, and the marks that turn text around or hide it.
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x200B && cp <= 0x200F)
+        || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
+}  // namespace
+
+std::string cleanName(std::string_view utf8)
+{
+    if (!json::validUtf8(utf8))
+        return {};
+    std::string kept;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t length = 1;
+        const std::uint32_t cp = codePointAt(utf8, i, length);
+        if (!isControl(cp)) {
+            if (count == maxNameLength)
+                break;
+            kept.append(utf8.substr(i, length));
+            ++count;
+        }
+        i += length;
+    }
+    const auto first = kept.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = kept.find_last_not_of(' ');
+    return kept.substr(first, last - first + 1);
+}
+
+std::string encode(const Message& m)
+{
+    json::Writer w;
+    w.field("kind", nameOf(m.kind));
+    switch (m.kind) {
+    case Kind::Game:
+        w.field("host", m.id)
+            .field("names", m.setup.names)
+            .field("two_dice", m.setup.twoDice)
+            .field("exact_finish", m.setup.exactFinish)
+            .field("sound", m.setup.soundOn)
+            .field("open", m.seats);
+        break;
+    case Kind::Claim:
+        w.field("id", m.id).field("seats", m.seats);
+        break;
+    case Kind::Grant:
+        w.field("seats", m.seats);
+        if (!m.seats.empty())
+            w.field("secret", m.secret);
+        break;
+    case Kind::Input:
+        w.field("n", m.input.n).field("t", m.input.t);
+        if (m.input.type == InputType::Start)
+            w.field("what", "start");
+        else
+            w.field("what", "throw").field("seat", m.input.seat).field("faces", m.input.faces);
+        break;
+    case Kind::Press:
+        w.field("id", m.id).field("secret", m.secret).field("seat", m.seat).field("n", m.n);
+        break;
+    case Kind::Alive:
+        w.field("n", m.n).field("t", m.t);
+        break;
+    case Kind::Beat:
+    case Kind::Leave:
+        w.field("id", m.id).field("secret", m.secret);
+        break;
+    case Kind::Sync:
+        w.field("id", m.id).field("from", m.n);
+        break;
+    case Kind::End:
+        break;
+    }
+    return w.text();
+}
+
+std::optional<Message> parseMessage(std::string_view payload)
+{
+    if (payload.size() > maxMessageBytes)
+        return std::nullopt;
+    const std::optional<json::Object> object = json::parseObject(payload);
+    if (!object)
+        return std::nullopt;
+    Fields fields(*object);
+    const std::optional<std::string> kindName = fields.text("kind");
+    if (!kindName)
+        return std::nullopt;
+    Message m;
+    const auto known = std::find_if(kindNames.begin(), kindNames.end(),
+                                    [&](const KindName& k) { return k.name == *kindName; });
+    if (known == kindNames.end())
+        return std::nullopt;
+    m.kind = known->kind;
+    if (!readFields(m.kind, fields, m) || !fields.allUsed())
+        return std::nullopt;
+    return m;
+}
+
+Topics::Topics(std::string code)
+    : game("climbfall/v1/" + code + "/game"),
+      input("climbfall/v1/" + code + "/input"),
+      alive("climbfall/v1/" + code + "/alive"),
+      prefix("climbfall/v1/" + code + "/")
+{
+}
+
+std::string Topics::to(std::string_view id) const
+{
+    return prefix + "to/" + std::string(id);
+}
+
+}  // namespace climbfall::net

@@ -1,0 +1,88 @@
+// The messages between the host of a network game and the programs that join
+// it (docs/network.md describes them for other readers). Every message is one
+// small JSON object with a fixed set of fields per kind; `parseMessage`
+// refuses anything else.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace climbfall::net {
+
+// No message of a game comes near this; anything bigger is refused unread.
+inline constexpr std::size_t maxMessageBytes = 2048;
+// As long as a name typed into the settings dialog can be.
+inline constexpr std::size_t maxNameLength = 25;
+inline constexpr int maxSeats = 6;
+// Far more inputs than any game needs, small enough that counts never overflow.
+inline constexpr long long maxInputs = 10'000'000;
+
+enum class Kind {
+    Game,   // host: the players, the rules and the seats left to claim (retained)
+    Claim,  // joiner -> host: "these seats are mine"
+    Grant,  // host -> joiner: the seats granted and their secret (none: refused)
+    Input,  // host: one input of the game, numbered, at its game time
+    Press,  // joiner -> host: "Throw the dice" pressed on a seat it holds
+    Alive,  // host: still here, with the length of its record and its game time
+    Beat,   // joiner -> host: still here
+    Sync,   // joiner -> host: send me the record from this input on
+    Leave,  // joiner -> host: gone for good
+    End,    // host: the game is over; no more inputs or replies
+};
+
+enum class InputType { Start, Throw };
+
+struct GameSetup {
+    std::vector<std::string> names;
+    bool twoDice = false;
+    bool exactFinish = false;
+    bool soundOn = true;
+
+    bool operator==(const GameSetup&) const = default;
+};
+
+struct Input {
+    long long n = 0;  // its place in the record, from 0
+    long long t = 0;  // the host's game time, ms
+    InputType type = InputType::Start;
+    int seat = 0;             // Throw: whose
+    std::vector<int> faces;   // Throw: every face drawn, redraws included
+
+    bool operator==(const Input&) const = default;
+};
+
+struct Message {
+    Kind kind = Kind::End;
+    std::string id;      // the sender's program id (Game: the host's)
+    GameSetup setup;     // Game
+    std::vector<int> seats;  // Game: those open to claim; Claim, Grant: those asked or granted
+    std::string secret;  // Grant, Press, Beat, Leave
+    Input input;         // Input
+    int seat = 0;        // Press
+    long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted
+    long long t = 0;     // Alive
+
+    bool operator==(const Message&) const = default;
+};
+
+std::string encode(const Message& message);
+// Refuses (nullopt) oversize text, bad JSON, a missing, unknown or ill-typed
+// field, and values out of range. Names come back cleaned.
+std::optional<Message> parseMessage(std::string_view payload);
+
+// A name as the settings dialog would have let it be typed: control
+// characters gone, surrounding blanks trimmed, at most 25 characters.
+std::string cleanName(std::string_view utf8);
+
+// Where the messages of one game travel.
+struct Topics {
+    explicit Topics(std::string code);
+    std::string game, input, alive;
+    std::string to(std::string_view id) const;  // one program's own inbox
+    std::string prefix;
+};
+
+}  // namespace climbfall::net

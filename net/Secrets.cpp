@@ -1,0 +1,86 @@
+#include "Secrets.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <sys/random.h>
+
+namespace climbfall::net {
+
+void fillRandom(unsigned char* bytes, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = getrandom(bytes + done, size - done, 0);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::runtime_error("no random source for a game code or secret");
+        }
+        done += static_cast<std::size_t>(got);
+    }
+}
+
+std::string newGameCode()
+{
+    unsigned char bytes[codeLength];
+    fillRandom(bytes, sizeof bytes);
+    std::string code;
+    for (const unsigned char b : bytes)
+        code += codeAlphabet[b % codeAlphabet.size()];  // 256 is a multiple of 32: no bias
+    return code;
+}
+
+std::string normalisedGameCode(std::string_view typed)
+{
+    std::string code;
+    for (char c : typed) {
+        if (c == '-' || c == ' ')
+            continue;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c == 'O')
+            c = '0';
+        if (c == 'I' || c == 'L')
+            c = '1';
+        if (codeAlphabet.find(c) == std::string_view::npos)
+            return {};
+        code += c;
+    }
+    return code.size() == codeLength ? code : std::string{};
+}
+
+std::string newToken()
+{
+    static const char hex[] = "0123456789abcdef";
+    unsigned char bytes[tokenLength / 2];
+    fillRandom(bytes, sizeof bytes);
+    std::string token;
+    for (const unsigned char b : bytes) {
+        token += hex[b >> 4];
+        token += hex[b & 15];
+    }
+    return token;
+}
+
+bool isToken(std::string_view text)
+{
+    if (text.size() != tokenLength)
+        return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+bool sameToken(std::string_view a, std::string_view b)
+{
+    // Only the length may leak, and every token has the same one.
+    if (a.size() != b.size())
+        return false;
+    volatile unsigned char diff = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        diff = diff | static_cast<unsigned char>(a[k] ^ b[k]);
+    return diff == 0;
+}
+
+}  // namespace climbfall::net

@@ -1,0 +1,145 @@
+// The two roles of a network game, apart from the engine: the host, which
+// alone decides when an input counts and keeps the record of the game, and a
+// joined program, which claims seats, asks for throws and receives the inputs
+// in order. Both are driven by poll() and a wall clock given to them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Protocol.h"
+#include "Transport.h"
+
+namespace climbfall::net {
+
+using WallClock = std::function<std::int64_t()>;  // milliseconds, never going back
+using Log = std::function<void(const std::string&)>;
+
+// How often each side says it is still there.
+inline constexpr std::int64_t beatIntervalMs = 300;
+
+class HostSession {
+public:
+    // `remoteSeats` are the seats joined programs may claim; the host plays the others.
+    HostSession(Transport& transport, std::string code, GameSetup setup, std::vector<int> remoteSeats,
+                WallClock clock, std::int64_t silenceLimitMs);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    const std::string& code() const { return gameCode; }
+    const std::string& id() const { return hostId; }
+
+    void open();
+    // Handles what arrived within timeoutMs and says "alive" when it is time.
+    void poll(int timeoutMs);
+
+    // Every remote seat has a holder that is still heard from.
+    bool seatsFilled() const;
+    // True once for a press of "Throw the dice" on `seat` by its holder, made
+    // at the present point of the record.
+    bool takePress(int seat);
+    // Adds the input to the record (numbering it) and publishes it.
+    const Input& publishInput(Input input);
+    void setGameTime(long long t) { gameTime = t; }
+    // Every holder has left or fallen silent.
+    bool guestsDone() const;
+    void close();
+
+    const std::vector<Input>& record() const { return inputs; }
+    Log log;
+
+private:
+    struct Holder {
+        std::string id;
+        std::string secret;
+        std::int64_t lastHeard = 0;
+        bool left = false;
+    };
+
+    void handle(const std::string& topic, std::string_view payload);
+    void handleClaim(const Message& m);
+    void sendRecord(const std::string& id, long long from);
+    // The holder of `seat` whose id and secret the message carries, if any.
+    Holder* holderFor(int seat, const Message& m);
+    bool authentic(const Message& m);
+    bool silent(const Holder& h) const;
+    void sendAlive();
+    void publishGame();
+
+    Transport& transport;
+    std::string gameCode;
+    Topics topics;
+    GameSetup setup;
+    std::vector<int> remoteSeats;
+    WallClock clock;
+    std::int64_t silenceLimit;
+    std::string hostId;
+    std::map<int, Holder> holders;  // by seat
+    std::map<int, bool> pressed;    // by seat
+    std::vector<Input> inputs;
+    long long gameTime = 0;
+    std::int64_t lastAlive = -1'000'000;
+    bool closed = false;
+};
+
+class GuestSession {
+public:
+    enum class State { LookingForGame, Claiming, Playing, Ended };
+
+    GuestSession(Transport& transport, std::string code, std::vector<int> seats, WallClock clock);
+    ~GuestSession();
+    GuestSession(const GuestSession&) = delete;
+    GuestSession& operator=(const GuestSession&) = delete;
+
+    void open();
+    void poll(int timeoutMs);
+
+    State state() const { return current; }
+    // The host has turned the claim down at least once; it is asked again
+    // every second, as a holder that went silent loses its seats.
+    bool refused() const { return wasRefused; }
+    const std::optional<GameSetup>& setup() const { return game; }
+    // The next input of the record, once it has arrived; taking it moves on.
+    std::optional<Input> nextInput();
+    bool hasNextInput() const { return arrived.contains(taken); }
+    long long inputsTaken() const { return taken; }
+    // Asks the host to count a press of "Throw the dice" on `seat` as the
+    // next input; repeated until that input arrives.
+    void press(int seat);
+    void leave();
+    // The host has closed the game: nothing more will come.
+    bool hostEnded() const { return ended; }
+
+    Log log;
+
+private:
+    void handle(const std::string& topic, std::string_view payload);
+    void accept(const Input& input);
+    void sendClaim();
+    void sendSync();
+    void send(const Message& m);
+
+    Transport& transport;
+    Topics topics;
+    std::vector<int> seats;
+    WallClock clock;
+    std::string myId;
+    std::string hostId;
+    std::string secret;
+    std::optional<GameSetup> game;
+    State current = State::LookingForGame;
+    std::map<long long, Input> arrived;
+    long long taken = 0;
+    long long hostRecord = 0;  // the length the host last said its record has
+    int pressSeat = 0;
+    bool ended = false;
+    bool wasRefused = false;
+    std::int64_t lastClaim = -1'000'000, lastBeat = -1'000'000, lastSync = -1'000'000, lastPress = -1'000'000;
+};
+
+}  // namespace climbfall::net

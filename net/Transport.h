@@ -1,0 +1,49 @@
+// How messages reach the broker and come back: a small interface, so the game
+// logic runs the same over a real broker and over the in-memory one of the tests.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace climbfall::net {
+
+struct BrokerAddress {
+    std::string host;
+    int port = 1883;
+    bool tls = false;
+    std::string caFile;    // empty: the system's certificate authorities
+    std::string username;  // empty: none
+    std::string password;  // kept in memory only, handed to the client library and nowhere else
+};
+
+// mqtt://host[:port] (plain, 1883) or mqtts://host[:port] (TLS, 8883).
+std::optional<BrokerAddress> parseBrokerUrl(std::string_view url);
+
+class Transport {
+public:
+    using MessageHandler = std::function<void(const std::string& topic, std::string_view payload)>;
+    using ConnectionHandler = std::function<void(bool connected)>;
+
+    virtual ~Transport() = default;
+
+    // Called from within poll(), on the caller's thread.
+    void setMessageHandler(MessageHandler handler) { onMessage = std::move(handler); }
+    void setConnectionHandler(ConnectionHandler handler) { onConnection = std::move(handler); }
+
+    // A subscription holds across reconnections.
+    virtual void subscribe(const std::string& topic) = 0;
+    // False when the message could not even be queued (say, while disconnected).
+    virtual bool publish(const std::string& topic, std::string_view payload, bool retain = false) = 0;
+    // Waits up to timeoutMs for traffic, handles it, and reconnects when the
+    // connection was lost.
+    virtual void poll(int timeoutMs) = 0;
+    virtual bool connected() const = 0;
+
+protected:
+    MessageHandler onMessage;
+    ConnectionHandler onConnection;
+};
+
+}  // namespace climbfall::net

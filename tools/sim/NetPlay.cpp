@@ -1,0 +1,257 @@
+#include "NetPlay.h"
+
+#include <QIODevice>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "MosquittoTransport.h"
+#include "Secrets.h"
+#include "Session.h"
+#include "SimOptions.h"
+#include "Simulation.h"
+
+namespace climbfall::sim {
+
+namespace {
+
+constexpr int pollMs = 20;
+
+std::int64_t wallMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void say(const std::string& text)
+{
+    std::fprintf(stderr, "climbfall-sim: %s\n", text.c_str());
+}
+
+bool contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+net::BrokerAddress brokerAddress(const NetOptions& options)
+{
+    net::BrokerAddress address = *net::parseBrokerUrl(options.url);
+    address.username = options.user;
+    address.caFile = options.caFile;
+    // Never on the command line, where every user of the machine could read it.
+    if (const char* password = std::getenv("CLIMBFALL_MQTT_PASSWORD"))
+        address.password = password;
+    return address;
+}
+
+// The host plays its own seats at once and the joined ones when their press
+// arrives, and publishes every input with the faces it drew.
+// Keeps the network going while a player of this process "thinks".
+template <typename Session>
+void think(Session& session, int ms)
+{
+    const std::int64_t until = wallMs() + ms;
+    while (wallMs() < until)
+        session.poll(pollMs);
+}
+
+class HostDriver : public RunDriver {
+public:
+    HostDriver(net::HostSession& session, const NetOptions& options) : session(session), options(options) {}
+
+    bool started(Game& g) override
+    {
+        session.setGameTime(g.now());
+        session.publishInput({.t = g.now(), .type = net::InputType::Start});
+        return true;
+    }
+
+    bool mayThrow(Game& g) override
+    {
+        session.setGameTime(g.now());
+        if (contains(options.seats, g.currentPlayer)) {
+            think(session, options.thinkMs);
+            session.poll(0);
+            return true;
+        }
+        // No computer takes over a silent seat yet: the game waits for it.
+        while (!session.takePress(g.currentPlayer))
+            session.poll(pollMs);
+        return true;
+    }
+
+    bool thrown(Game& g, const std::vector<int>& faces) override
+    {
+        session.publishInput(
+            {.t = g.now(), .type = net::InputType::Throw, .seat = g.currentPlayer, .faces = faces});
+        return true;
+    }
+
+private:
+    net::HostSession& session;
+    const NetOptions& options;
+};
+
+// A joined program plays the host's inputs, in order, at their game times.
+class GuestDriver : public RunDriver {
+public:
+    GuestDriver(net::GuestSession& session, const NetOptions& options) : session(session), options(options) {}
+
+    void attach(Simulation& sim) { simulation = &sim; }
+
+    bool started(Game& g) override
+    {
+        const net::Input input = next();
+        if (input.type != net::InputType::Start || input.t != g.now())
+            return diverged("the game's start");
+        return true;
+    }
+
+    bool mayThrow(Game& g) override
+    {
+        if (contains(options.seats, g.currentPlayer) && !session.hasNextInput()) {
+            think(session, options.thinkMs);
+            session.press(g.currentPlayer);
+        }
+        const net::Input input = next();
+        if (input.type != net::InputType::Throw || input.seat != g.currentPlayer || input.t < g.now())
+            return diverged("throw " + std::to_string(input.n));
+        g.scheduler.advanceTo(input.t);
+        simulation->dice().push(input.faces);
+        expected = input.faces;
+        return true;
+    }
+
+    bool thrown(Game&, const std::vector<int>& faces) override
+    {
+        if (faces != expected)
+            return diverged("the dice of throw " + std::to_string(session.inputsTaken() - 1));
+        return true;
+    }
+
+    bool failed = false;
+
+private:
+    net::Input next()
+    {
+        for (;;) {
+            if (std::optional<net::Input> input = session.nextInput())
+                return *input;
+            session.poll(pollMs);
+        }
+    }
+
+    bool diverged(const std::string& what)
+    {
+        say("this game went another way than the host's at " + what);
+        failed = true;
+        return false;
+    }
+
+    net::GuestSession& session;
+    const NetOptions& options;
+    Simulation* simulation = nullptr;
+    std::vector<int> expected;
+};
+
+int host(const SimOptions& options, QIODevice& out, net::Transport& transport)
+{
+    const NetOptions& netOptions = *options.net;
+    net::GameSetup setup{.names = {}, .twoDice = options.twoDice, .exactFinish = options.exactFinish,
+                         .soundOn = options.soundOn};
+    for (const std::string& name : options.names)
+        setup.names.push_back(net::cleanName(name));
+    std::vector<int> remote;
+    for (int seat = 1; seat <= options.players(); ++seat)
+        if (!contains(netOptions.seats, seat))
+            remote.push_back(seat);
+
+    const std::string code = net::newGameCode();
+    std::fprintf(stderr, "code %s\n", code.c_str());
+    std::fflush(stderr);
+
+    net::HostSession session(transport, code, setup, remote, wallMs, netOptions.silenceMs);
+    session.log = say;
+    session.open();
+    const std::int64_t deadline = wallMs() + netOptions.waitMs;
+    while (!session.seatsFilled()) {
+        if (wallMs() > deadline) {
+            say("no one claimed the other seats in time");
+            session.close();
+            transport.poll(100);
+            return 3;
+        }
+        session.poll(pollMs);
+    }
+
+    HostDriver driver(session, netOptions);
+    Simulation simulation(options, options.trace ? &out : nullptr, &driver);
+    simulation.run();
+    out.waitForBytesWritten(-1);
+
+    // Catch-up for whoever is still on the way to the end.
+    const std::int64_t lingerUntil = wallMs() + netOptions.silenceMs + 5000;
+    while (!session.guestsDone() && wallMs() < lingerUntil) {
+        session.setGameTime(simulation.game().now());
+        session.poll(pollMs);
+    }
+    session.close();
+    for (int k = 0; k < 5; ++k)
+        transport.poll(pollMs);
+    return 0;
+}
+
+int join(const SimOptions& base, QIODevice& out, net::Transport& transport)
+{
+    const NetOptions& netOptions = *base.net;
+    net::GuestSession session(transport, netOptions.code, netOptions.seats, wallMs);
+    session.log = say;
+    session.open();
+    const std::int64_t deadline = wallMs() + netOptions.waitMs;
+    while (session.state() != net::GuestSession::State::Playing) {
+        if (session.hostEnded()) {
+            say("this game is over");
+            return 3;
+        }
+        if (wallMs() > deadline) {
+            say(session.state() == net::GuestSession::State::LookingForGame ? "found no game with this code"
+                : session.refused() ? "the host refused the seats asked for"
+                                    : "the host did not answer");
+            return 3;
+        }
+        session.poll(pollMs);
+    }
+
+    SimOptions options = base;
+    const net::GameSetup& setup = *session.setup();
+    options.names = setup.names;
+    options.twoDice = setup.twoDice;
+    options.exactFinish = setup.exactFinish;
+    options.soundOn = setup.soundOn;
+    GuestDriver driver(session, netOptions);
+    Simulation simulation(options, options.trace ? &out : nullptr, &driver);
+    driver.attach(simulation);
+    simulation.run();
+    session.leave();
+    for (int k = 0; k < 5; ++k)
+        session.poll(pollMs);
+    return driver.failed ? 4 : 0;
+}
+
+}  // namespace
+
+int playOverNetwork(const SimOptions& options, QIODevice& out)
+{
+    try {
+        net::MosquittoTransport transport(brokerAddress(*options.net), std::string{});
+        return options.net->create ? host(options, out, transport) : join(options, out, transport);
+    } catch (const std::exception& e) {
+        say(e.what());
+        return 3;
+    }
+}
+
+}  // namespace climbfall::sim
