@@ -7,6 +7,7 @@
 
 #include "Json.h"
 #include "Secrets.h"
+#include "Sha256.h"
 
 namespace climbfall::net {
 
@@ -199,13 +200,21 @@ bool readFields(Kind kind, Fields& f, Message& m)
         if (m.seats.empty())
             return true;
         auto secret = f.token("secret");
-        if (!secret)
+        auto key = f.token("key");
+        if (!secret || !key)
             return false;
         m.secret = *secret;
+        m.key = *key;
         return true;
     }
-    case Kind::Input:
+    case Kind::Input: {
+        auto mac = f.text("mac");
+        if (!mac || mac->size() != 2 * tokenLength || !isToken(mac->substr(0, tokenLength))
+            || !isToken(mac->substr(tokenLength)))
+            return false;
+        m.mac = *mac;
         return readInput(f, m);
+    }
     case Kind::Press: {
         auto id = f.token("id");
         auto secret = f.token("secret");
@@ -297,6 +306,18 @@ std::string cleanName(std::string_view utf8)
     return kept.substr(first, last - first + 1);
 }
 
+std::string inputMac(std::string_view key, std::string_view code, const Input& input)
+{
+    // Every field that means something, in a fixed order, and the game, so an
+    // input cannot be moved to another game or another place in the record.
+    std::string text = "climbfall/v1|" + std::string(code) + "|" + std::to_string(input.n) + "|"
+                     + std::to_string(input.t) + "|" + (input.type == InputType::Start ? "start" : "throw") + "|"
+                     + std::to_string(input.seat) + "|";
+    for (const int face : input.faces)
+        text += std::to_string(face) + ",";
+    return hex(hmacSha256(key, text));
+}
+
 std::string encode(const Message& m)
 {
     json::Writer w;
@@ -316,7 +337,7 @@ std::string encode(const Message& m)
     case Kind::Grant:
         w.field("seats", m.seats);
         if (!m.seats.empty())
-            w.field("secret", m.secret);
+            w.field("secret", m.secret).field("key", m.key);
         break;
     case Kind::Input:
         w.field("n", m.input.n).field("t", m.input.t);
@@ -324,6 +345,7 @@ std::string encode(const Message& m)
             w.field("what", "start");
         else
             w.field("what", "throw").field("seat", m.input.seat).field("faces", m.input.faces);
+        w.field("mac", m.mac);
         break;
     case Kind::Press:
         w.field("id", m.id).field("secret", m.secret).field("seat", m.seat).field("n", m.n);

@@ -23,8 +23,8 @@ inline constexpr long long maxInputs = 10'000'000;
 enum class Kind {
     Game,   // host: the players, the rules and the seats left to claim (retained)
     Claim,  // joiner -> host: "these seats are mine"
-    Grant,  // host -> joiner: the seats granted and their secret (none: refused)
-    Input,  // host: one input of the game, numbered, at its game time
+    Grant,  // host -> joiner: the seats granted, their secret and the game's input key (none: refused)
+    Input,  // host: one input of the game, numbered, at its game time, signed with the input key
     Press,  // joiner -> host: "Throw the dice" pressed on a seat it holds
     Alive,  // host: still here, with the length of its record and its game time
     Beat,   // joiner -> host: still here
@@ -60,7 +60,9 @@ struct Message {
     GameSetup setup;     // Game
     std::vector<int> seats;  // Game: those open to claim; Claim, Grant: those asked or granted
     std::string secret;  // Grant, Press, Beat, Leave
+    std::string key;     // Grant: what the inputs are signed with
     Input input;         // Input
+    std::string mac;     // Input: its signature, see inputMac
     int seat = 0;        // Press
     long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted
     long long t = 0;     // Alive
@@ -72,6 +74,10 @@ std::string encode(const Message& message);
 // Refuses (nullopt) oversize text, bad JSON, a missing, unknown or ill-typed
 // field, and values out of range. Names come back cleaned.
 std::optional<Message> parseMessage(std::string_view payload);
+
+// The signature of an input of the game `code`: HMAC-SHA-256 under the
+// game's input key, which only travels in grants, to each holder's own inbox.
+std::string inputMac(std::string_view key, std::string_view code, const Input& input);
 
 // A name as the settings dialog would have let it be typed: control
 // characters gone, surrounding blanks trimmed, at most 25 characters.

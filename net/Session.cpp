@@ -39,7 +39,8 @@ HostSession::HostSession(Transport& transport, std::string code, GameSetup setup
       remoteSeats(std::move(remoteSeats)),
       clock(std::move(clock)),
       silenceLimit(silenceLimitMs),
-      hostId(newToken())
+      hostId(newToken()),
+      inputKey(newToken())
 {
 }
 
@@ -123,7 +124,7 @@ const Input& HostSession::publishInput(Input input)
     input.n = static_cast<long long>(inputs.size());
     inputs.push_back(std::move(input));
     pressed.clear();  // a press counts for one input only
-    transport.publish(topics.input, encode({.kind = Kind::Input, .input = inputs.back()}));
+    transport.publish(topics.input, encode(inputMessage(inputs.back())));
     return inputs.back();
 }
 
@@ -225,6 +226,7 @@ void HostSession::handleClaim(const Message& m)
             holders[seat] = Holder{.id = m.id, .secret = secret, .lastHeard = clock()};
         reply.seats = m.seats;
         reply.secret = secret;
+        reply.key = inputKey;
         if (log)
             log("seats claimed by a joined program");
     }
@@ -237,13 +239,23 @@ void HostSession::sendRecord(const std::string& id, long long from)
 {
     const auto size = static_cast<long long>(inputs.size());
     for (long long n = from; n < size && n < from + recordChunk; ++n)
-        transport.publish(topics.to(id), encode({.kind = Kind::Input, .input = inputs[static_cast<std::size_t>(n)]}));
+        transport.publish(topics.to(id), encode(inputMessage(inputs[static_cast<std::size_t>(n)])));
+}
+
+Message HostSession::inputMessage(const Input& input) const
+{
+    return {.kind = Kind::Input, .input = input, .mac = inputMac(inputKey, gameCode, input)};
 }
 
 // ---- joined program
 
 GuestSession::GuestSession(Transport& transport, std::string code, std::vector<int> seats, WallClock clock)
-    : transport(transport), topics(std::move(code)), seats(std::move(seats)), clock(std::move(clock)), myId(newToken())
+    : transport(transport),
+      gameCode(std::move(code)),
+      topics(gameCode),
+      seats(std::move(seats)),
+      clock(std::move(clock)),
+      myId(newToken())
 {
 }
 
@@ -380,11 +392,20 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
             return;
         }
         secret = m->secret;
+        inputKey = m->key;
         current = State::Playing;
         sendSync();  // whatever happened before this program came
         return;
     }
     if ((topic == topics.to(myId) || topic == topics.input) && m->kind == Kind::Input) {
+        // Before the grant there is no key to check with; the catch-up brings it all again.
+        if (inputKey.empty())
+            return;
+        if (!sameToken(m->mac, inputMac(inputKey, gameCode, m->input))) {
+            if (log)
+                log("ignored an input the host did not sign");
+            return;
+        }
         accept(m->input);
         return;
     }

@@ -64,6 +64,7 @@ private:
     void handle(const std::string& topic, std::string_view payload);
     void handleClaim(const Message& m);
     void sendRecord(const std::string& id, long long from);
+    Message inputMessage(const Input& input) const;
     // The holder of `seat` whose id and secret the message carries, if any.
     Holder* holderFor(int seat, const Message& m);
     bool authentic(const Message& m);
@@ -79,6 +80,7 @@ private:
     WallClock clock;
     std::int64_t silenceLimit;
     std::string hostId;
+    std::string inputKey;
     std::map<int, Holder> holders;  // by seat
     std::map<int, bool> pressed;    // by seat
     std::vector<Input> inputs;
@@ -125,12 +127,14 @@ private:
     void send(const Message& m);
 
     Transport& transport;
+    std::string gameCode;
     Topics topics;
     std::vector<int> seats;
     WallClock clock;
     std::string myId;
     std::string hostId;
     std::string secret;
+    std::string inputKey;
     std::optional<GameSetup> game;
     State current = State::LookingForGame;
     std::map<long long, Input> arrived;

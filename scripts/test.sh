@@ -3,9 +3,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer; and, where clang is
 # present, a few seconds of each fuzz target on its seeds.
 set -euo pipefail
-# Beyond building: the fuzz and benchmark tools, a virtual screen, and what
+# Beyond building: the fuzz and benchmark tools, a broker, a virtual screen, and what
 # builds and checks the package and the desktop files.
-extra_packages=(xvfb xauth libbenchmark-dev clang libclang-rt-14-dev
+extra_packages=(xvfb xauth libbenchmark-dev clang libclang-rt-14-dev mosquitto
   dpkg-dev lintian desktop-file-utils appstream
   at-spi2-core python3-pyatspi dbus-x11)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" -LE long "$@"
 
 if command -v clang++ >/dev/null; then
-  # Only the parser and the wave reader: no Qt, built in seconds.
+  # Only the parsers and the wave reader: no Qt, built in seconds.
   fuzz=${build}-fuzz
   [ -f "$fuzz/CMakeCache.txt" ] ||
     cmake -S "$root/fuzz" -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCLIMBFALL_FUZZ=ON >/dev/null
