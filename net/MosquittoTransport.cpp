@@ -41,6 +41,8 @@ MosquittoTransport::MosquittoTransport(BrokerAddress broker, const std::string& 
     if (!client)
         throw std::runtime_error("cannot create a network client");
     mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    // Small messages that wait on each other: no waiting to fill a packet.
+    mosquitto_int_option(client, MOSQ_OPT_TCP_NODELAY, 1);
     mosquitto_connect_callback_set(client, &MosquittoTransport::connectCallback);
     mosquitto_disconnect_callback_set(client, &MosquittoTransport::disconnectCallback);
     mosquitto_message_callback_set(client, &MosquittoTransport::messageCallback);

@@ -66,9 +66,9 @@ void HostSession::open()
 
 void HostSession::poll(int timeoutMs)
 {
-    transport.poll(timeoutMs);
     if (!closed && clock() - lastAlive >= beatIntervalMs)
         sendAlive();
+    transport.poll(timeoutMs);
 }
 
 void HostSession::publishGame()
@@ -300,7 +300,14 @@ void GuestSession::sendSync()
 
 void GuestSession::poll(int timeoutMs)
 {
+    // What is due goes out before the wait, so a press never sits out a poll.
+    sendDue();
     transport.poll(timeoutMs);
+    sendDue();
+}
+
+void GuestSession::sendDue()
+{
     const std::int64_t now = clock();
     if (current == State::Claiming && now - lastClaim >= claimRetryMs)
         sendClaim();

@@ -124,6 +124,7 @@ private:
     void accept(const Input& input);
     void sendClaim();
     void sendSync();
+    void sendDue();
     void send(const Message& m);
 
     Transport& transport;

@@ -1,0 +1,284 @@
+// The message format: what the parser takes, what it refuses, and the values
+// that make a game hard to join uninvited.
+#include <QtTest>
+
+#include <set>
+
+#include "Json.h"
+#include "Protocol.h"
+#include "Secrets.h"
+#include "Sha256.h"
+#include "Transport.h"
+
+using namespace climbfall::net;
+
+namespace {
+
+// JSON written with single quotes, to keep the tables readable.
+inline std::string q(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\'', '"');
+    return text;
+}
+const std::string id = "0123456789abcdef0123456789abcdef";
+const std::string secret = "fedcba9876543210fedcba9876543210";
+const std::string mac = std::string(64, 'a');
+
+QByteArray with(const std::string& body)
+{
+    return QByteArray::fromStdString(body);
+}
+}  // namespace
+
+class TestNetMessage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("valid");
+        const std::string game = q("{'kind':'game','host':'") + id
+                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2]}");
+        QTest::newRow("game") << with(game) << true;
+        QTest::newRow("claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,3]}")) << true;
+        QTest::newRow("grant") << with(q("{'kind':'grant','seats':[2],'secret':'") + secret + q("','key':'") + id + q("'}")) << true;
+        QTest::newRow("refusal") << with(q("{'kind':'grant','seats':[]}")) << true;
+        QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','mac':'") + mac + q("'}")) << true;
+        QTest::newRow("throw, redrawn") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[4,4,6],'mac':'") + mac + q("'}")) << true;
+        QTest::newRow("press") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2,'n':5}")) << true;
+        QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000}")) << true;
+        QTest::newRow("beat") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
+        QTest::newRow("sync") << with(q("{'kind':'sync','id':'") + id + q("','from':0}")) << true;
+        QTest::newRow("leave") << with(q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
+        QTest::newRow("end, spaced") << QByteArray(" { \"kind\" : \"end\" } \n") << true;
+
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("not JSON") << QByteArray("kind=end") << false;
+        QTest::newRow("array") << with(q("[{'kind':'end'}]")) << false;
+        QTest::newRow("trailing bytes") << with(q("{'kind':'end'}x")) << false;
+        QTest::newRow("two objects") << with(q("{'kind':'end'}{'kind':'end'}")) << false;
+        QTest::newRow("duplicate key") << with(q("{'kind':'end','kind':'end'}")) << false;
+        QTest::newRow("unknown kind") << with(q("{'kind':'move'}")) << false;
+        QTest::newRow("no kind") << with(q("{'n':1,'t':2}")) << false;
+        QTest::newRow("unknown field") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'admin':true}")) << false;
+        QTest::newRow("missing field") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2}")) << false;
+        QTest::newRow("seat as text") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':'2','n':5}")) << false;
+        QTest::newRow("seat 7") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':7,'n':5}")) << false;
+        QTest::newRow("seat 0") << with(q("{'kind':'claim','id':'") + id + q("','seats':[0]}")) << false;
+        QTest::newRow("seat twice") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,2]}")) << false;
+        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','id':'") + id + q("','seats':[]}")) << false;
+        QTest::newRow("face 7") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[7],'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("four faces") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[1,1,1,1],'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("throw without seat") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','faces':[1],'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("start with faces") << with(q("{'kind':'input','n':0,'t':0,'what':'start','faces':[1],'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("input unsigned") << with(q("{'kind':'input','n':0,'t':0,'what':'start'}")) << false;
+        QTest::newRow("short mac") << with(q("{'kind':'input','n':0,'t':0,'what':'start','mac':'abcd'}")) << false;
+        QTest::newRow("negative time") << with(q("{'kind':'input','n':0,'t':-1,'what':'start','mac':'") + mac + q("'}")) << false;
+        QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000}")) << false;
+        QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4}")) << false;
+        QTest::newRow("leading zero") << with(q("{'kind':'alive','n':05,'t':30000}")) << false;
+        QTest::newRow("beyond 2^53") << with(q("{'kind':'alive','n':5,'t':9007199254740992}")) << false;
+        QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999}")) << false;
+        QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0}")) << false;
+        QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0}")) << false;
+        QTest::newRow("nested array") << with(q("{'kind':'claim','id':'") + id + q("','seats':[[2]]}")) << false;
+        QTest::newRow("secret too short") << with(q("{'kind':'beat','id':'") + id + q("','secret':'fedcba98'}")) << false;
+        QTest::newRow("secret in capitals") << with(q("{'kind':'beat','id':'") + id + q("','secret':'FEDCBA9876543210FEDCBA9876543210'}")) << false;
+        QTest::newRow("grant without secret") << with(q("{'kind':'grant','seats':[2]}")) << false;
+        QTest::newRow("refusal with secret") << with(q("{'kind':'grant','seats':[],'secret':'") + secret + q("','key':'") + id + q("'}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3]}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
+        QTest::newRow("raw control in a string") << QByteArray("{\"kind\":\"end\",\"x\":\"a\x01\"}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[]}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[]}") << false;
+        QTest::newRow("unterminated") << with(q("{'kind':'end'")) << false;
+        QByteArray oversize = with(q("{'kind':'end'}"));
+        oversize.append(QByteArray(int(maxMessageBytes), ' '));  // valid JSON, but too big to read
+        QTest::newRow("oversize") << oversize << false;
+    }
+
+    // Whatever is taken writes out and reads back as the same message.
+    void parse()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, valid);
+        const auto message = parseMessage(payload.toStdString());
+        QCOMPARE(message.has_value(), valid);
+        if (!valid)
+            return;
+        const auto again = parseMessage(encode(*message));
+        QVERIFY(again.has_value());
+        QVERIFY(*again == *message);
+    }
+
+    void namesFromTheNetworkAreCleaned_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QByteArray>("clean");
+        QTest::newRow("plain") << QByteArray("Ann") << QByteArray("Ann");
+        QTest::newRow("blanks around") << QByteArray("  Ann  ") << QByteArray("Ann");
+        QTest::newRow("controls") << QByteArray("A\x01n\x7Fn\n") << QByteArray("Ann");
+        QTest::newRow("C1 control") << QByteArray("An\xC2\x85n") << QByteArray("Ann");
+        QTest::newRow("text turned around") << QByteArray("\xE2\x80\xAEnnA") << QByteArray("nnA");
+        QTest::newRow("30 letters") << QByteArray(30, 'x') << QByteArray(25, 'x');
+        QTest::newRow("30 accented letters: characters, not bytes")
+            << QByteArray("\xC3\xA9").repeated(30) << QByteArray("\xC3\xA9").repeated(25);
+        QTest::newRow("controls do not count") << (QByteArray(25, 'x') + "\x01") << QByteArray(25, 'x');
+        QTest::newRow("controls only") << QByteArray("\x01\x02") << QByteArray();
+        QTest::newRow("bad UTF-8") << QByteArray("A\xFFn") << QByteArray();
+    }
+
+    void namesFromTheNetworkAreCleaned()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QByteArray, clean);
+        QCOMPARE(QByteArray::fromStdString(cleanName(raw.toStdString())), clean);
+        if (clean.isEmpty())
+            return;
+        // And so they arrive in a game message.
+        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}}};
+        const auto read = parseMessage(encode(game));
+        QVERIFY(read.has_value());
+        QCOMPARE(QByteArray::fromStdString(read->setup.names[1]), clean);
+    }
+
+    void gameCodesAreRandomAndReadable()
+    {
+        std::set<std::string> seen;
+        for (int k = 0; k < 2000; ++k) {
+            const std::string code = newGameCode();
+            QCOMPARE(code.size(), codeLength);
+            QCOMPARE(normalisedGameCode(code), code);
+            seen.insert(code);
+        }
+        QCOMPARE(seen.size(), std::size_t{2000});
+        std::set<char> letters;
+        for (const auto& code : seen)
+            letters.insert(code.begin(), code.end());
+        QCOMPARE(letters.size(), codeAlphabet.size());  // every letter comes up, none other
+    }
+
+    void typedCodes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("as printed") << "AB12CD34EF" << "AB12CD34EF";
+        QTest::newRow("lower case, grouped") << "ab12-cd34 ef" << "AB12CD34EF";
+        QTest::newRow("look-alikes") << "OIL0000000" << "0110000000";
+        QTest::newRow("too short") << "AB12CD34E" << "";
+        QTest::newRow("too long") << "AB12CD34EFG" << "";
+        QTest::newRow("U is not a code letter") << "AB12CD34EU" << "";
+        QTest::newRow("topic wildcard") << "AB12CD34E#" << "";
+        QTest::newRow("topic level") << "AB12C/34EF" << "";
+    }
+
+    void typedCodes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QCOMPARE(QString::fromStdString(normalisedGameCode(typed.toStdString())), code);
+    }
+
+    void secretsAreRandomAndComparedWhole()
+    {
+        const std::string a = newToken(), b = newToken();
+        QVERIFY(isToken(a) && isToken(b));
+        QVERIFY(a != b);
+        QVERIFY(sameToken(a, std::string(a)));
+        QVERIFY(!sameToken(a, b));
+        std::string lastDiffers = a;
+        lastDiffers.back() = lastDiffers.back() == '0' ? '1' : '0';
+        QVERIFY(!sameToken(a, lastDiffers));
+        QVERIFY(!sameToken(a, a.substr(0, 31)));
+        QVERIFY(!sameToken(a, ""));
+    }
+
+    void hashes_data()
+    {
+        QTest::addColumn<QByteArray>("key");  // empty: plain SHA-256
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("empty") << QByteArray() << QByteArray()
+                               << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+        QTest::newRow("abc") << QByteArray() << QByteArray("abc")
+                             << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        QTest::newRow("56 bytes: padding takes a block")
+            << QByteArray() << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+            << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+        QTest::newRow("HMAC, RFC 4231 case 1") << QByteArray(20, '\x0b') << QByteArray("Hi There")
+            << QByteArray("b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+        QTest::newRow("HMAC, RFC 4231 case 2") << QByteArray("Jefe") << QByteArray("what do ya want for nothing?")
+            << QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+        QTest::newRow("HMAC, key longer than a block") << QByteArray(131, '\xaa')
+            << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
+            << QByteArray("60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+    }
+
+    void hashes()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, digest);
+        const Digest d = key.isEmpty() ? sha256(message.toStdString()) : hmacSha256(key.toStdString(), message.toStdString());
+        QCOMPARE(QByteArray::fromStdString(hex(d)), digest);
+    }
+
+    // Changing any part of an input, or the game it belongs to, breaks its signature.
+    void inputSignatureCoversEveryField()
+    {
+        const std::string key = newToken();
+        const Input input{.n = 4, .t = 12040, .type = InputType::Throw, .seat = 2, .faces = {4, 4, 6}};
+        const std::string signature = inputMac(key, "AB12CD34EF", input);
+        QCOMPARE(inputMac(key, "AB12CD34EF", input), signature);
+        QVERIFY(inputMac(newToken(), "AB12CD34EF", input) != signature);
+        QVERIFY(inputMac(key, "AB12CD34EG", input) != signature);
+        std::vector<Input> changed(5, input);
+        changed[0].n = 5;
+        changed[1].t = 12041;
+        changed[2].seat = 3;
+        changed[3].faces = {4, 6};
+        changed[4].type = InputType::Start;
+        for (const Input& other : changed)
+            QVERIFY(inputMac(key, "AB12CD34EF", other) != signature);
+    }
+
+    void brokerAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("host");  // empty: refused
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("plain") << "mqtt://127.0.0.1:18830" << "127.0.0.1" << 18830 << false;
+        QTest::newRow("plain, default port") << "mqtt://broker.example/" << "broker.example" << 1883 << false;
+        QTest::newRow("TLS, default port") << "mqtts://broker.example" << "broker.example" << 8883 << true;
+        QTest::newRow("IPv6") << "mqtt://[::1]:1884" << "::1" << 1884 << false;
+        QTest::newRow("no scheme") << "127.0.0.1:1883" << "" << 0 << false;
+        QTest::newRow("other scheme") << "http://127.0.0.1:1883" << "" << 0 << false;
+        QTest::newRow("credentials in the address") << "mqtt://user:pw@host:1883" << "" << 0 << false;
+        QTest::newRow("port 0") << "mqtt://host:0" << "" << 0 << false;
+        QTest::newRow("port 70000") << "mqtt://host:70000" << "" << 0 << false;
+        QTest::newRow("empty port") << "mqtt://host:" << "" << 0 << false;
+        QTest::newRow("no host") << "mqtt://:1883" << "" << 0 << false;
+    }
+
+    void brokerAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, tls);
+        const auto address = parseBrokerUrl(url.toStdString());
+        QCOMPARE(address.has_value(), !host.isEmpty());
+        if (!address)
+            return;
+        QCOMPARE(QString::fromStdString(address->host), host);
+        QCOMPARE(address->port, port);
+        QCOMPARE(address->tls, tls);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNetMessage)
+#include "tst_netmessage.moc"

@@ -1,0 +1,254 @@
+// Whole games between climbfall-sim processes through a real broker: every
+// process must print the very trace that one process alone prints for the
+// same seed, whatever happens to a joined program or to the broker.
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Broker.h"
+#include "MosquittoTransport.h"
+#include "Protocol.h"
+#include "Secrets.h"
+
+using namespace climbfall;
+using testing::Broker;
+
+namespace {
+
+// JSON written with single quotes, to keep the tables readable.
+inline std::string q(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\'', '"');
+    return text;
+}
+
+QByteArray singleProcessTrace(const QStringList& rules)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(CLIMBFALL_SIM), rules + QStringList{QStringLiteral("--trace")});
+    if (!sim.waitForFinished(60000) || sim.exitCode() != 0)
+        return {};
+    return sim.readAllStandardOutput();
+}
+
+QByteArray fileText(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The processes of one game, each writing its trace to a file of its own:
+// a pipe nobody reads would stall a process, and with it the whole game.
+class Game {
+public:
+    explicit Game(Broker& broker) : broker(broker) {}
+    ~Game()
+    {
+        for (auto& p : processes) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    QProcess& start(const QString& name, const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setStandardOutputFile(trace(name));
+        process->setStandardErrorFile(dir.filePath(name + QStringLiteral(".err")));
+        process->start(QStringLiteral(CLIMBFALL_SIM),
+                       QStringList{QStringLiteral("--net"), broker.url(), QStringLiteral("--trace")} + arguments);
+        processes.push_back(std::move(process));
+        return *processes.back();
+    }
+
+    // Starts the host and reads the code it prints first.
+    bool host(const QStringList& arguments)
+    {
+        start(QStringLiteral("host"), QStringList{QStringLiteral("--create")} + arguments);
+        for (int k = 0; k < 200 && !errors(QStringLiteral("host")).contains('\n'); ++k)
+            QTest::qWait(25);
+        const QByteArray first = errors(QStringLiteral("host")).split('\n').first();
+        if (!first.startsWith("code ") || first.size() != 5 + int(net::codeLength))
+            return false;
+        code = QString::fromLatin1(first.mid(5));
+        return true;
+    }
+
+    QProcess& join(const QString& name, const QStringList& arguments)
+    {
+        return start(name, QStringList{QStringLiteral("--join"), code} + arguments);
+    }
+
+    QString trace(const QString& name) const { return dir.filePath(name + QStringLiteral(".trace")); }
+    QByteArray errors(const QString& name) const { return fileText(dir.filePath(name + QStringLiteral(".err"))); }
+
+    // Every process still running ends well.
+    bool finish()
+    {
+        bool ok = true;
+        for (auto& p : processes) {
+            if (p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::CrashExit)
+                continue;  // killed on purpose
+            ok = p->waitForFinished(120000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
+        }
+        return ok;
+    }
+
+    QString code;
+
+private:
+    Broker& broker;
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+}  // namespace
+
+class TestNetPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(!Broker::program().isEmpty(), "mosquitto is not installed (scripts/test.sh installs it)"); }
+
+    void wholeGames_data()
+    {
+        QTest::addColumn<QStringList>("rules");
+        QTest::addColumn<QString>("hostSeats");
+        QTest::addColumn<QStringList>("joiners");  // the seats of each joined process
+        QTest::newRow("two processes") << QStringList{"--names", "Ann,Bob", "--seed", "7"} << "1" << QStringList{"2"};
+        QTest::newRow("three processes, two dice, exact finish")
+            << QStringList{"--names", "Ann,Bob,Cy,Di", "--two-dice", "--exact-finish", "--sound-off", "--seed", "5"}
+            << "1,4" << QStringList{"2", "3"};
+        // Doubles are drawn again: three faces travel for one throw.
+        QTest::newRow("a joined process with two seats, redrawn doubles")
+            << QStringList{"--names", "Ann,Bob,Cy", "--two-dice", "--rolls", "3,3,3,5,5,2", "--seed", "9"} << "2"
+            << QStringList{"3,1"};
+    }
+
+    void wholeGames()
+    {
+        QFETCH(QStringList, rules);
+        QFETCH(QString, hostSeats);
+        QFETCH(QStringList, joiners);
+        const QByteArray expected = singleProcessTrace(rules);
+        QVERIFY(expected.count('\n') > 50);
+
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QVERIFY(game.host(rules + QStringList{"--seats", hostSeats}));
+        for (int k = 0; k < joiners.size(); ++k)
+            game.join(QString::number(k), {"--seats", joiners[k]});
+        QVERIFY(game.finish());
+        QCOMPARE(fileText(game.trace("host")), expected);
+        for (int k = 0; k < joiners.size(); ++k)
+            QCOMPARE(fileText(game.trace(QString::number(k))), expected);
+    }
+
+    // Killed without a word, the program comes back with the code, gets its
+    // seat again once the host has stopped hearing from it, and catches up.
+    void aJoinedProgramKilledAndRestarted()
+    {
+        const QStringList rules{"--names", "Ann,Bob,Cy", "--seed", "11"};
+        const QByteArray expected = singleProcessTrace(rules);
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--silence", "1000", "--think", "20"}));
+        game.join("three", {"--seats", "3"});
+        QProcess& doomed = game.join("doomed", {"--seats", "2", "--think", "50"});
+        QTest::qWait(700);
+        QCOMPARE(doomed.state(), QProcess::Running);  // mid-game
+        doomed.kill();
+        doomed.waitForFinished();
+        game.join("two", {"--seats", "2"});
+        QVERIFY(game.finish());
+        QCOMPARE(fileText(game.trace("host")), expected);
+        QCOMPARE(fileText(game.trace("three")), expected);
+        QCOMPARE(fileText(game.trace("two")), expected);
+        QVERIFY(game.errors("two").contains("the host refused") == false);
+    }
+
+    void theBrokerRestartedMidGame()
+    {
+        const QStringList rules{"--names", "Ann,Bob", "--two-dice", "--exact-finish", "--seed", "5"};
+        const QByteArray expected = singleProcessTrace(rules);
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "30"}));
+        QProcess& joiner = game.join("two", {"--seats", "2", "--think", "30"});
+        QTest::qWait(700);
+        QCOMPARE(joiner.state(), QProcess::Running);
+        broker.stop();
+        QTest::qWait(1000);
+        QVERIFY(broker.start());
+        QVERIFY(game.finish());
+        QVERIFY(game.errors("host").contains("lost the broker"));
+        QCOMPARE(fileText(game.trace("host")), expected);
+        QCOMPARE(fileText(game.trace("two")), expected);
+    }
+
+    // Anyone who knows the code can write to the game's topics: malformed,
+    // oversized and forged messages must change nothing.
+    void forgedAndMalformedMessagesChangeNothing()
+    {
+        const QStringList rules{"--names", "Ann,Bob", "--seed", "3"};
+        const QByteArray expected = singleProcessTrace(rules);
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
+
+        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()), {});
+        const net::Topics topics(game.code.toStdString());
+        const std::string me = net::newToken();
+        std::string hostId;
+        bool seatsTaken = false;
+        bool refused = false;
+        stranger.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+            const auto m = net::parseMessage(payload);
+            if (m && m->kind == net::Kind::Game) {
+                hostId = m->id;
+                seatsTaken = m->seats.empty();
+            }
+            if (m && topic == topics.to(me) && m->kind == net::Kind::Grant && m->seats.empty())
+                refused = true;
+        });
+        stranger.subscribe(topics.game);
+        stranger.subscribe(topics.to(me));
+        for (int k = 0; k < 200 && hostId.empty(); ++k)
+            stranger.poll(25);
+        QVERIFY(!hostId.empty());
+
+        // Once seat 2 is held, the stranger tries to take it, to move it and to speak for the host.
+        QProcess& joiner = game.join("two", {"--seats", "2", "--think", "15"});
+        for (int k = 0; k < 400 && !seatsTaken; ++k)
+            stranger.poll(25);
+        QVERIFY(seatsTaken);
+        const std::string inbox = topics.to(hostId);
+        for (long long n = 0; n < 60 && joiner.state() != QProcess::NotRunning; ++n) {
+            stranger.publish(inbox, "{\"kind\":\"press\"");
+            stranger.publish(inbox, std::string(net::maxMessageBytes + 1, ' '));
+            stranger.publish(inbox, q("{'kind':'sync','id':'") + me + q("','from':0,'all':true}"));
+            stranger.publish(inbox, net::encode({.kind = net::Kind::Press, .id = me, .secret = net::newToken(), .seat = 2, .n = n}));
+            stranger.publish(inbox, net::encode({.kind = net::Kind::Claim, .id = me, .seats = {2}}));
+            net::Message fake{.kind = net::Kind::Input, .mac = std::string(64, 'f')};
+            fake.input = {.n = n, .t = 0, .type = net::InputType::Throw, .seat = 2, .faces = {6}};
+            stranger.publish(topics.input, net::encode(fake));
+            stranger.poll(20);
+        }
+        QVERIFY(game.finish());
+        QCOMPARE(fileText(game.trace("host")), expected);
+        QCOMPARE(fileText(game.trace("two")), expected);
+        QVERIFY(refused);
+        QVERIFY(game.errors("host").contains("ignored a malformed message"));
+        QVERIFY(game.errors("host").contains("ignored a press for seat 2 without its secret"));
+        QVERIFY(game.errors("two").contains("ignored an input the host did not sign"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNetPlay)
+#include "tst_netplay.moc"
