@@ -141,9 +141,7 @@ bool readGame(Fields& f, Message& m)
             return false;
         m.setup.names.push_back(std::move(name));
     }
-    m.setup.twoDice = *twoDice;
-    m.setup.exactFinish = *exactFinish;
-    m.setup.soundOn = *sound;
+    m.setup.rules = {.soundOn = *sound, .twoDice = *twoDice, .exactFinish = *exactFinish};
     for (const int seat : *open)
         if (seat > static_cast<int>(m.setup.names.size()))
             return false;
@@ -326,9 +324,9 @@ std::string encode(const Message& m)
     case Kind::Game:
         w.field("host", m.id)
             .field("names", m.setup.names)
-            .field("two_dice", m.setup.twoDice)
-            .field("exact_finish", m.setup.exactFinish)
-            .field("sound", m.setup.soundOn)
+            .field("two_dice", m.setup.rules.twoDice)
+            .field("exact_finish", m.setup.rules.exactFinish)
+            .field("sound", m.setup.rules.soundOn)
             .field("open", m.seats);
         break;
     case Kind::Claim:

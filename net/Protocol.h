@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Rules.h"
+
 namespace climbfall::net {
 
 // No message of a game comes near this; anything bigger is refused unread.
@@ -35,11 +37,10 @@ enum class Kind {
 
 enum class InputType { Start, Throw };
 
+// The game as the host's settings dialog left it: names in seat order, rules.
 struct GameSetup {
     std::vector<std::string> names;
-    bool twoDice = false;
-    bool exactFinish = false;
-    bool soundOn = true;
+    Rules rules;
 
     bool operator==(const GameSetup&) const = default;
 };

@@ -72,13 +72,13 @@ public:
     bool mayThrow(Game& g) override
     {
         session.setGameTime(g.now());
-        if (contains(options.seats, g.currentPlayer)) {
+        if (contains(options.seats, g.turn())) {
             think(session, options.thinkMs);
             session.poll(0);
             return true;
         }
         // No computer takes over a silent seat yet: the game waits for it.
-        while (!session.takePress(g.currentPlayer))
+        while (!session.takePress(g.turn()))
             session.poll(pollMs);
         return true;
     }
@@ -86,7 +86,7 @@ public:
     bool thrown(Game& g, const std::vector<int>& faces) override
     {
         session.publishInput(
-            {.t = g.now(), .type = net::InputType::Throw, .seat = g.currentPlayer, .faces = faces});
+            {.t = g.now(), .type = net::InputType::Throw, .seat = g.turn(), .faces = faces});
         return true;
     }
 
@@ -112,14 +112,14 @@ public:
 
     bool mayThrow(Game& g) override
     {
-        if (contains(options.seats, g.currentPlayer) && !session.hasNextInput()) {
+        if (contains(options.seats, g.turn()) && !session.hasNextInput()) {
             think(session, options.thinkMs);
-            session.press(g.currentPlayer);
+            session.press(g.turn());
         }
         const net::Input input = next();
-        if (input.type != net::InputType::Throw || input.seat != g.currentPlayer || input.t < g.now())
+        if (input.type != net::InputType::Throw || input.seat != g.turn() || input.t < g.now())
             return diverged("throw " + std::to_string(input.n));
-        g.scheduler.advanceTo(input.t);
+        g.scheduler().advanceTo(input.t);
         simulation->dice().push(input.faces);
         expected = input.faces;
         return true;
@@ -160,8 +160,7 @@ private:
 int host(const SimOptions& options, QIODevice& out, net::Transport& transport)
 {
     const NetOptions& netOptions = *options.net;
-    net::GameSetup setup{.names = {}, .twoDice = options.twoDice, .exactFinish = options.exactFinish,
-                         .soundOn = options.soundOn};
+    net::GameSetup setup{.names = {}, .rules = options.rules};
     for (const std::string& name : options.names)
         setup.names.push_back(net::cleanName(name));
     std::vector<int> remote;
@@ -228,9 +227,7 @@ int join(const SimOptions& base, QIODevice& out, net::Transport& transport)
     SimOptions options = base;
     const net::GameSetup& setup = *session.setup();
     options.names = setup.names;
-    options.twoDice = setup.twoDice;
-    options.exactFinish = setup.exactFinish;
-    options.soundOn = setup.soundOn;
+    options.rules = setup.rules;
     GuestDriver driver(session, netOptions);
     Simulation simulation(options, options.trace ? &out : nullptr, &driver);
     driver.attach(simulation);
