@@ -102,6 +102,7 @@ public:
     void poll(int timeoutMs);
 
     State state() const { return current; }
+    const std::string& id() const { return myId; }
     // The host has turned the claim down at least once; it is asked again
     // every second, as a holder that went silent loses its seats.
     bool refused() const { return wasRefused; }

@@ -131,14 +131,17 @@ private slots:
         QVERIFY(table.taken(two).size() == 1);
 
         const std::string inbox = "climbfall/v1/" + table.code + "/to/" + table.host.id();
-        const auto forged = [&](std::string secret, int seat, long long n) {
-            Message press{.kind = Kind::Press, .id = newToken(), .secret = std::move(secret), .seat = seat, .n = n};
+        const auto forged = [&](std::string id, int seat) {
+            Message press{.kind = Kind::Press, .id = std::move(id), .secret = newToken(), .seat = seat, .n = 1};
             table.inject(inbox, encode(press));
+            table.run();
+            return table.host.takePress(seat);
         };
-        forged(newToken(), 2, 1);
-        table.run();
-        QVERIFY(!table.host.takePress(2));
-        QVERIFY(!table.hostLog.empty());
+        QVERIFY(!forged(newToken(), 2));
+        QVERIFY(!forged(two.id(), 2));  // the holder's id is no secret
+        QCOMPARE(std::count_if(table.hostLog.begin(), table.hostLog.end(),
+                               [](const std::string& line) { return line.starts_with("ignored a press"); }),
+                 2);
 
         two.press(3);  // a seat it does not hold
         table.run();
