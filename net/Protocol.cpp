@@ -53,10 +53,6 @@ public:
             }
         return nullptr;
     }
-    bool has(std::string_view key) const
-    {
-        return std::any_of(object.begin(), object.end(), [key](const auto& m) { return m.first == key; });
-    }
     bool allUsed() const { return std::all_of(used.begin(), used.end(), [](bool u) { return u; }); }
 
     std::optional<long long> integer(std::string_view key, long long low, long long high)
