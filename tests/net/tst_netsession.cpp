@@ -31,11 +31,12 @@ struct Table {
     HostSession host{hostLine, code, GameSetup{.names = {"Ann", "Bob", "Cy"}}, {2, 3}, clock, silence};
     std::vector<std::string> hostLog;
 
+    // Held by pointer: a session must go before its line, never after.
     struct Guest {
         std::unique_ptr<FakeTransport> line;
         std::unique_ptr<GuestSession> session;
     };
-    std::vector<Guest> guests;
+    std::vector<std::unique_ptr<Guest>> guests;
 
     Table()
     {
@@ -46,12 +47,12 @@ struct Table {
 
     GuestSession& join(std::vector<int> seats)
     {
-        Guest g{std::make_unique<FakeTransport>(broker), nullptr};
-        g.session = std::make_unique<GuestSession>(*g.line, code, std::move(seats), clock);
-        g.line->poll(0);
-        g.session->open();
+        auto g = std::make_unique<Guest>(Guest{std::make_unique<FakeTransport>(broker), nullptr});
+        g->session = std::make_unique<GuestSession>(*g->line, code, std::move(seats), clock);
+        g->line->poll(0);
+        g->session->open();
         guests.push_back(std::move(g));
-        return *guests.back().session;
+        return *guests.back()->session;
     }
 
     // Lets every message find its way, `ms` of wall time passing in steps.
@@ -60,9 +61,9 @@ struct Table {
         for (std::int64_t passed = 0;; passed += 100) {
             for (int round = 0; round < 4; ++round) {
                 host.poll(0);
-                for (Guest& g : guests)
-                    if (g.session.get() != except)
-                        g.session->poll(0);
+                for (const auto& g : guests)
+                    if (g->session.get() != except)
+                        g->session->poll(0);
             }
             if (passed >= ms)
                 break;
