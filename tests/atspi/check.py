@@ -24,7 +24,6 @@ import re
 import subprocess
 import sys
 import time
-
 import warnings
 
 import gi
@@ -42,7 +41,7 @@ SEATS = [(1, "Name of the red player", PERSON), (2, "Name of the blue player", "
 COMPUTER_COLOURS = "2"
 START_TIMEOUT = 40  # the splash alone stays 3.5 s; a loaded machine starts slowly
 STEP_TIMEOUT = 20  # no stage of a game at the fastest pace takes this long
-GAME_TIMEOUT = 240
+GAME_TIMEOUT = 240  # two players with two dice: one game in a thousand runs longer
 
 
 class Failure(Exception):
@@ -55,7 +54,8 @@ class Reader:
     windows come and go, and a cached child list or state set soon points
     at objects that are gone or no longer enabled."""
 
-    def __init__(self, app_name):
+    def __init__(self, app_name, process):
+        self.process = process
         Atspi.init()
         self.desktop = Atspi.get_desktop(0)
         Atspi.Accessible.set_cache_mask(self.desktop, Atspi.Cache.NONE)
@@ -74,6 +74,11 @@ class Reader:
         text = event.any_data if isinstance(event.any_data, str) else str(event.any_data)
         if text:
             self.heard.append((time.monotonic() - self.started, text))
+
+    def check_running(self):
+        status = self.process.poll()
+        if status is not None:
+            raise Failure(f"the program ended on its own, with status {status}")
 
     def pump(self, seconds):
         """Lets events arrive for a while."""
@@ -147,6 +152,7 @@ def wait_for(reader, what, probe, timeout=STEP_TIMEOUT):
     end = time.monotonic() + timeout
     last_error = None
     while True:
+        reader.check_running()
         try:
             found = probe()
             if found:
@@ -356,6 +362,7 @@ def play(reader, dump, problems):
     pressed_for = 0  # the number of the person's turn sentences answered
     end = time.monotonic() + GAME_TIMEOUT
     while not any(s.endswith(" wins the game.") for _, s in reader.heard):
+        reader.check_running()
         if time.monotonic() > end:
             raise Failure(f"no winner within {GAME_TIMEOUT} s; last heard: {reader.heard[-1][1]!r}")
         turns = [s for _, s in reader.heard if s.endswith("'s turn.")]
@@ -418,9 +425,9 @@ def main():
     dump = Dump(dump_path)
     dump.line(f"AT-SPI check of {program}")
     dump.line()
-    reader = Reader("Climbfall")
     log = open(os.path.join(work, "program.log"), "w")
     game = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    reader = Reader("Climbfall", game)
     problems = []
     began = time.monotonic()
     try:
@@ -442,7 +449,10 @@ def main():
     dump.line()
     try:
         with open(trace, encoding="utf-8") as f:
-            wanted = expected_from_trace(f.readlines())
+            lines = f.readlines()
+        with open(os.path.splitext(dump_path)[0] + "-trace.jsonl", "w", encoding="utf-8") as f:
+            f.writelines(lines)
+        wanted = expected_from_trace(lines)
     except OSError as e:
         wanted = []
         problems.append(f"no trace: {e}")

@@ -4,12 +4,18 @@
 # touched. Needs xvfb, dbus-x11, at-spi2-core and python3-pyatspi
 # (scripts/test.sh installs them); without them it says so and exits 77,
 # which ctest reports as skipped.
-# Usage: tests/atspi/run.sh [BUILD_DIR] [DUMP_FILE]
+# Usage: tests/atspi/run.sh [BUILD_DIR | PROGRAM] [DUMP_FILE]
+#   (default: build/, and atspi-dump.txt in the build folder)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=$(cd "${1:-$here/../../build}" && pwd)
-dump=${2:-$build/atspi-dump.txt}
-game=$build/bin/climbfall
+target=${1:-$here/../../build}
+if [ -d "$target" ]; then
+  game=$(cd "$target" && pwd)/bin/climbfall
+  dump=${2:-$(cd "$target" && pwd)/atspi-dump.txt}
+else
+  game=$(cd "$(dirname "$target")" && pwd)/$(basename "$target")
+  dump=${2:-$PWD/atspi-dump.txt}
+fi
 
 if [ -z "${CLIMBFALL_ATSPI_INNER:-}" ]; then
   missing=()
@@ -29,7 +35,7 @@ if [ -z "${CLIMBFALL_ATSPI_INNER:-}" ]; then
   fi
   [ -x "$game" ] || { echo "no program at $game: build it first" >&2; exit 1; }
   export CLIMBFALL_ATSPI_INNER=$launcher
-  exec dbus-run-session -- "$0" "$build" "$dump"
+  exec dbus-run-session -- "$0" "$game" "$dump"
 fi
 
 work=$(mktemp -d)
@@ -56,6 +62,6 @@ export DISPLAY=:$(head -n1 "$work/display")
 unset CLIMBFALL_ATSPI_INNER
 
 status=0
-timeout 300 /usr/bin/python3 "$here/check.py" "$game" "$work" "$dump" || status=$?
+timeout 420 /usr/bin/python3 "$here/check.py" "$game" "$work" "$dump" || status=$?
 [ "$status" -eq 0 ] || { echo "--- the program's output:"; cat "$work/program.log" 2>/dev/null || true; }
 exit "$status"
