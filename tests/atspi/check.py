@@ -8,15 +8,18 @@ reader's user would, and checks what the reader gets:
   tell the game's own trace, event by event and in its order: turns, throws
   and their moves, climbs, slides, squares' effects and the win.
 
-One seat is a person's, whose names, dice and buttons are worked through
-the accessible interfaces only (editable text, actions); the others are the
-computer's at the fastest pace, so that a whole game fits in a minute or so.
+One seat is a person's, whose names and buttons are worked through the
+accessible interfaces only (editable text, actions); the other is the
+computer's, at the fastest pace. The program's wall clock stands still (the
+still_clock library), so its dice, reseeded from that clock before every
+throw, show a 4 every time: a whole game of 25 throws with ladders, snakes
+and "Forward" squares, in about a minute.
 
 Run it through run.sh, which gives it a virtual screen and its own session
 and accessibility buses. It starts the program itself, with a fresh
 configuration, and writes what the reader saw and heard to the dump file.
 
-Usage: check.py PROGRAM WORK_DIR DUMP_FILE
+Usage: check.py PROGRAM STILL_CLOCK_LIBRARY WORK_DIR DUMP_FILE
 Exits 0 when every check passes, 1 when one fails; says why either way."""
 import json
 import os
@@ -39,9 +42,15 @@ PERSON = "Anna"
 # Colour index, name box, name; the first seat is the person's.
 SEATS = [(1, "Name of the red player", PERSON), (2, "Name of the blue player", "Bob")]
 COMPUTER_COLOURS = "2"
+# The wall clock's standing time, 2025-12-01 00:00:06 UTC: the dice reseeded
+# from it show a 4, and a die that always shows 4 wins in 13 throws.
+STILL_CLOCK_SECONDS = "1764547206"
+FACE = 4
+# Every kind of event that game has, and so every one the reader must hear.
+KINDS_OF_THE_GAME = {"turn", "throw", "climb", "slide", "forward", "win"}
 START_TIMEOUT = 40  # the splash alone stays 3.5 s; a loaded machine starts slowly
 STEP_TIMEOUT = 20  # no stage of a game at the fastest pace takes this long
-GAME_TIMEOUT = 240  # two players with two dice: one game in a thousand runs longer
+GAME_TIMEOUT = 150  # the game itself takes about a minute
 
 
 class Failure(Exception):
@@ -54,8 +63,8 @@ class Reader:
     windows come and go, and a cached child list or state set soon points
     at objects that are gone or no longer enabled."""
 
-    def __init__(self, app_name, process):
-        self.process = process
+    def __init__(self, app_name):
+        self.process = None  # the program, once started
         Atspi.init()
         self.desktop = Atspi.get_desktop(0)
         Atspi.Accessible.set_cache_mask(self.desktop, Atspi.Cache.NONE)
@@ -266,7 +275,7 @@ def expected_from_trace(lines):
             dice = e["dice"]
             thrown = (f"{who} throws {dice[0]} and {dice[1]}, {e['total']} in all," if len(dice) == 2
                       else f"{who} throws {e['total']}")
-            wanted.append(("throw", re.escape(thrown) + r" .*\b" + str(final_square(i, e["player"])) + r"\."))
+            wanted.append(("throw", re.escape(thrown) + rf" .* (?:to|on) {final_square(i, e['player'])}\."))
         elif kind == "effect" and e["kind"] in ("forward", "back"):
             word = "Forward" if e["kind"] == "forward" else "Back"
             wanted.append((e["kind"], rf"{word} \d: {re.escape(who)} moves \w+ to {final_square(i, e['player'])}\."))
@@ -322,19 +331,8 @@ def play(reader, dump, problems):
             field.get_editable_text_iface().set_text_contents(name)
             return field.get_text_iface().get_text(0, -1) == name
         wait_for(reader, f"{name} to be typed into \"{box}\"", typed)
-
-    def in_dialog(role, name):
-        return find(window_named(reader, Atspi.Role.DIALOG, "Settings"), role, name)
-
-    def two_dice_chosen():
-        button = in_dialog(Atspi.Role.RADIO_BUTTON, "2 dice")
-        if button is None or button.get_state_set().contains(Atspi.StateType.CHECKED):
-            return button is not None
-        act(button, ("Toggle", "Press"))
-        return False
-
-    wait_for(reader, "\"2 dice\" to be chosen", two_dice_chosen)
-    wait_for(reader, "an enabled OK in the settings dialog", lambda: act(in_dialog(Atspi.Role.PUSH_BUTTON, "OK")))
+    wait_for(reader, "an enabled OK in the settings dialog",
+             lambda: act(find(window_named(reader, Atspi.Role.DIALOG, "Settings"), Atspi.Role.PUSH_BUTTON, "OK")))
     wait_for(reader, "the settings dialog to close",
              lambda: window_named(reader, Atspi.Role.DIALOG, "Settings") is None)
 
@@ -363,6 +361,10 @@ def play(reader, dump, problems):
     end = time.monotonic() + GAME_TIMEOUT
     while not any(s.endswith(" wins the game.") for _, s in reader.heard):
         reader.check_running()
+        throws = [s for _, s in reader.heard if " throws " in s]
+        if throws and not throws[0].startswith(f"{PERSON} throws {FACE} and "):
+            raise Failure(f"the still clock was to give a {FACE}, and the first throw is {throws[0]!r}: "
+                          "the dice are drawn from the clock differently now; choose STILL_CLOCK_SECONDS anew")
         if time.monotonic() > end:
             raise Failure(f"no winner within {GAME_TIMEOUT} s; last heard: {reader.heard[-1][1]!r}")
         turns = [s for _, s in reader.heard if s.endswith("'s turn.")]
@@ -414,20 +416,24 @@ def winner_box(reader):
 
 
 def main():
-    program, work, dump_path = sys.argv[1:4]
+    program, still_clock, work, dump_path = sys.argv[1:5]
     config = os.path.join(work, "config", "Climbfall")
     os.makedirs(config, exist_ok=True)
     with open(os.path.join(config, "Climbfall.ini"), "w", encoding="utf-8") as f:
         f.write(f'[pace]\nspeed=4\n\n[computer]\ncolours="{COMPUTER_COLOURS}"\n')
     trace = os.path.join(work, "trace.jsonl")
     env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"), CLIMBFALL_TRACE=trace,
-               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               LD_PRELOAD=still_clock, STILL_CLOCK_SECONDS=STILL_CLOCK_SECONDS)
     dump = Dump(dump_path)
     dump.line(f"AT-SPI check of {program}")
     dump.line()
+    # Listening before the program starts, so that it knows from its first
+    # moment that someone wants its text events.
+    reader = Reader("Climbfall")
     log = open(os.path.join(work, "program.log"), "w")
     game = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
-    reader = Reader("Climbfall", game)
+    reader.process = game
     problems = []
     began = time.monotonic()
     try:
@@ -458,8 +464,8 @@ def main():
         problems.append(f"no trace: {e}")
     mismatches, kinds = compare(heard, wanted, dump)
     problems += mismatches
-    if not problems and not kinds & {"climb", "slide"}:
-        problems.append("the game had neither a ladder nor a snake: nothing of theirs was checked")
+    if not problems and not KINDS_OF_THE_GAME <= kinds:
+        problems.append(f"the game told no {', '.join(sorted(KINDS_OF_THE_GAME - kinds))}")
     summary = f"{len(heard)} sentences heard in {took:.0f} s; told: {', '.join(sorted(kinds))}"
     dump.line(summary)
     for p in problems:
