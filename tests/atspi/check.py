@@ -39,8 +39,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 PERSON = "Anna"
-# Colour index, name box, name; the first seat is the person's.
-SEATS = [(1, "Name of the red player", PERSON), (2, "Name of the blue player", "Bob")]
+# Name box and name of each seat; the first (red) is the person's, the
+# second (blue, colour 2) the computer's.
+SEATS = [("Name of the red player", PERSON), ("Name of the blue player", "Bob")]
 COMPUTER_COLOURS = "2"
 # The wall clock's standing time, 2025-12-01 00:00:06 UTC: the dice reseeded
 # from it show a 4, and a die that always shows 4 wins in 13 throws.
@@ -317,13 +318,12 @@ def compare(heard, wanted, dump):
 
 
 def play(reader, dump, problems):
-    # The settings dialog: names typed through the editable text, two dice
-    # chosen with the radio button's own action, OK pressed.
+    # The settings dialog: names typed through the editable text, OK pressed.
     dialog = wait_for(reader, "the settings dialog", lambda: window_named(reader, Atspi.Role.DIALOG, "Settings"),
                       START_TIMEOUT)
-    wait_for(reader, "the name boxes", lambda: find(dialog, Atspi.Role.TEXT, SEATS[0][1]))
+    wait_for(reader, "the name boxes", lambda: find(dialog, Atspi.Role.TEXT, SEATS[0][0]))
     check_names(reader, dump, problems, "settings dialog", Atspi.Role.DIALOG, "Settings")
-    for _, box, name in SEATS:
+    for box, name in SEATS:
         def typed(box=box, name=name):
             field = find(window_named(reader, Atspi.Role.DIALOG, "Settings"), Atspi.Role.TEXT, box)
             if field is None:
