@@ -29,6 +29,8 @@ if [ -z "${CLIMBFALL_ATSPI_INNER:-}" ]; then
     [ -f "$file" ] || { echo "no $file: build it first" >&2; exit 1; }
   done
   export CLIMBFALL_ATSPI_INNER=1
+  # The desktop's own accessibility bus, if it names one, is not ours.
+  unset AT_SPI_BUS_ADDRESS
   exec dbus-run-session -- "$0" "$build"
 fi
 
