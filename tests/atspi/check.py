@@ -13,7 +13,7 @@ accessible interfaces only (editable text, actions); the other is the
 computer's, at the fastest pace. The program's wall clock stands still (the
 still_clock library), so its dice, reseeded from that clock before every
 throw, show a 4 every time: a whole game of 25 throws with ladders, snakes
-and "Forward" squares, in about a minute.
+and "Forward" squares, in about 80 s.
 
 Run it through run.sh, which gives it a virtual screen and its own session
 and accessibility buses. It starts the program itself, with a fresh
@@ -51,7 +51,7 @@ FACE = 4
 KINDS_OF_THE_GAME = {"turn", "throw", "climb", "slide", "forward", "win"}
 START_TIMEOUT = 40  # the splash alone stays 3.5 s; a loaded machine starts slowly
 STEP_TIMEOUT = 20  # no stage of a game at the fastest pace takes this long
-GAME_TIMEOUT = 150  # the game itself takes about a minute
+GAME_TIMEOUT = 150  # the game itself takes about 75 s
 
 
 class Failure(Exception):
