@@ -136,6 +136,7 @@ void Game::nextTurn()
         scene.banner.shapeVisible[i] = i == currentPlayer;
     scene.banner.player = currentPlayer;
     scene.banner.caption = playerNames[currentPlayer] + "'s turn.";
+    scene.banner.name = playerNames[currentPlayer];
     scene.banner.visible = true;
     scene.focus = Focus::ComDice;
     tell({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
@@ -492,6 +493,7 @@ void Game::winGameTick()
 {
     disarm(timer.winGame);
     scene.winnerCaption = winnerName + " wins.";
+    scene.winnerName = winnerName;
     if (soundOn)
         sound("success.wav");
     tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = scene.winnerCaption});
