@@ -173,7 +173,7 @@ aussetzen</translation>
         <source>Play
 again</source>
         <translation>Noch
-mal</translation>
+einmal</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@ mal</translation>
     </message>
     <message>
         <source>%1 lands on Play again.</source>
-        <translation>%1 landet auf Noch mal.</translation>
+        <translation>%1 landet auf Noch einmal.</translation>
     </message>
     <message>
         <source>%1 reaches 100 and bounces back to %2.</source>
@@ -436,11 +436,11 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>1 Würfel</translation>
+        <translation>⚀</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>2 Würfel</translation>
+        <translation>⚀⚀</translation>
     </message>
     <message>
         <source>Finish on exact number</source>

@@ -438,11 +438,11 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>1 dado</translation>
+        <translation>⚀</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>2 dados</translation>
+        <translation>⚀⚀</translation>
     </message>
     <message>
         <source>Finish on exact number</source>

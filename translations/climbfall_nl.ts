@@ -436,11 +436,11 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>1 steen</translation>
+        <translation>⚀</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>2 stenen</translation>
+        <translation>⚀⚀</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
