@@ -172,8 +172,8 @@ bool Access::firstTurn() const
     // No token leaves the waiting place except by moving onto the board,
     // and none ever returns to it: a turn given while every token waits
     // opens a game.
-    for (int i = 1; i <= game.playerCount; ++i)
-        if (game.playerSquare[i] != 0)
+    for (int i = 1; i <= game.players(); ++i)
+        if (game.squareOf(i) != 0)
             return false;
     return true;
 }
@@ -187,8 +187,8 @@ void Access::observe(const climbfall::GameEvent& event)
         facesShown = true;  // the first step comes seconds after the dice stop
     else if (event.type == Type::Turn && firstTurn()) {
         QStringList names;
-        for (int i = 1; i <= game.playerCount; ++i)
-            names << QString::fromStdString(game.playerNames[i]);
+        for (int i = 1; i <= game.players(); ++i)
+            names << QString::fromStdString(game.nameOf(i));
         comments->newGame(names);
         log->clear();
     }
@@ -218,15 +218,15 @@ void Access::nameStaticControls()
 
 void Access::describe()
 {
-    const climbfall::Scene& scene = game.scene;
+    const climbfall::Scene& scene = game.scene();
     const auto nameOf = [this](int player) {
-        return player >= 1 && player <= game.playerCount ? QString::fromStdString(game.playerNames[player]) : QString();
+        return player >= 1 && player <= game.players() ? QString::fromStdString(game.nameOf(player)) : QString();
     };
     for (int i = 1; i <= maxPlayers; ++i) {
         const int colour = scene.tokens[i].colourIndex;
         const QString who = nameOf(i);
         auto* token = child(background, QStringLiteral("Token_%1").arg(i));
-        const int square = game.playerSquare[i];
+        const int square = game.squareOf(i);
         setName(token, square > 0 ? tr("%1's %2 token, on square %3").arg(who, colourName(colour)).arg(square)
                                   : tr("%1's %2 token, waiting beside the board").arg(who, colourName(colour)));
         setName(child(background, QStringLiteral("Shape_%1").arg(i)),

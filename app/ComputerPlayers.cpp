@@ -5,8 +5,8 @@ using climbfall::Game;
 ComputerPlayers::ComputerPlayers(Game& game, Hooks hooks)
     : game(game),
       hooks(std::move(hooks)),
-      throwTimer(game.scheduler.add("ComputerThrow", thinkingMs, [this] { throwTick(); })),
-      newGameTimer(game.scheduler.add("ComputerNewGame", winnerShownMs, [this] { newGameTick(); }))
+      throwTimer(game.scheduler().add("ComputerThrow", thinkingMs, [this] { throwTick(); })),
+      newGameTimer(game.scheduler().add("ComputerNewGame", winnerShownMs, [this] { newGameTick(); }))
 {
 }
 
@@ -14,23 +14,23 @@ void ComputerPlayers::restart(int id)
 {
     // Counts from now even when it was already running (a game stopped and
     // started again inside the pause).
-    game.scheduler.setEnabled(id, false);
-    game.scheduler.setEnabled(id, true);
+    game.scheduler().setEnabled(id, false);
+    game.scheduler().setEnabled(id, true);
 }
 
 bool ComputerPlayers::computerToPlay() const
 {
-    const int player = game.currentPlayer;
-    return game.gameRunning() && player >= 1 && player <= game.playerCount
-           && hooks.playedByComputer(game.playerColours[player]);
+    const int player = game.turn();
+    return game.gameRunning() && player >= 1 && player <= game.players()
+           && hooks.playedByComputer(game.colourOf(player));
 }
 
 bool ComputerPlayers::demonstration() const
 {
-    if (game.playerCount < 2)
+    if (game.players() < 2)
         return false;
-    for (int p = 1; p <= game.playerCount; ++p)
-        if (!hooks.playedByComputer(game.playerColours[p]))
+    for (int p = 1; p <= game.players(); ++p)
+        if (!hooks.playedByComputer(game.colourOf(p)))
             return false;
     return true;
 }
@@ -43,7 +43,7 @@ void ComputerPlayers::turnBegan()
 
 void ComputerPlayers::seatsChanged()
 {
-    if (game.scene.comDiceEnabled && computerToPlay())
+    if (game.scene().comDiceEnabled && computerToPlay())
         restart(throwTimer);
 }
 
@@ -55,15 +55,15 @@ void ComputerPlayers::winnerShown()
 
 void ComputerPlayers::throwTick()
 {
-    game.scheduler.setEnabled(throwTimer, false);
+    game.scheduler().setEnabled(throwTimer, false);
     // The player may have thrown meanwhile, or "Stop" ended the game.
-    if (game.scene.comDiceEnabled && computerToPlay())
+    if (game.scene().comDiceEnabled && computerToPlay())
         game.throwDice();
 }
 
 void ComputerPlayers::newGameTick()
 {
-    game.scheduler.setEnabled(newGameTimer, false);
+    game.scheduler().setEnabled(newGameTimer, false);
     // Closed by hand, the box ends the demonstration like "Stop" does.
     if (!hooks.winnerBoxOpen() || !demonstration())
         return;

@@ -16,7 +16,7 @@ int PlayedGame::throws() const
 }
 
 GameWatch::GameWatch(QObject* parent)
-    : QObject(parent), calculate([](const climbfall::Position& position, const climbfall::OddsRules& rules) {
+    : QObject(parent), calculate([](const climbfall::Position& position, const climbfall::Rules& rules) {
           return climbfall::winningChances(position, rules, 1e-12);
       })
 {
@@ -146,7 +146,7 @@ void GameWatch::askForChances()
     const int number = gameNumber;
     const quint64 ask = ++asks;
     const climbfall::Position position = where;
-    const climbfall::OddsRules rules{static_cast<int>(position.squares.size()), current.twoDice, current.exactFinish};
+    const climbfall::Rules rules{.twoDice = current.twoDice, .exactFinish = current.exactFinish};
     const Calculator calculator = calculate;
     QMetaObject::invokeMethod(
         workerContext,

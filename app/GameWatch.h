@@ -75,7 +75,7 @@ public:
     const PlayedGame& game() const { return current; }
 
     // Seam for tests: what works out the chances (by default the exact chain).
-    using Calculator = std::vector<double> (*)(const climbfall::Position&, const climbfall::OddsRules&);
+    using Calculator = std::vector<double> (*)(const climbfall::Position&, const climbfall::Rules&);
     void setCalculator(Calculator calculator) { calculate = calculator; }
 
 signals:

@@ -41,9 +41,7 @@ void Program::openMainWindow()
 {
     snakes = std::make_unique<Snakes>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
     snakes->endProgram = [this] { endProgram(); };
-    snakes->game.soundOn = options.soundOn;
-    snakes->game.twoDice = options.twoDice;
-    snakes->game.exactFinish = options.exactFinish;
+    snakes->setRules(options);
     snakes->armTimer1();
     snakes->show();
     // The splash has done its work; its pictures and window buffer would
@@ -55,10 +53,7 @@ void Program::openMainWindow()
 
 void Program::writeSettings()
 {
-    const climbfall::Game& game = snakes->game;
-    options.soundOn = game.soundOn;
-    options.twoDice = game.twoDice;
-    options.exactFinish = game.exactFinish;
+    options = snakes->game.rules();
     writeSettingsFile();
 }
 

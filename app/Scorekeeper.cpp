@@ -88,16 +88,16 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
 {
     GameWatch::Setup setup;
     QList<ChancesPanel::Player> rows;
-    for (int p = 1; p <= game.playerCount; ++p) {
-        const QString name = QString::fromStdString(game.playerNames[p]);
+    for (int p = 1; p <= game.players(); ++p) {
+        const QString name = QString::fromStdString(game.nameOf(p));
         setup.names.push_back(name);
-        setup.colours.push_back(game.playerColours[p]);
-        setup.computer.push_back(playedByComputer && playedByComputer(game.playerColours[p]));
-        rows.append({name, ColourForIndex(game.playerColours[p])});
+        setup.colours.push_back(game.colourOf(p));
+        setup.computer.push_back(playedByComputer && playedByComputer(game.colourOf(p)));
+        rows.append({name, ColourForIndex(game.colourOf(p))});
     }
-    setup.twoDice = game.twoDice;
-    setup.exactFinish = game.exactFinish;
-    setup.soundOn = game.soundOn;
+    setup.twoDice = game.rules().twoDice;
+    setup.exactFinish = game.rules().exactFinish;
+    setup.soundOn = game.rules().soundOn;
     watch->gameStarted(setup);
     panel->setPlayers(rows);
     panel->setVisible(showChances);

@@ -100,10 +100,11 @@ QPushButton* button(const QString& caption, const char* name, QRect geometry, bo
     return b;
 }
 
-OptionsDialog defaultOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)
+OptionsDialog defaultOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
 {
-    auto* dialog = new SnakeOptions(game, std::move(writeSettingsFile), parent);
-    return {dialog, [dialog] { dialog->showSettings(); }, [dialog] { return dialog->namedSlotCount(); }};
+    auto* dialog = new SnakeOptions(std::move(apply), parent);
+    return {dialog, [dialog](const climbfall::GameSetup& inForce) { dialog->showSettings(inForce); },
+            [dialog] { return dialog->namedSlotCount(); }};
 }
 
 }  // namespace
@@ -116,6 +117,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
       folders(folders),
+      writeSettingsFile(std::move(writeSettingsFile)),
       choices(std::make_unique<UserOptions>())
 {
     setObjectName(QStringLiteral("Snakes"));
@@ -152,10 +154,11 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
         });
     }, this);
 
-    options = (makeOptions ? makeOptions : defaultOptions)(game, std::move(writeSettingsFile), this);
+    options = (makeOptions ? makeOptions : defaultOptions)(
+        [this](const climbfall::GameSetup& chosen) { applySettings(chosen); }, this);
     connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
     // The dialog switches "Start" on and off while names are typed.
-    connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(render()));
+    connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(allowStart(bool)));
     if (auto* dialog = qobject_cast<SnakeOptions*>(options.dialog)) {
         dialog->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
         dialog->setRememberedNames(choices->rememberedNames());
@@ -167,7 +170,7 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     help = new Help(this);
     accessibility->nameWindows(options.dialog, help, winGame);
 
-    realTime = new RealTimeDriver(game.scheduler, clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
+    realTime = new RealTimeDriver(game.scheduler(), clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
     computer = std::make_unique<ComputerPlayers>(
         game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
@@ -213,8 +216,8 @@ void Snakes::buildMenu()
     mnuOptions = menuBar()->addAction(tr("Settings"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     connect(mnuOptions, &QAction::triggered, this, [this] {
-        if (game.scene.settingsEnabled)
-            options.showSettings();
+        if (game.scene().settingsEnabled)
+            options.showSettings(setupInForce());
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
@@ -334,7 +337,7 @@ void Snakes::buildPanel()
         resting.setDevicePixelRatio(2);
     else
         resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
-    const float diceLeft[] = {game.scene.dice[0].left, game.scene.dice[1].left};
+    const float diceLeft[] = {game.scene().dice[0].left, game.scene().dice[1].left};
     for (int d = 0; d < 2; ++d) {
         diceStop[d] = new QLabel(background);
         diceStop[d]->setObjectName(QStringLiteral("DiceStop_%1").arg(d));
@@ -430,15 +433,36 @@ void Snakes::armTimer1()
 void Snakes::timer1Tick()
 {
     timer1->stop();
-    realTime->input([this] {
-        game.scene.stopVisible = false;
-        game.scene.banner.visible = false;
-        for (int i = 1; i <= maxPlayers; ++i)
-            game.playerNames[i].assign(1, ' ');  // a single blank
-        game.scene.startEnabled = false;
-        game.playerCount = 0;
+    realTime->input([this] { game.forgetPlayers(); });
+    options.showSettings(setupInForce());
+}
+
+climbfall::GameSetup Snakes::setupInForce() const
+{
+    climbfall::GameSetup setup{.rules = game.rules()};
+    for (int i = 1; i <= game.players(); ++i)
+        setup.players.push_back({game.nameOf(i), game.colourOf(i)});
+    return setup;
+}
+
+void Snakes::applySettings(const climbfall::GameSetup& chosen)
+{
+    realTime->input([this, &chosen] {
+        game.setPlayers(chosen.players);
+        game.setRules(chosen.rules);
     });
-    options.showSettings();
+    if (writeSettingsFile)
+        writeSettingsFile();
+}
+
+void Snakes::setRules(const climbfall::Rules& rules)
+{
+    realTime->input([this, &rules] { game.setRules(rules); });
+}
+
+void Snakes::allowStart(bool enough)
+{
+    realTime->input([this, enough] { game.allowStart(enough); });
 }
 
 void Snakes::optionsFinished(int result)
@@ -446,17 +470,11 @@ void Snakes::optionsFinished(int result)
     realTime->input([this, result] {
         // Cancel applies nothing, so "Start" follows the players in force,
         // not the names that were typed and then thrown away.
-        game.scene.startEnabled =
-            result == QDialog::Rejected ? game.playerCount >= 2 : options.namedSlotCount() >= 2;
-        if (game.scene.startEnabled) {
-            game.colourTokens();
-            game.placeDice();
-            game.scene.focus = Focus::Start;
-        }
+        game.settingsClosed(result == QDialog::Rejected ? game.players() >= 2 : options.namedSlotCount() >= 2);
     });
     // The redraw moves the focus only when the scene asks for it anew, and
     // the scene may have asked for "Start" before the dialog opened.
-    if (game.scene.startEnabled)
+    if (game.scene().startEnabled)
         command1->setFocus();
 }
 
@@ -497,7 +515,7 @@ void Snakes::rollDie(int die, int face)
 void Snakes::showWinner(const std::string& caption)
 {
     // The engine's caption is English; the box says it in the player's language.
-    winGame->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene.winnerName)));
+    winGame->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene().winnerName)));
     computer->winnerShown();
 }
 
@@ -518,14 +536,14 @@ void Snakes::render()
     renderDice(was);
     renderBanner(was);
     renderButtons(was);
-    shown = game.scene;
+    shown = game.scene();
     if (accessibility)
         accessibility->describe();
 }
 
 void Snakes::renderBoard(const Scene* was)
 {
-    const Scene& scene = game.scene;
+    const Scene& scene = game.scene();
     for (int i = 1; i <= maxPlayers; ++i) {
         const auto& token = scene.tokens[i];
         if (!was || was->tokens[i].left != token.left || was->tokens[i].top != token.top)
@@ -548,7 +566,7 @@ void Snakes::renderBoard(const Scene* was)
 void Snakes::renderDice(const Scene* was)
 {
     for (int d = 0; d < 2; ++d) {
-        const auto& die = game.scene.dice[d];
+        const auto& die = game.scene().dice[d];
         if (!was || was->dice[d].left != die.left) {
             const QPoint at = twips::point(die.left, 8160);
             diceStop[d]->move(at);
@@ -563,7 +581,7 @@ void Snakes::renderDice(const Scene* was)
 
 void Snakes::renderBanner(const Scene* was)
 {
-    const auto& banner = game.scene.banner;
+    const auto& banner = game.scene().banner;
     for (int i = 1; i <= maxPlayers; ++i) {
         if (!was || was->banner.shapeColourIndex[i] != banner.shapeColourIndex[i])
             shapes[i]->setFillColor(ColourForIndex(banner.shapeColourIndex[i]));
@@ -591,7 +609,7 @@ void Snakes::renderBanner(const Scene* was)
 
 void Snakes::renderButtons(const Scene* was)
 {
-    const Scene& scene = game.scene;
+    const Scene& scene = game.scene();
     if (!was || was->startEnabled != scene.startEnabled)
         command1->setEnabled(scene.startEnabled);
     if (!was || was->stopVisible != scene.stopVisible)

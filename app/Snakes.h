@@ -1,6 +1,7 @@
 // The main window: the board with its tokens, the side panel with the
 // buttons, the dice and the turn banner, and the menu. It owns the game for
-// the whole run; it draws `game.scene` and forwards every input to the game.
+// the whole run; it draws the game's scene and forwards every input to the
+// game through the real-time driver.
 #pragma once
 
 #include <QDialog>
@@ -41,7 +42,7 @@ struct OptionsDialog {
     // Reports its end (OK or Cancel) through finished(int), and every change
     // of whether "Start" is enabled through a signal startEnabledChanged(bool).
     QDialog* dialog = nullptr;
-    std::function<void()> showSettings;  // set-up, then open()
+    std::function<void(const climbfall::GameSetup& inForce)> showSettings;  // set-up, then open()
     std::function<int()> namedSlotCount;
 };
 
@@ -49,10 +50,11 @@ class Snakes : public QMainWindow, private climbfall::GamePort {
     Q_OBJECT
 
 public:
+    // The dialog hands what it chose to `apply`; the window applies it.
     using OptionsDialogFactory =
-        std::function<OptionsDialog(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)>;
+        std::function<OptionsDialog(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)>;
 
-    // `writeSettingsFile` saves the game's three options. Tests replace the
+    // `writeSettingsFile` saves the game's rules. Tests replace the
     // settings dialog (`makeOptions`), the program's clock (`clock`) and the
     // dice (`dice`, which must outlive the window).
     Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions = {},
@@ -61,6 +63,9 @@ public:
 
     // The splash arms the 20 ms timer that opens the first settings dialog.
     void armTimer1();
+
+    // The rules read from the settings file at start-up.
+    void setRules(const climbfall::Rules& rules);
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
@@ -86,6 +91,9 @@ public:
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
     void render();
+
+private slots:
+    void allowStart(bool enough);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,9 +123,12 @@ private:
     void fitOuterSize();
     void timer1Tick();
     void optionsFinished(int result);
+    void applySettings(const climbfall::GameSetup& chosen);
+    climbfall::GameSetup setupInForce() const;
     const QPixmap& iconPicture(int colourIndex);
 
     Folders folders;
+    std::function<void()> writeSettingsFile;
 
     QWidget* background = nullptr;
     QWidget* playerFrame = nullptr;

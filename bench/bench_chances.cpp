@@ -25,7 +25,7 @@ Position positionFor(int players, bool late)
 void winningChancesFrom(benchmark::State& state)
 {
     const int players = static_cast<int>(state.range(0));
-    const OddsRules rules{players, state.range(1) != 0, state.range(2) != 0};
+    const Rules rules{.twoDice = state.range(1) != 0, .exactFinish = state.range(2) != 0};
     const Position position = positionFor(players, state.range(3) != 0);
     for (auto _ : state) {
         std::vector<double> chances = winningChances(position, rules);

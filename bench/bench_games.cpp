@@ -14,8 +14,8 @@ sim::SimOptions table(int players, bool twoDice, bool exactFinish)
     options.names.clear();
     for (int p = 1; p <= players; ++p)
         options.names.push_back("Player " + std::to_string(p));
-    options.twoDice = twoDice;
-    options.exactFinish = exactFinish;
+    options.rules.twoDice = twoDice;
+    options.rules.exactFinish = exactFinish;
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace climbfall {
 
@@ -44,22 +45,74 @@ double ClockRandom::next()
 }
 
 Game::Game(GamePort& port, RandomSource& random)
-    : timer(registerTimers()), port(port), random(random)
+    : port(port), random(random), timer(registerTimers())
 {
 }
 
 Game::Timers Game::registerTimers()
 {
     Timers ids{};
-    ids.moveToken = scheduler.add("TimerMoveToken", firstThrowDelay, [this] { moveTokenTick(); });
-    ids.moveIt = scheduler.add("TimerMoveIt", animationTick, [this] { moveItTick(); });
-    ids.continueEffect = scheduler.add("TimerContinue", 1500, [this] { continueTick(); });
-    ids.tokenBack = scheduler.add("TimerTokenBack", stepInterval, [this] { tokenBackTick(); });
-    ids.moveBack = scheduler.add("TimerMoveBack", animationTick, [this] { moveBackTick(); });
-    ids.upLadder = scheduler.add("TimerUpLadder", animationTick, [this] { upLadderTick(); });
-    ids.downSnake = scheduler.add("TimerDownSnake", animationTick, [this] { downSnakeTick(); });
-    ids.winGame = scheduler.add("TimerWinGame", 1000, [this] { winGameTick(); });
+    ids.moveToken = clock.add("TimerMoveToken", firstThrowDelay, [this] { moveTokenTick(); });
+    ids.moveIt = clock.add("TimerMoveIt", animationTick, [this] { moveItTick(); });
+    ids.continueEffect = clock.add("TimerContinue", 1500, [this] { continueTick(); });
+    ids.tokenBack = clock.add("TimerTokenBack", stepInterval, [this] { tokenBackTick(); });
+    ids.moveBack = clock.add("TimerMoveBack", animationTick, [this] { moveBackTick(); });
+    ids.upLadder = clock.add("TimerUpLadder", animationTick, [this] { upLadderTick(); });
+    ids.downSnake = clock.add("TimerDownSnake", animationTick, [this] { downSnakeTick(); });
+    ids.winGame = clock.add("TimerWinGame", 1000, [this] { winGameTick(); });
     return ids;
+}
+
+// ------------------------------------------------------------------ settings
+
+void Game::setPlayers(const std::vector<Player>& players)
+{
+    for (std::string& name : playerNames)
+        name.clear();
+    playerCount = std::min(static_cast<int>(players.size()), maxPlayers);
+    for (int p = 1; p <= playerCount; ++p) {
+        playerNames[p] = players[p - 1].name;
+        playerColours[p] = players[p - 1].colourIndex;
+    }
+}
+
+void Game::setRules(const Rules& rules)
+{
+    ruleSet = rules;
+}
+
+void Game::forgetPlayers()
+{
+    view.stopVisible = false;
+    view.banner.visible = false;
+    for (int i = 1; i <= maxPlayers; ++i)
+        playerNames[i].assign(1, ' ');  // a single blank
+    view.startEnabled = false;
+    playerCount = 0;
+}
+
+void Game::allowStart(bool enough)
+{
+    view.startEnabled = enough;
+}
+
+void Game::settingsClosed(bool enoughPlayers)
+{
+    view.startEnabled = enoughPlayers;
+    if (!enoughPlayers)
+        return;
+    colourTokens();
+    placeDice();
+    view.focus = Focus::Start;
+}
+
+void Game::placeToken(int player, int square)
+{
+    squareOccupied[player][playerSquare[player]] = false;
+    playerSquare[player] = square;
+    squareOccupied[player][square] = true;
+    token(player).left = board::restingLeft(square);
+    token(player).top = board::restingTop(square);
 }
 
 // ------------------------------------------------------------------ buttons
@@ -67,17 +120,17 @@ Game::Timers Game::registerTimers()
 void Game::start()
 {
     // Only a game of players applied by the settings dialog can start.
-    if (!scene.startEnabled || playerCount < 2)
+    if (!view.startEnabled || playerCount < 2)
         return;
-    scene.startEnabled = false;
-    scene.stopVisible = true;
-    scene.settingsEnabled = false;
+    view.startEnabled = false;
+    view.stopVisible = true;
+    view.settingsEnabled = false;
     for (int p = 1; p <= playerCount; ++p) {
         token(p).left = board::waitingLeft;
         token(p).top = board::waitingTop;
         token(p).visible = true;
         playerSquare[p] = 0;
-        raisedFlag[p] = loweredFlag[p] = leftShiftFlag[p] = rightShiftFlag[p] = false;
+        shift[p] = Shift::None;
         missTurn[p] = false;
     }
     for (auto& squares : squareOccupied)
@@ -92,36 +145,36 @@ void Game::stop()
     for (int id : {timer.upLadder, timer.moveIt, timer.moveToken, timer.moveBack, timer.continueEffect,
                    timer.downSnake, timer.tokenBack, timer.winGame})
         disarm(id);
-    scene.settingsEnabled = true;
+    view.settingsEnabled = true;
     clearBoard();
-    scene.startEnabled = true;
-    scene.stopVisible = false;
-    scene.banner.visible = false;
-    scene.focus = Focus::Start;
+    view.startEnabled = true;
+    view.stopVisible = false;
+    view.banner.visible = false;
+    view.focus = Focus::Start;
 }
 
 void Game::closeWinnerBox()
 {
-    scene.winnerCaption.clear();
+    view.winnerCaption.clear();
     stop();
 }
 
 void Game::clearBoard()
 {
     for (int i = 1; i <= maxPlayers; ++i) {
-        scene.banner.shapeVisible[i] = false;
+        view.banner.shapeVisible[i] = false;
         token(i).visible = false;
         playerSquare[i] = 0;
-        scene.icons[i].visible = false;
+        view.icons[i].visible = false;
     }
-    scheduler.setInterval(timer.moveToken, throwDelay);
+    clock.setInterval(timer.moveToken, throwDelay);
     placeDice();
-    scene.comDiceEnabled = false;
+    view.comDiceEnabled = false;
 }
 
 void Game::nextTurn()
 {
-    scene.comDiceEnabled = true;
+    view.comDiceEnabled = true;
     if (!playAgain)
         ++currentPlayer;
     playAgain = false;
@@ -133,12 +186,12 @@ void Game::nextTurn()
             currentPlayer = 1;
     }
     for (int i = 1; i <= playerCount; ++i)
-        scene.banner.shapeVisible[i] = i == currentPlayer;
-    scene.banner.player = currentPlayer;
-    scene.banner.caption = playerNames[currentPlayer] + "'s turn.";
-    scene.banner.name = playerNames[currentPlayer];
-    scene.banner.visible = true;
-    scene.focus = Focus::ComDice;
+        view.banner.shapeVisible[i] = i == currentPlayer;
+    view.banner.player = currentPlayer;
+    view.banner.caption = playerNames[currentPlayer] + "'s turn.";
+    view.banner.name = playerNames[currentPlayer];
+    view.banner.visible = true;
+    view.focus = Focus::ComDice;
     tell({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
 }
 
@@ -151,17 +204,17 @@ int Game::drawFace()
 
 void Game::throwDice()
 {
-    if (!scene.comDiceEnabled)
+    if (!view.comDiceEnabled)
         return;
-    scene.comDiceEnabled = false;
-    for (auto& die : scene.dice)
+    view.comDiceEnabled = false;
+    for (auto& die : view.dice)
         die.resting = die.rolling = false;
-    scene.focus = Focus::Background;
+    view.focus = Focus::Background;
     random.reseed();
 
     const int d1 = drawFace();
     int d2 = 0;
-    if (twoDice) {
+    if (ruleSet.twoDice) {
         d2 = drawFace();
         if (d2 == d1)
             d2 = drawFace();  // the redraw stands, even if it doubles again
@@ -170,12 +223,12 @@ void Game::throwDice()
     stepsTaken = 0;
     // Told before the dice start rolling: loading an animation takes a few
     // milliseconds, and a trace line stamped after it would look late.
-    tell({.type = GameEvent::Type::Throw, .player = currentPlayer, .dice = {d1, d2}, .diceCount = twoDice ? 2 : 1,
+    tell({.type = GameEvent::Type::Throw, .player = currentPlayer, .dice = {d1, d2}, .diceCount = ruleSet.twoDice ? 2 : 1,
           .total = throwTotal});
-    for (int die = 0; die < (twoDice ? 2 : 1); ++die) {
-        scene.dice[die].face = die == 0 ? d1 : d2;
-        scene.dice[die].rolling = true;
-        port.rollDie(die, scene.dice[die].face);
+    for (int die = 0; die < (ruleSet.twoDice ? 2 : 1); ++die) {
+        view.dice[die].face = die == 0 ? d1 : d2;
+        view.dice[die].rolling = true;
+        port.rollDie(die, view.dice[die].face);
     }
     if (playerSquare[currentPlayer] > 0)
         arrangeSharedTokens();
@@ -184,8 +237,8 @@ void Game::throwDice()
 
 void Game::placeDice()
 {
-    auto& [first, second] = scene.dice;
-    if (twoDice) {
+    auto& [first, second] = view.dice;
+    if (ruleSet.twoDice) {
         first.left = 14520;
         second.left = 16080;
         second.resting = true;
@@ -202,7 +255,7 @@ void Game::placeDice()
 void Game::moveTokenTick()
 {
     const int p = currentPlayer;
-    if (exactFinish && !twoDice && playerSquare[p] + throwTotal - stepsTaken > 100) {
+    if (ruleSet.exactFinish && !ruleSet.twoDice && playerSquare[p] + throwTotal - stepsTaken > 100) {
         sound("uhu.wav");
         disarm(timer.moveToken);
         arm(timer.continueEffect);
@@ -210,12 +263,12 @@ void Game::moveTokenTick()
         return;
     }
     takeOffOffset(p);
-    scheduler.setInterval(timer.moveToken, stepInterval);
+    clock.setInterval(timer.moveToken, stepInterval);
     beginStep(+1);
     arm(timer.moveIt);
     if (stepsTaken == throwTotal) {
         disarm(timer.moveToken);
-        scheduler.setInterval(timer.moveToken, throwDelay);
+        clock.setInterval(timer.moveToken, throwDelay);
         arm(timer.continueEffect);
     }
 }
@@ -271,7 +324,7 @@ void Game::moveItTick()
     arrangeSharedTokens();
     if (playerSquare[p] != 100)
         return;
-    if (exactFinish && scheduler.enabled(timer.moveToken)) {
+    if (ruleSet.exactFinish && clock.enabled(timer.moveToken)) {
         // Steps are left over: walk them back from the last square.
         disarm(timer.moveToken);
         previousSteps = stepsTaken;
@@ -304,7 +357,7 @@ void Game::continueTick()
     case Effect::Ladder: {
         const auto& ladder = *board::ladderAt(s);
         frameCount = 0;
-        if (soundOn)
+        if (ruleSet.soundOn)
             sound(ladder.sound);
         if (ladder.startTop)
             token(p).top = *ladder.startTop;
@@ -315,7 +368,7 @@ void Game::continueTick()
     }
     case Effect::Snake:
         frameCount = 0;
-        if (soundOn)
+        if (ruleSet.soundOn)
             sound(board::snakeAt(s)->sound);
         arm(timer.downSnake);
         break;
@@ -330,7 +383,7 @@ void Game::continueTick()
         previousSteps = throwTotal;
         continuingForward = true;
         throwTotal = effect.number;
-        scheduler.setInterval(timer.moveToken, forwardDelay);
+        clock.setInterval(timer.moveToken, forwardDelay);
         arm(timer.moveToken);
         break;
     case Effect::MissTurn:
@@ -358,7 +411,7 @@ void Game::tokenBackTick()
     arm(timer.moveBack);
     if (stepsTaken == throwTotal) {
         disarm(timer.tokenBack);
-        scheduler.setInterval(timer.moveToken, throwDelay);
+        clock.setInterval(timer.moveToken, throwDelay);
         arm(timer.continueEffect);
     }
 }
@@ -483,7 +536,7 @@ void Game::declareWinner()
 {
     disarm(timer.moveIt);
     disarm(timer.moveToken);
-    scheduler.setInterval(timer.moveToken, throwDelay);
+    clock.setInterval(timer.moveToken, throwDelay);
     winnerName = playerNames[currentPlayer];
     arm(timer.winGame);
     tell({.type = GameEvent::Type::Win, .player = currentPlayer, .text = winnerName});
@@ -492,12 +545,12 @@ void Game::declareWinner()
 void Game::winGameTick()
 {
     disarm(timer.winGame);
-    scene.winnerCaption = winnerName + " wins.";
-    scene.winnerName = winnerName;
-    if (soundOn)
+    view.winnerCaption = winnerName + " wins.";
+    view.winnerName = winnerName;
+    if (ruleSet.soundOn)
         sound("success.wav");
-    tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = scene.winnerCaption});
-    port.showWinner(scene.winnerCaption);
+    tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = view.winnerCaption});
+    port.showWinner(view.winnerCaption);
 }
 
 // ------------------------------------------------------------------ tokens
@@ -505,25 +558,34 @@ void Game::winGameTick()
 void Game::takeOffOffset(int player)
 {
     TokenView& t = token(player);
-    if (raisedFlag[player]) {
-        t.top += offset;
-        raisedFlag[player] = false;
-    } else if (loweredFlag[player]) {
-        t.top -= offset;
-        loweredFlag[player] = false;
-    } else if (leftShiftFlag[player]) {
-        t.left += offset;
-        leftShiftFlag[player] = false;
-    } else if (rightShiftFlag[player]) {
-        t.left -= offset;
-        rightShiftFlag[player] = false;
+    switch (std::exchange(shift[player], Shift::None)) {
+    case Shift::Up: t.top += offset; break;
+    case Shift::Down: t.top -= offset; break;
+    case Shift::Left: t.left += offset; break;
+    case Shift::Right: t.left -= offset; break;
+    case Shift::None: break;
     }
+}
+
+void Game::shiftToken(int player, Shift to)
+{
+    TokenView& t = token(player);
+    switch (to) {
+    case Shift::Up: t.top -= offset; break;
+    case Shift::Down: t.top += offset; break;
+    case Shift::Left: t.left -= offset; break;
+    case Shift::Right: t.left += offset; break;
+    case Shift::None: break;
+    }
+    shift[player] = to;
 }
 
 void Game::arrangeSharedTokens()
 {
+    // The first two tokens on a square stay put under the shared-square icon.
+    static constexpr Shift shifts[maxPlayers] = {Shift::None, Shift::None, Shift::Up, Shift::Down, Shift::Left, Shift::Right};
     for (int i = 1; i <= playerCount; ++i) {
-        scene.icons[i].visible = false;
+        view.icons[i].visible = false;
         takeOffOffset(i);
     }
     for (int q = 1; q <= board::squareCount; ++q) {
@@ -534,26 +596,12 @@ void Game::arrangeSharedTokens()
                 listed[n++] = i;
         if (n < 2)
             continue;
-        IconView& icon = scene.icons[listed[0]];
+        IconView& icon = view.icons[listed[0]];
         icon.left = token(listed[0]).left;
         icon.top = token(listed[0]).top;
         icon.visible = true;
-        if (n >= 3) {
-            token(listed[2]).top -= offset;
-            raisedFlag[listed[2]] = true;
-        }
-        if (n >= 4) {
-            token(listed[3]).top += offset;
-            loweredFlag[listed[3]] = true;
-        }
-        if (n >= 5) {
-            token(listed[4]).left -= offset;
-            leftShiftFlag[listed[4]] = true;
-        }
-        if (n >= 6) {
-            token(listed[5]).left += offset;
-            rightShiftFlag[listed[5]] = true;
-        }
+        for (int k = 2; k < n; ++k)
+            shiftToken(listed[k], shifts[k]);
     }
 }
 
@@ -562,8 +610,8 @@ void Game::colourTokens()
     for (int i = 1; i <= playerCount; ++i) {
         const int colour = playerColours[i];
         token(i).colourIndex = colour;
-        scene.banner.shapeColourIndex[i] = colour;
-        scene.icons[i].colourIndex = colour;
+        view.banner.shapeColourIndex[i] = colour;
+        view.icons[i].colourIndex = colour;
     }
 }
 
@@ -571,7 +619,7 @@ void Game::colourTokens()
 
 void Game::playNote(int number)
 {
-    if (soundOn)
+    if (ruleSet.soundOn)
         sound("Note" + std::to_string(number) + ".wav");
 }
 

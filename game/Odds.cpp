@@ -63,7 +63,7 @@ Rest settle(int square)
     return {Rest::Plain, square};  // no chain on this board is this long
 }
 
-Rest afterThrow(int square, int total, const OddsRules& rules)
+Rest afterThrow(int square, int total, const Rules& rules)
 {
     const int reach = square + total;
     if (rules.exactFinish && !rules.twoDice && reach > 100)
@@ -82,7 +82,7 @@ using Moves = std::array<std::vector<std::pair<double, Rest>>, squares>;
 using Mass = std::array<std::array<double, 2>, squares>;
 
 // Every throw from every square, worked out once.
-Moves movesFor(const OddsRules& rules)
+Moves movesFor(const Rules& rules)
 {
     const std::vector<double> totals = throwTotals(rules.twoDice);
     Moves moves;
@@ -154,7 +154,7 @@ double massOnBoard(const Mass& mass)
 
 }  // namespace
 
-Odds exactOdds(const OddsRules& rules, double stopBelow)
+Odds exactOdds(int players, const Rules& rules, double stopBelow)
 {
     const Moves moves = movesFor(rules);
     Mass mass{};
@@ -174,7 +174,7 @@ Odds exactOdds(const OddsRules& rules, double stopBelow)
         roundThrows.push_back(turn.throws);
     }
 
-    const int n = rules.players;
+    const int n = players;
     odds.seatChance.assign(n, 0.0);
     for (std::size_t r = 1; r < odds.finishRound.size(); ++r) {
         odds.throwsMean += roundThrows[r];
@@ -191,7 +191,7 @@ Odds exactOdds(const OddsRules& rules, double stopBelow)
     return odds;
 }
 
-std::vector<double> winningChances(const Position& position, const OddsRules& rules, double stopBelow,
+std::vector<double> winningChances(const Position& position, const Rules& rules, double stopBelow,
                                    double* unaccounted)
 {
     const int n = static_cast<int>(position.squares.size());

@@ -9,13 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace climbfall {
+#include "Rules.h"
 
-struct OddsRules {
-    int players = 2;
-    bool twoDice = false;
-    bool exactFinish = false;
-};
+namespace climbfall {
 
 struct Odds {
     double throwsMean = 0;      // throws one player makes from square 0 to 100
@@ -30,7 +26,8 @@ struct Odds {
 // Two dice redraw the second die once when it matches the first.
 std::vector<double> throwTotals(bool twoDice);
 
-Odds exactOdds(const OddsRules& rules, double stopBelow = 1e-15);
+// Sound plays no part in the odds.
+Odds exactOdds(int players, const Rules& rules, double stopBelow = 1e-15);
 
 // Where a game stands when "Throw the dice" is enabled.
 struct Position {
@@ -40,10 +37,10 @@ struct Position {
 };
 
 // Each player's chance of winning from `position`, [i] for player i + 1, under
-// the rules' dice and finish (OddsRules::players is taken from the position).
+// the rules' dice and finish.
 // The iteration stops once the game is still undecided with less than
 // `stopBelow`; `unaccounted`, if given, receives that remainder.
-std::vector<double> winningChances(const Position& position, const OddsRules& rules, double stopBelow = 1e-15,
+std::vector<double> winningChances(const Position& position, const Rules& rules, double stopBelow = 1e-15,
                                    double* unaccounted = nullptr);
 
 }  // namespace climbfall

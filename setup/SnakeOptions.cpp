@@ -95,8 +95,8 @@ private:
 
 }  // namespace
 
-SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game(game), writeSettingsFile(std::move(writeSettingsFile))
+SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), apply(std::move(apply))
 {
     setObjectName(QStringLiteral("SnakeOptions"));
     setFixedSize(8535 / 15, 8175 / 15);
@@ -182,8 +182,9 @@ SnakeOptions::SnakeOptions(climbfall::Game& game, std::function<void()> writeSet
     updateDiceTabStops();
 }
 
-void SnakeOptions::showSettings()
+void SnakeOptions::showSettings(const climbfall::GameSetup& setup)
 {
+    inForce = setup;
     FillSettingsDialog();
     if (QWidget* owner = parentWidget()) {
         const QRect outer = owner->window()->frameGeometry();
@@ -196,21 +197,21 @@ void SnakeOptions::showSettings()
 void SnakeOptions::FillSettingsDialog()
 {
     picture1->setFocus(Qt::OtherFocusReason);
-    check2->setChecked(game.soundOn);
+    check2->setChecked(inForce.rules.soundOn);
 
     for (QLineEdit* box : textBox)
         box->clear();
     namedSlots = 0;
-    for (int i = 1; i <= game.playerCount && i <= climbfall::maxPlayers; ++i) {
-        const int slot = game.playerColours[i] - 1;
+    for (const climbfall::Player& player : inForce.players) {
+        const int slot = player.colourIndex - 1;
         if (slot >= 0 && slot < 6)
-            textBox[slot]->setText(QString::fromStdString(game.playerNames[i]));
+            textBox[slot]->setText(QString::fromStdString(player.name));
     }
     // Setting a box's text to what it already holds signals nothing, so count
     // once more: "Start" must follow the players in force in every case.
     CountNamedSlots();
 
-    command1->setEnabled(game.playerCount >= 2);
+    command1->setEnabled(inForce.players.size() >= 2);
     if (playedByComputer) {
         bool offered = false;
         for (int s = 0; s < 6; ++s)
@@ -221,8 +222,8 @@ void SnakeOptions::FillSettingsDialog()
         if (offered)
             command1->setEnabled(namedSlots >= 2);
     }
-    (game.twoDice ? option4 : option3)->setChecked(true);
-    check1->setChecked(game.exactFinish);
+    (inForce.rules.twoDice ? option4 : option3)->setChecked(true);
+    check1->setChecked(inForce.rules.exactFinish);
 }
 
 void SnakeOptions::CountNamedSlots()
@@ -233,15 +234,12 @@ void SnakeOptions::CountNamedSlots()
             ++namedSlots;
     const bool enough = namedSlots >= 2;
     command1->setEnabled(enough);
-    game.scene.startEnabled = enough;
     emit startEnabledChanged(enough);
 }
 
 void SnakeOptions::ApplySettingsDialog()
 {
-    for (std::string& name : game.playerNames)
-        name.clear();
-    game.playerCount = 0;
+    climbfall::GameSetup chosen;
     QStringList typed;
     for (int s = 0; s < 6; ++s) {
         const QString text = textBox[s]->text();
@@ -249,15 +247,11 @@ void SnakeOptions::ApplySettingsDialog()
             continue;
         if (!playedByComputer || !playedByComputer(s + 1))
             typed << text;
-        ++game.playerCount;
-        game.playerNames[game.playerCount] = text.toStdString();
-        game.playerColours[game.playerCount] = s + 1;
+        chosen.players.push_back({text.toStdString(), s + 1});
     }
-    game.twoDice = option4->isChecked();
-    game.exactFinish = check1->isChecked();
-    game.soundOn = check2->isChecked();
-    if (writeSettingsFile)
-        writeSettingsFile();
+    chosen.rules = {.soundOn = check2->isChecked(), .twoDice = option4->isChecked(), .exactFinish = check1->isChecked()};
+    if (apply)
+        apply(chosen);
     emit namesApplied(typed);
     accept();
 }

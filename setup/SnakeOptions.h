@@ -1,6 +1,6 @@
 // The settings dialog: the players type their names against six coloured
 // discs and choose the dice, the exact finish and the sound. Created once and
-// then only shown and hidden; it writes its results straight into the game.
+// then only shown and hidden; what it chose goes to whoever applies it.
 #pragma once
 
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "Game.h"
+#include "Rules.h"
 
 class QAbstractItemView;
 class QCheckBox;
@@ -22,11 +22,12 @@ class SnakeOptions : public QDialog {
     Q_OBJECT
 
 public:
-    SnakeOptions(climbfall::Game& game, std::function<void()> writeSettingsFile, QWidget* parent = nullptr);
+    // OK hands the players and rules chosen to `apply`, then closes.
+    explicit SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent = nullptr);
 
     // Rebuilds the boxes and options from the values in force, then opens the
     // dialog window-modally with open(); its end comes back through finished().
-    void showSettings();
+    void showSettings(const climbfall::GameSetup& inForce);
 
     // How many name boxes hold text, following the boxes as they are typed.
     int namedSlotCount() const { return namedSlots; }
@@ -69,8 +70,8 @@ private:
     void mendName(QLineEdit* box);
     void updateDiceTabStops();
 
-    climbfall::Game& game;
-    std::function<void()> writeSettingsFile;
+    std::function<void(const climbfall::GameSetup&)> apply;
+    climbfall::GameSetup inForce;  // what the boxes are filled from, and put back to by Cancel
     int namedSlots = 0;
 
     std::array<QLineEdit*, 6> textBox{};

@@ -4,11 +4,9 @@
 
 #include <string_view>
 
-struct Settings {
-    bool soundOn = true;
-    bool twoDice = false;
-    bool exactFinish = false;
-};
+#include "Rules.h"
+
+using Settings = climbfall::Rules;
 
 // Reads soundOn, twoDice and exactFinish, one from each of the first three
 // lines. A line holds a whole decimal number with optional blanks (spaces,

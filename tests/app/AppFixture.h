@@ -18,17 +18,19 @@ class StubOptions : public QDialog {
     Q_OBJECT
 
 public:
-    StubOptions(climbfall::Game& game, QWidget* parent) : QDialog(parent), game(game)
+    StubOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
+        : QDialog(parent), apply(std::move(apply))
     {
         setObjectName(QStringLiteral("SnakeOptions"));
     }
 
-    void showSettings()
+    void showSettings(const climbfall::GameSetup& inForce)
     {
         ++showings;
+        rules = inForce.rules;
         names.clear();
-        for (int i = 1; i <= game.playerCount; ++i)
-            names << QString::fromStdString(game.playerNames[i]);
+        for (const climbfall::Player& player : inForce.players)
+            names << QString::fromStdString(player.name);
         changed();
         open();
     }
@@ -41,17 +43,16 @@ public:
     }
     void ok()
     {
-        game.playerCount = static_cast<int>(names.size());
-        for (int i = 1; i <= climbfall::maxPlayers; ++i) {
-            game.playerNames[i] = i <= names.size() ? names[i - 1].toStdString() : std::string();
-            if (i <= names.size())
-                game.playerColours[i] = i;
-        }
+        climbfall::GameSetup chosen{.rules = rules};
+        for (int i = 1; i <= names.size(); ++i)
+            chosen.players.push_back({names[i - 1].toStdString(), i});
+        apply(chosen);
         accept();
     }
     void cancel() { reject(); }
 
     int showings = 0;
+    climbfall::Rules rules;  // what ok() applies: those in force unless the test changes them
 
 signals:
     void startEnabledChanged(bool enabled);
@@ -59,20 +60,20 @@ signals:
 private:
     void changed()
     {
-        game.scene.startEnabled = names.size() >= 2;
-        emit startEnabledChanged(game.scene.startEnabled);
+        emit startEnabledChanged(names.size() >= 2);
     }
 
-    climbfall::Game& game;
+    std::function<void(const climbfall::GameSetup&)> apply;
     QStringList names;
 };
 
 inline Snakes::OptionsDialogFactory stubOptionsFactory(StubOptions** made)
 {
-    return [made](climbfall::Game& game, std::function<void()>, QWidget* parent) {
-        auto* stub = new StubOptions(game, parent);
+    return [made](std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent) {
+        auto* stub = new StubOptions(std::move(apply), parent);
         *made = stub;
-        return OptionsDialog{stub, [stub] { stub->showSettings(); }, [stub] { return stub->namedSlotCount(); }};
+        return OptionsDialog{stub, [stub](const climbfall::GameSetup& inForce) { stub->showSettings(inForce); },
+                             [stub] { return stub->namedSlotCount(); }};
     };
 }
 

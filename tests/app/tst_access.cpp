@@ -356,10 +356,8 @@ void TestAccess::marksSurviveColourBlindness()
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
     // Six tokens side by side on the bottom row.
     f.window->driver().input([&] {
-        for (int p = 1; p <= 6; ++p) {
-            f.window->game.scene.tokens[p].left = climbfall::board::restingLeft(p + 2);
-            f.window->game.scene.tokens[p].top = climbfall::board::restingTop(p + 2);
-        }
+        for (int p = 1; p <= 6; ++p)
+            f.window->game.placeToken(p, p + 2);
     });
     const auto patterns = [&] {
         const QImage seen = simulate(f.window->grab().toImage(), simulation);

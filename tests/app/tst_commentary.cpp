@@ -60,30 +60,20 @@ struct CommentedTable {
 
     CommentedTable()
     {
-        port.clock = &game.scheduler;
-        game.playerCount = 2;
-        game.playerNames[1] = "Anna";
-        game.playerNames[2] = "Bob";
-        game.colourTokens();
-        game.placeDice();
+        port.clock = &game.scheduler();
+        game.setPlayers({{"Anna", 1}, {"Bob", 2}});
+        game.settingsClosed(true);
         port.commentary.newGame({QStringLiteral("Anna"), QStringLiteral("Bob")});
         game.start();
     }
-    void place(int player, int square)
-    {
-        game.squareOccupied[player][game.playerSquare[player]] = false;
-        game.playerSquare[player] = square;
-        game.squareOccupied[player][square] = true;
-        game.scene.tokens[player].left = climbfall::board::restingLeft(square);
-        game.scene.tokens[player].top = climbfall::board::restingTop(square);
-    }
+    void place(int player, int square) { game.placeToken(player, square); }
     void play(const std::vector<int>& faces)
     {
         dice.push(faces);
         game.throwDice();
         const climbfall::Millis end = game.now() + 120000;
-        while (!game.scene.comDiceEnabled && game.scheduler.anyEnabled() && game.now() < end)
-            game.scheduler.advanceTo(std::min(game.scheduler.nextDue(), end));
+        while (!game.scene().comDiceEnabled && game.scheduler().anyEnabled() && game.now() < end)
+            game.scheduler().advanceTo(std::min(game.scheduler().nextDue(), end));
     }
 };
 
@@ -164,13 +154,12 @@ void TestCommentary::sentences()
     QFETCH(QStringList, expected);
 
     CommentedTable table;
-    table.game.twoDice = twoDice;
-    table.game.exactFinish = exactFinish;
+    table.game.setRules({.twoDice = twoDice, .exactFinish = exactFinish});
     if (anna)
         table.place(1, anna);
     for (const auto& faces : throws)
         table.play(faces);
-    table.game.scheduler.advanceTo(table.game.now() + 5000);  // the winner's announcement adds nothing
+    table.game.scheduler().advanceTo(table.game.now() + 5000);  // the winner's announcement adds nothing
     QCOMPARE(table.port.told, QStringList{"turn: Anna's turn."} + expected);
 }
 
@@ -207,13 +196,12 @@ void TestCommentary::newGameForgetsTheLastGame()
     table.play({3});  // Anna on "Miss a turn"
     table.dice.push(4);
     table.game.throwDice();  // Bob's throw, stopped half way
-    table.game.scheduler.advanceTo(table.game.now() + 4500);
+    table.game.scheduler().advanceTo(table.game.now() + 4500);
     table.game.stop();
     table.port.told.clear();
 
     table.port.commentary.newGame({QStringLiteral("Cleo"), QStringLiteral("Dan")});
-    table.game.playerNames[1] = "Cleo";
-    table.game.playerNames[2] = "Dan";
+    table.game.setPlayers({{"Cleo", 1}, {"Dan", 2}});
     table.game.start();  // Bob had the turn: the new game opens with player 1
     table.play({1});
     QCOMPARE(table.port.told,

@@ -64,7 +64,7 @@ PlayedGame playedGame(const QStringList& names, int winner, int throwsEach, doub
 
 // Player i's chance grows with his square: enough to see which position
 // each answer came from.
-std::vector<double> bySquare(const climbfall::Position& position, const climbfall::OddsRules&)
+std::vector<double> bySquare(const climbfall::Position& position, const climbfall::Rules&)
 {
     std::vector<double> weights;
     double sum = 0;

@@ -152,7 +152,7 @@ void TestLook::closeRequestIsIgnored()
     QCoreApplication::processEvents();
     QVERIFY(box->isVisible());
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(f.window->game.playerCount, which == "settings" ? 0 : 2);  // nothing applied
+    QCOMPARE(f.window->game.players(), which == "settings" ? 0 : 2);  // nothing applied
 }
 
 void TestLook::enterPressesTheFocusedButton_data()
@@ -179,7 +179,7 @@ void TestLook::enterPressesTheFocusedButton()
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Return);
     QVERIFY(!box->isVisible());
-    QCOMPARE(f.window->game.playerCount, playerCount);
+    QCOMPARE(f.window->game.players(), playerCount);
 }
 
 void TestLook::cyanButtons_data()

@@ -176,8 +176,8 @@ void TestMainWindow::firstDialog()
     QTRY_VERIFY(f.options && f.options->isVisible());
     // Before the dialog: no players, "Start" off.
     QVERIFY(!start->isEnabled());
-    QCOMPARE(f.window->game.playerCount, 0);
-    QCOMPARE(f.window->game.playerNames[6], std::string(" "));
+    QCOMPARE(f.window->game.players(), 0);
+    QCOMPARE(f.window->game.nameOf(6), std::string(" "));
 
     f.options->type(names);
     QCOMPARE(start->isEnabled(), names.size() >= 2);  // follows the boxes live
@@ -215,7 +215,7 @@ void TestMainWindow::cancelBringsStartBackToPlayersInForce()
 
     // Settings with "2 dice" applied lays out two resting dice.
     settings->trigger();
-    f.window->game.twoDice = true;
+    f.options->rules.twoDice = true;
     f.options->ok();
     QCOMPARE(f.control("DiceStop_0")->pos(), twips::point(14520, 8160));
     QCOMPARE(f.control("DiceStop_1")->pos(), twips::point(16080, 8160));
@@ -259,7 +259,7 @@ void TestMainWindow::startShowsTheBannerAndStopClears()
     QVERIFY(!f.control("Token_1")->isVisible());
     QVERIFY(f.control("DiceStop_0")->isVisible());
     QCOMPARE(f.window->focusWidget(), start);
-    QVERIFY(!f.window->game.scheduler.anyEnabled());
+    QVERIFY(!f.window->game.scheduler().anyEnabled());
     QVERIFY(!f.window->driver().timerActive());
 }
 
@@ -406,7 +406,7 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(!start->isEnabled());
-    QCOMPARE(f.window->game.playerCount, 0);
+    QCOMPARE(f.window->game.players(), 0);
 
     // "Settings" is the way in: this time OK.
     f.window->findChild<QAction*>(QStringLiteral("mnuOptions"))->trigger();
@@ -416,7 +416,7 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(start->isEnabled());
     QCOMPARE(f.window->focusWidget(), start);
-    QCOMPARE(f.window->game.playerNames[1], std::string("Cleo"));
+    QCOMPARE(f.window->game.nameOf(1), std::string("Cleo"));
     QCOMPARE(f.control<Disc>("Token_1")->fillColor(), QColor(255, 0, 255));
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("Cleo's turn."));
@@ -450,7 +450,7 @@ void TestMainWindow::traceFileFollowsTheGame()
     QCOMPARE(events[0]["name"].toString(), QStringLiteral("Anna"));
     QCOMPARE(events[0]["t"].toInteger(-1), 0);
     QCOMPARE(events[1]["event"].toString(), QStringLiteral("throw"));
-    const int face = f.window->game.scene.dice[0].face;
+    const int face = f.window->game.scene().dice[0].face;
     QCOMPARE(events[1]["dice"].toArray(), QJsonArray{face});
     QCOMPARE(events[2]["event"].toString(), QStringLiteral("step"));
     QCOMPARE(events[2]["square"].toInt(), 1);

@@ -70,7 +70,7 @@ void TestNames::pastedName()
     QCOMPARE(box->text(), name);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(f.window->game.playerNames[1]), name);
+    QCOMPARE(QString::fromStdString(f.window->game.nameOf(1)), name);
 
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
     auto* label3 = f.control<QLabel>("Label3");

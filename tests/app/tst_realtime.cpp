@@ -206,11 +206,9 @@ PacedGame playPaced(const Changes& changes)
     climbfall::ScriptedRandom dice;
     dice.push(std::vector<int>{3, 6});  // Back 1 and a ladder, then six steps
     climbfall::Game game(log, dice);
-    game.playerCount = 2;
-    game.playerNames[1] = "Ann";
-    game.playerNames[2] = "Bob";
+    game.setPlayers({{"Ann", 1}, {"Bob", 2}});
     Millis now = 0;
-    RealTimeDriver driver(game.scheduler, [&] { return now; }, {});
+    RealTimeDriver driver(game.scheduler(), [&] { return now; }, {});
     driver.input([&] { game.start(); });
     int throws = 0;
     auto change = changes.begin();
@@ -219,7 +217,7 @@ PacedGame playPaced(const Changes& changes)
         if (change != changes.end() && now >= change->first)
             driver.setSpeed((change++)->second);
         driver.catchUp();
-        if (game.scene.comDiceEnabled) {
+        if (game.scene().comDiceEnabled) {
             if (throws == 2)
                 break;
             ++throws;

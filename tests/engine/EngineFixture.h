@@ -59,34 +59,29 @@ struct Table {
 
     explicit Table(int players = 2)
     {
-        port.clock = &game.scheduler;
-        game.playerCount = players;
-        for (int p = 1; p <= players; ++p) {
-            game.playerNames[p] = "Player " + std::to_string(p);
-            game.playerColours[p] = p;
-        }
+        port.clock = &game.scheduler();
+        std::vector<Player> seated;
+        for (int p = 1; p <= players; ++p)
+            seated.push_back({"Player " + std::to_string(p), p});
+        game.setPlayers(seated);
         game.colourTokens();
         game.placeDice();
     }
 
     // Puts a player's token on a square at its resting position, as if it had walked there.
-    void place(int player, int square)
-    {
-        game.squareOccupied[player][game.playerSquare[player]] = false;
-        game.playerSquare[player] = square;
-        game.squareOccupied[player][square] = true;
-        game.scene.tokens[player].left = board::restingLeft(square);
-        game.scene.tokens[player].top = board::restingTop(square);
-    }
+    void place(int player, int square) { game.placeToken(player, square); }
 
-    void advanceBy(Millis ms) { game.scheduler.advanceTo(game.now() + ms); }
+    // "Throw the dice" is off, as while a token moves.
+    void midMove() { game.view.comDiceEnabled = false; }
+
+    void advanceBy(Millis ms) { game.scheduler().advanceTo(game.now() + ms); }
 
     // Runs the clock until "Throw the dice" is enabled again or nothing is left to run.
     void settle(Millis limit = 120000)
     {
         const Millis end = game.now() + limit;
-        while (!game.scene.comDiceEnabled && game.scheduler.anyEnabled() && game.now() < end)
-            game.scheduler.advanceTo(std::min(game.scheduler.nextDue(), end));
+        while (!game.scene().comDiceEnabled && game.scheduler().anyEnabled() && game.now() < end)
+            game.scheduler().advanceTo(std::min(game.scheduler().nextDue(), end));
     }
 
     // Throws the given faces and lets the move and its effects play out.

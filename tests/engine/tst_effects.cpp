@@ -13,8 +13,8 @@ namespace {
 void applyEffect(Table& table)
 {
     table.port.sounds.clear();
-    table.game.scene.comDiceEnabled = false;  // as during a move
-    table.game.scheduler.setEnabled(table.game.timer.continueEffect, true);
+    table.midMove();
+    table.game.scheduler().setEnabled(table.game.timer.continueEffect, true);
     table.settle();
 }
 
@@ -135,25 +135,25 @@ private slots:
         Game& game = table.game;
         game.start();
         table.place(1, 27);
-        game.scheduler.setEnabled(game.timer.continueEffect, true);
+        game.scheduler().setEnabled(game.timer.continueEffect, true);
         table.advanceBy(1500 + 20 * 11);
-        QCOMPARE(game.scene.tokens[1].left, 8790.0f);
-        QCOMPARE(game.scene.tokens[1].top, 8745.0f);
+        QCOMPARE(game.scene().tokens[1].left, 8790.0f);
+        QCOMPARE(game.scene().tokens[1].top, 8745.0f);
         table.advanceBy(20);  // Left from Top, then Top from the new Left
-        QCOMPARE(game.scene.tokens[1].left, 8805.0f);
-        QCOMPARE(game.scene.tokens[1].top, 8809.5f);
+        QCOMPARE(game.scene().tokens[1].left, 8805.0f);
+        QCOMPARE(game.scene().tokens[1].top, 8809.5f);
         table.advanceBy(20 * 5);
-        QCOMPARE(game.scene.tokens[1].left, 9127.5f);
-        QCOMPARE(game.scene.tokens[1].top, 9132.0f);
+        QCOMPARE(game.scene().tokens[1].left, 9127.5f);
+        QCOMPARE(game.scene().tokens[1].top, 9132.0f);
         QCOMPARE(game.playerSquare[1], 27);  // still on the head until the final tick
 
         Table top(2);
         top.game.start();
         top.place(1, 99);
-        top.game.scheduler.setEnabled(top.game.timer.continueEffect, true);
+        top.game.scheduler().setEnabled(top.game.timer.continueEffect, true);
         top.advanceBy(1500 + 20);
-        QCOMPARE(top.game.scene.tokens[1].left, 1800.0f);
-        QCOMPARE(top.game.scene.tokens[1].top, 600.0f);
+        QCOMPARE(top.game.scene().tokens[1].left, 1800.0f);
+        QCOMPARE(top.game.scene().tokens[1].top, 600.0f);
     }
 
     void aClimbingTokenFirstDropsItsSharedSquareOffset()
@@ -165,22 +165,22 @@ private slots:
         for (int p = 1; p <= 3; ++p)
             table.place(p, 2);
         game.arrangeSharedTokens();
-        QVERIFY(game.raisedFlag[3]);
+        QVERIFY(game.shift[3] == Shift::Up);
 
-        game.scene.comDiceEnabled = false;
-        game.scheduler.setEnabled(game.timer.continueEffect, true);
+        game.view.comDiceEnabled = false;
+        game.scheduler().setEnabled(game.timer.continueEffect, true);
         table.advanceBy(1500 + 20);
-        QVERIFY(!game.raisedFlag[3]);
-        QCOMPARE(game.scene.tokens[3].top, 10920.0f - 60);  // from the resting position
-        QVERIFY(game.scene.icons[1].visible);                 // the foot keeps its icon during the climb
+        QVERIFY(game.shift[3] != Shift::Up);
+        QCOMPARE(game.scene().tokens[3].top, 10920.0f - 60);  // from the resting position
+        QVERIFY(game.scene().icons[1].visible);                 // the foot keeps its icon during the climb
         table.settle();
 
         const auto climb = table.port.eventsOf(GameEvent::Type::Climb);
         QCOMPARE(climb[0]->ticks, 60);
-        QCOMPARE(game.scene.tokens[3].left, 4320.0f);
-        QCOMPARE(game.scene.tokens[3].top, 7410.0f);
-        QVERIFY(game.scene.icons[1].visible);  // players 1 and 2 still share square 2
-        QCOMPARE(game.scene.tokens[1].top, 10920.0f);
+        QCOMPARE(game.scene().tokens[3].left, 4320.0f);
+        QCOMPARE(game.scene().tokens[3].top, 7410.0f);
+        QVERIFY(game.scene().icons[1].visible);  // players 1 and 2 still share square 2
+        QCOMPARE(game.scene().tokens[1].top, 10920.0f);
     }
 
     void aTokenKeepsTheDeviationOfTheSlideFrom17()
@@ -193,8 +193,8 @@ private slots:
         table.play({2});     // player 2 to square 2, climbs to 37
         table.play({1});     // player 1 steps from 7 to 8
         QCOMPARE(game.playerSquare[1], 8);
-        QCOMPARE(game.scene.tokens[1].left, 9420.0f);
-        QCOMPARE(game.scene.tokens[1].top, 10972.0f);
+        QCOMPARE(game.scene().tokens[1].left, 9420.0f);
+        QCOMPARE(game.scene().tokens[1].top, 10972.0f);
     }
 
     void everyFollowOnMoveEndsOnALadderOrSnake_data()
@@ -226,8 +226,8 @@ private slots:
 
         QCOMPARE(stepSquares(table.port).last(), via);
         QCOMPARE(table.game.playerSquare[1], end);
-        QCOMPARE(table.game.scene.tokens[1].left, board::restingLeft(end));
-        QCOMPARE(table.game.scene.tokens[1].top, board::restingTop(end));
+        QCOMPARE(table.game.scene().tokens[1].left, board::restingLeft(end));
+        QCOMPARE(table.game.scene().tokens[1].top, board::restingTop(end));
         QCOMPARE(table.game.currentPlayer, 2);
     }
 
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QList<int>, faces);
         QFETCH(QStringList, notesAfterTheThrow);
         Table table(2);
-        table.game.twoDice = twoDice;
+        table.game.ruleSet.twoDice = twoDice;
         table.game.start();
         table.place(1, from);
         table.dice.push(faces);
@@ -277,8 +277,8 @@ private slots:
     {
         Table table(2);
         Game& game = table.game;
-        game.twoDice = true;
-        game.exactFinish = true;
+        game.ruleSet.twoDice = true;
+        game.ruleSet.exactFinish = true;
         game.start();
         table.place(1, 96);
         table.play({3, 4});
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(game.playerSquare[1], 75);
         QVERIFY(game.winnerName.empty());
         QCOMPARE(game.currentPlayer, 2);
-        QCOMPARE(game.scene.tokens[1].left, board::restingLeft(75));
+        QCOMPARE(game.scene().tokens[1].left, board::restingLeft(75));
     }
 
     void overshootingWithoutExactFinishWinsAtTheLastSquare_data()
@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, steps);
         Table table(3);
         Game& game = table.game;
-        game.twoDice = twoDice;
+        game.ruleSet.twoDice = twoDice;
         game.playerNames[1] = "Anna";
         game.start();
         table.place(1, from);
@@ -340,13 +340,13 @@ private slots:
             QCOMPARE(effect->square, 100);
         QCOMPARE(int(table.port.eventsOf(GameEvent::Type::Turn).size()), 1);
         QCOMPARE(game.currentPlayer, 1);
-        QVERIFY(!game.scene.comDiceEnabled);
-        QVERIFY(!game.scheduler.anyEnabled());
+        QVERIFY(!game.scene().comDiceEnabled);
+        QVERIFY(!game.scheduler().anyEnabled());
 
         game.closeWinnerBox();
-        QVERIFY(game.scene.startEnabled);
-        QVERIFY(!game.scene.tokens[1].visible);
-        QVERIFY(game.scene.dice[0].resting);
+        QVERIFY(game.scene().startEnabled);
+        QVERIFY(!game.scene().tokens[1].visible);
+        QVERIFY(game.scene().dice[0].resting);
         game.start();
         QCOMPARE(game.currentPlayer, 2);  // the player after the winner opens
     }
@@ -361,7 +361,7 @@ private slots:
         game.throwDice();
         table.advanceBy(3500 + 440 + 500);  // won, the box not yet shown
         QVERIFY(!game.winnerName.empty());
-        QVERIFY(game.scheduler.enabled(game.timer.winGame));
+        QVERIFY(game.scheduler().enabled(game.timer.winGame));
         game.stop();
         table.advanceBy(5000);
         QVERIFY(table.port.winners.empty());
@@ -400,8 +400,8 @@ private slots:
     {
         Table table(4);
         Game& game = table.game;
-        game.twoDice = true;
-        game.exactFinish = true;
+        game.ruleSet.twoDice = true;
+        game.ruleSet.exactFinish = true;
         ScriptedRandom seeded(20261216);
         game.start();
         int throws = 0;
@@ -419,8 +419,8 @@ private slots:
         QCOMPARE(game.playerSquare[game.currentPlayer], 100);
         QCOMPARE(table.port.winners[0], game.winnerName + " wins.");
         game.closeWinnerBox();
-        QVERIFY(!game.scheduler.anyEnabled());
-        QVERIFY(game.scene.startEnabled);
+        QVERIFY(!game.scheduler().anyEnabled());
+        QVERIFY(game.scene().startEnabled);
     }
 };
 

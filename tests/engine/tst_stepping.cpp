@@ -61,7 +61,7 @@ private slots:
         // The square is looked at 1500 ms after the last step began.
         QCOMPARE(timesOf(table.port, GameEvent::Type::Effect),
                  (std::vector<Millis>{click + firstStep + 5 * 1020 + 1500}));
-        QCOMPARE(game.scheduler.interval(game.timer.moveToken), 4000);
+        QCOMPARE(game.scheduler().interval(game.timer.moveToken), 4000);
     }
 
     void aStepMovesByTheBoardsGeometry_data()
@@ -112,7 +112,7 @@ private slots:
         QFETCH(bool, soundOn);
         QFETCH(QStringList, sounds);
         Table table(2);
-        table.game.soundOn = soundOn;
+        table.game.ruleSet.soundOn = soundOn;
         table.game.start();
         table.play({5});
         QStringList played;
@@ -120,7 +120,7 @@ private slots:
             played << QString::fromStdString(file);
         QCOMPARE(played, sounds);
         QCOMPARE(table.game.playerSquare[1], 5);
-        QCOMPARE(table.game.scene.tokens[1].left, board::restingLeft(5));
+        QCOMPARE(table.game.scene().tokens[1].left, board::restingLeft(5));
     }
 
     void sharedSquaresSpreadTheirTokens_data()
@@ -145,7 +145,7 @@ private slots:
         const float left = board::restingLeft(45), top = board::restingTop(45);
         const float dx[] = {0, 0, 0, 0, 0, -240, 240};
         const float dy[] = {0, 0, 0, -240, 240, 0, 0};
-        const auto& scene = table.game.scene;
+        const auto& scene = table.game.scene();
         for (int p = 1; p <= tokens; ++p) {
             QCOMPARE(scene.tokens[p].left, left + dx[p]);
             QCOMPARE(scene.tokens[p].top, top + dy[p]);
@@ -168,18 +168,18 @@ private slots:
         for (int p = 1; p <= 3; ++p)
             table.place(p, 45);
         game.arrangeSharedTokens();
-        QCOMPARE(game.scene.tokens[3].top, board::restingTop(45) - 240);
+        QCOMPARE(game.scene().tokens[3].top, board::restingTop(45) - 240);
 
         table.dice.push(2);
         game.throwDice();
         table.advanceBy(3500 + 440);  // player 1's first step has just ended
 
         QCOMPARE(game.playerSquare[1], 46);
-        QVERIFY(!game.scene.icons[1].visible);
-        QVERIFY(game.scene.icons[2].visible);
-        QCOMPARE(game.scene.icons[2].left, board::restingLeft(45));
-        QCOMPARE(game.scene.tokens[3].top, board::restingTop(45));
-        QVERIFY(!game.raisedFlag[3]);
+        QVERIFY(!game.scene().icons[1].visible);
+        QVERIFY(game.scene().icons[2].visible);
+        QCOMPARE(game.scene().icons[2].left, board::restingLeft(45));
+        QCOMPARE(game.scene().tokens[3].top, board::restingTop(45));
+        QVERIFY(game.shift[3] != Shift::Up);
     }
 
     void aThrowFromTheWaitingPlaceLeavesTheLayoutAlone_data()
@@ -197,10 +197,10 @@ private slots:
         Table table(2);
         table.game.start();
         table.place(1, square);
-        table.game.scene.icons[2].visible = true;  // a layout that only a re-layout would clear
+        table.game.view.icons[2].visible = true;  // a layout that only a re-layout would clear
         table.dice.push(3);
         table.game.throwDice();
-        QCOMPARE(table.game.scene.icons[2].visible, iconKept);
+        QCOMPARE(table.game.scene().icons[2].visible, iconKept);
     }
 
     void twoDiceDrawTheSecondAgainOnADouble_data()
@@ -221,7 +221,7 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, drawn);
         Table table(2);
-        table.game.twoDice = true;
+        table.game.ruleSet.twoDice = true;
         table.game.placeDice();
         table.game.start();
         table.dice.push(faces);
@@ -230,24 +230,24 @@ private slots:
         QCOMPARE(table.game.throwTotal, total);
         QCOMPARE(int(table.dice.pending()), int(faces.size()) + 1 - drawn);
         QCOMPARE(table.port.rolls, (std::vector<std::pair<int, int>>{{0, faces[0]}, {1, second}}));
-        QVERIFY(table.game.scene.dice[0].rolling && table.game.scene.dice[1].rolling);
-        QVERIFY(!table.game.scene.dice[0].resting && !table.game.scene.dice[1].resting);
+        QVERIFY(table.game.scene().dice[0].rolling && table.game.scene().dice[1].rolling);
+        QVERIFY(!table.game.scene().dice[0].resting && !table.game.scene().dice[1].resting);
     }
 
     void placeDiceLaysOutOneOrTwoRestingDice()
     {
         Table table(2);
         Game& game = table.game;
-        game.twoDice = true;
+        game.ruleSet.twoDice = true;
         game.placeDice();
-        QCOMPARE(game.scene.dice[0].left, 14520.0f);
-        QCOMPARE(game.scene.dice[1].left, 16080.0f);
-        QVERIFY(game.scene.dice[0].resting && game.scene.dice[1].resting);
-        game.twoDice = false;
+        QCOMPARE(game.scene().dice[0].left, 14520.0f);
+        QCOMPARE(game.scene().dice[1].left, 16080.0f);
+        QVERIFY(game.scene().dice[0].resting && game.scene().dice[1].resting);
+        game.ruleSet.twoDice = false;
         game.placeDice();
-        QCOMPARE(game.scene.dice[0].left, 15360.0f);
-        QCOMPARE(game.scene.dice[1].left, 16080.0f);  // left as it was
-        QVERIFY(game.scene.dice[0].resting && !game.scene.dice[1].resting);
+        QCOMPARE(game.scene().dice[0].left, 15360.0f);
+        QCOMPARE(game.scene().dice[1].left, 16080.0f);  // left as it was
+        QVERIFY(game.scene().dice[0].resting && !game.scene().dice[1].resting);
     }
 
     void exactFinishWithOneDieRefusesAnOvershoot_data()
@@ -269,8 +269,8 @@ private slots:
         QFETCH(bool, won);
         Table table(2);
         Game& game = table.game;
-        game.exactFinish = true;
-        game.soundOn = soundOn;
+        game.ruleSet.exactFinish = true;
+        game.ruleSet.soundOn = soundOn;
         game.start();
         table.place(1, 96);
         const Millis click = game.now();
@@ -281,7 +281,7 @@ private slots:
         if (!won) {
             QCOMPARE(table.port.soundFiles(), std::vector<std::string>{"uhu.wav"});
             QCOMPARE(table.port.sounds[0].t, click + 3500);
-            QCOMPARE(game.scene.tokens[1].left, board::restingLeft(96));
+            QCOMPARE(game.scene().tokens[1].left, board::restingLeft(96));
             QCOMPARE(game.currentPlayer, 2);  // the turn passed
             QCOMPARE(timesOf(table.port, GameEvent::Type::Turn).back(), click + 3500 + 1500);
             QCOMPARE(int(table.port.eventsOf(GameEvent::Type::Refused).size()), 1);
@@ -299,9 +299,9 @@ private slots:
             table.dice.push(5);  // to "Back 3", then the snake at 54
             table.game.throwDice();
             Millis t = 0;
-            while (table.game.scheduler.anyEnabled() && !table.game.scene.comDiceEnabled) {
+            while (table.game.scheduler().anyEnabled() && !table.game.scene().comDiceEnabled) {
                 t += (t == stallAt) ? stall : 20;
-                table.game.scheduler.advanceTo(t);
+                table.game.scheduler().advanceTo(t);
             }
             std::vector<std::tuple<Millis, int, int, float, float>> log;
             for (std::size_t i = 0; i < table.port.events.size(); ++i) {

@@ -57,8 +57,8 @@ private slots:
             if (game.missTurn[p])
                 left += QString::number(p);
         QCOMPARE(left, stillMissing);
-        QVERIFY(game.scene.comDiceEnabled);
-        QCOMPARE(game.scene.focus, Focus::ComDice);
+        QVERIFY(game.scene().comDiceEnabled);
+        QCOMPARE(game.scene().focus, Focus::ComDice);
     }
 
     void theBannerNamesOnlyThePlayerWhoseTurnItIs()
@@ -67,7 +67,7 @@ private slots:
         table.game.playerNames[2] = "Anna Maria";
         table.game.currentPlayer = 1;
         table.game.nextTurn();
-        const auto& banner = table.game.scene.banner;
+        const auto& banner = table.game.scene().banner;
         QVERIFY(banner.visible);
         QCOMPARE(banner.caption, std::string("Anna Maria's turn."));
         QCOMPARE(banner.shapeVisible, (std::array<bool, 7>{false, false, true, false, false, false, false}));
@@ -82,26 +82,26 @@ private slots:
         game.playAgain = true;
         game.winnerName = "someone";
         game.squareOccupied[1][40] = true;
-        game.raisedFlag[3] = true;
+        game.shift[3] = Shift::Up;
 
         game.start();
 
         for (int p = 1; p <= 3; ++p) {
-            QVERIFY(game.scene.tokens[p].visible);
-            QCOMPARE(game.scene.tokens[p].left, -780.0f);
-            QCOMPARE(game.scene.tokens[p].top, 10920.0f);
+            QVERIFY(game.scene().tokens[p].visible);
+            QCOMPARE(game.scene().tokens[p].left, -780.0f);
+            QCOMPARE(game.scene().tokens[p].top, 10920.0f);
             QCOMPARE(game.playerSquare[p], 0);
-            QVERIFY(!game.raisedFlag[p] && !game.missTurn[p]);
+            QVERIFY(game.shift[p] == Shift::None && !game.missTurn[p]);
         }
         for (int p = 4; p <= 6; ++p)
-            QVERIFY(!game.scene.tokens[p].visible);
+            QVERIFY(!game.scene().tokens[p].visible);
         QVERIFY(!game.squareOccupied[1][40]);
         QVERIFY(game.winnerName.empty());
         QCOMPARE(game.currentPlayer, 1);  // play again was cleared before the first turn
-        QVERIFY(!game.scene.startEnabled);
-        QVERIFY(game.scene.stopVisible);
-        QVERIFY(!game.scene.settingsEnabled);
-        QVERIFY(game.scene.comDiceEnabled);
+        QVERIFY(!game.scene().startEnabled);
+        QVERIFY(game.scene().stopVisible);
+        QVERIFY(!game.scene().settingsEnabled);
+        QVERIFY(game.scene().comDiceEnabled);
     }
 
     void startNeedsTwoAppliedPlayers()
@@ -132,37 +132,37 @@ private slots:
         table.place(2, 5);
         table.place(3, 5);
         game.arrangeSharedTokens();
-        QVERIFY(game.scene.icons[1].visible);
+        QVERIFY(game.scene().icons[1].visible);
         table.dice.push(4);
         game.throwDice();
         table.advanceBy(3500 + 200);  // halfway through the first step
-        QVERIFY(game.scheduler.enabled(game.timer.moveIt));
-        const float halfway = game.scene.tokens[1].left;
+        QVERIFY(game.scheduler().enabled(game.timer.moveIt));
+        const float halfway = game.scene().tokens[1].left;
         QVERIFY(halfway > board::restingLeft(5) && halfway < board::restingLeft(6));
 
         game.stop();
 
-        QVERIFY(!game.scheduler.anyEnabled());
+        QVERIFY(!game.scheduler().anyEnabled());
         for (int p = 1; p <= maxPlayers; ++p) {
-            QVERIFY(!game.scene.tokens[p].visible);
-            QVERIFY(!game.scene.icons[p].visible);
-            QVERIFY(!game.scene.banner.shapeVisible[p]);
+            QVERIFY(!game.scene().tokens[p].visible);
+            QVERIFY(!game.scene().icons[p].visible);
+            QVERIFY(!game.scene().banner.shapeVisible[p]);
             QCOMPARE(game.playerSquare[p], 0);
         }
-        QVERIFY(!game.scene.banner.visible);
-        QVERIFY(game.scene.dice[0].resting);
-        QVERIFY(!game.scene.dice[0].rolling);
-        QVERIFY(game.scene.startEnabled);
-        QVERIFY(!game.scene.stopVisible);
-        QVERIFY(game.scene.settingsEnabled);
-        QVERIFY(!game.scene.comDiceEnabled);
-        QCOMPARE(game.scheduler.interval(game.timer.moveToken), 4000);
+        QVERIFY(!game.scene().banner.visible);
+        QVERIFY(game.scene().dice[0].resting);
+        QVERIFY(!game.scene().dice[0].rolling);
+        QVERIFY(game.scene().startEnabled);
+        QVERIFY(!game.scene().stopVisible);
+        QVERIFY(game.scene().settingsEnabled);
+        QVERIFY(!game.scene().comDiceEnabled);
+        QCOMPARE(game.scheduler().interval(game.timer.moveToken), 4000);
 
         table.advanceBy(10000);  // nothing left to run
-        QCOMPARE(game.scene.tokens[1].left, halfway);
+        QCOMPARE(game.scene().tokens[1].left, halfway);
 
         game.start();
-        QCOMPARE(game.scene.tokens[1].left, -780.0f);
+        QCOMPARE(game.scene().tokens[1].left, -780.0f);
     }
 };
 

@@ -32,17 +32,17 @@ QByteArray contentOf(const QString& path)
 }
 
 // Runs the start-up and lets the splash hand over to the main window;
-// `applySettings` becomes what the settings dialog's OK calls to save.
-void startUp(Program& program, std::function<void()>* applySettings = nullptr)
+// `applySettings` becomes what the settings dialog's OK hands its choice to.
+void startUp(Program& program, std::function<void(const climbfall::GameSetup&)>* applySettings = nullptr)
 {
     program.endProgram = [] {};
     program.splashTimer1Ms = 1;
     program.splashTimer2Ms = 1;
-    program.makeOptions = [applySettings](climbfall::Game& game, std::function<void()> write, QWidget* parent) {
+    program.makeOptions = [applySettings](std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent) {
         if (applySettings)
-            *applySettings = write;
+            *applySettings = apply;
         static StubOptions* made = nullptr;
-        return stubOptionsFactory(&made)(game, write, parent);
+        return stubOptionsFactory(&made)(apply, parent);
     };
     program.start();
 }
@@ -111,12 +111,11 @@ void TestLayout::installedSettingsGoToTheUsersFolder()
     {
         Program program(root.filePath(QStringLiteral("usr/bin")));
         QVERIFY(program.folders().createDataFolder);
-        std::function<void()> applySettings;
+        std::function<void(const climbfall::GameSetup&)> applySettings;
         startUp(program, &applySettings);
         QCOMPARE(contentOf(settings), QByteArray("-1\r\n0\r\n0\r\n"));  // the first run leaves the defaults
         QTRY_VERIFY(program.mainWindow() && applySettings);
-        program.mainWindow()->game.twoDice = true;
-        applySettings();
+        applySettings({.rules = {.twoDice = true}});
         QCOMPARE(contentOf(settings), QByteArray("-1\r\n-1\r\n0\r\n"));
     }
     Program again(root.filePath(QStringLiteral("usr/bin")));
@@ -134,10 +133,10 @@ void TestLayout::portableCreatesNoFolder()
     qputenv("XDG_DATA_HOME", QFile::encodeName(user));
     Program program(root.path());
     QVERIFY(!program.folders().createDataFolder);
-    std::function<void()> applySettings;
+    std::function<void(const climbfall::GameSetup&)> applySettings;
     startUp(program, &applySettings);
     QTRY_VERIFY(program.mainWindow() && applySettings);
-    applySettings();
+    applySettings({});
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("Data"))));
     QVERIFY(!QFileInfo::exists(user));
     QCOMPARE(program.settings().soundOn, true);

@@ -25,8 +25,17 @@ public:
     void showWinner(const std::string&) override {}
 };
 
-// One game and its dialog. `writes` counts the settings file being written,
-// and `atWrite` is what the game held at that moment.
+// One game and its dialog, wired as the main window wires them. `writes`
+// counts the settings file being written, and `atWrite` is what the game
+// held at that moment.
+climbfall::GameSetup setupOf(const climbfall::Game& game)
+{
+    climbfall::GameSetup setup{.rules = game.rules()};
+    for (int i = 1; i <= game.players(); ++i)
+        setup.players.push_back({game.nameOf(i), game.colourOf(i)});
+    return setup;
+}
+
 struct Fixture {
     NullPort port;
     climbfall::ScriptedRandom random;
@@ -36,10 +45,16 @@ struct Fixture {
         int playerCount = -1;
         bool soundOn = false, twoDice = false, exactFinish = false;
     } atWrite;
-    SnakeOptions dialog{game, [this] {
-                            ++writes;
-                            atWrite = {game.playerCount, game.soundOn, game.twoDice, game.exactFinish};
-                        }};
+    SnakeOptions dialog{[this](const climbfall::GameSetup& chosen) {
+        game.setPlayers(chosen.players);
+        game.setRules(chosen.rules);
+        ++writes;
+        atWrite = {game.players(), game.rules().soundOn, game.rules().twoDice, game.rules().exactFinish};
+    }};
+    Fixture()
+    {
+        QObject::connect(&dialog, &SnakeOptions::startEnabledChanged, [this](bool enough) { game.allowStart(enough); });
+    }
 
     template <typename T = QWidget>
     T* find(const QString& name)
@@ -55,11 +70,10 @@ struct Fixture {
 
     void setPlayers(const QStringList& names, const QList<int>& colours)
     {
-        game.playerCount = int(names.size());
-        for (int i = 0; i < names.size(); ++i) {
-            game.playerNames[i + 1] = names[i].toStdString();
-            game.playerColours[i + 1] = colours[i];
-        }
+        std::vector<climbfall::Player> players;
+        for (int i = 0; i < names.size(); ++i)
+            players.push_back({names[i].toStdString(), colours[i]});
+        game.setPlayers(players);
     }
     QStringList boxTexts()
     {
@@ -70,7 +84,7 @@ struct Fixture {
     }
     void show()
     {
-        dialog.showSettings();
+        dialog.showSettings(setupOf(game));
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     }
 };
@@ -93,10 +107,7 @@ void typeInto(QWidget* widget, const QString& text)
 // The first showing after the splash: six single blanks and no players.
 void firstShowing(Fixture& f)
 {
-    for (int i = 1; i <= 6; ++i)
-        f.game.playerNames[i] = " ";
-    f.game.playerCount = 0;
-    f.game.scene.startEnabled = false;
+    f.game.forgetPlayers();
 }
 
 }  // namespace
@@ -134,8 +145,8 @@ void TestSnakeOptions::window()
     NullPort port;
     climbfall::ScriptedRandom random;
     climbfall::Game game{port, random};
-    SnakeOptions dialog(game, nullptr, &owner);
-    dialog.showSettings();
+    SnakeOptions dialog(nullptr, &owner);
+    dialog.showSettings({});
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
@@ -237,13 +248,13 @@ void TestSnakeOptions::enterInLastSlotApplies()
     QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.writes, 1);
-    QCOMPARE(f.game.playerCount, 1);
-    QCOMPARE(f.game.playerNames[1], std::string("Solo"));
-    QCOMPARE(f.game.playerColours[1], 1);
+    QCOMPARE(f.game.players(), 1);
+    QCOMPARE(f.game.nameOf(1), std::string("Solo"));
+    QCOMPARE(f.game.colourOf(1), 1);
     for (int i = 2; i <= 6; ++i)
-        QCOMPARE(f.game.playerNames[i], std::string());
+        QCOMPARE(f.game.nameOf(i), std::string());
     QCOMPARE(f.box(5)->text(), QString());
-    QVERIFY(!f.game.scene.startEnabled);
+    QVERIFY(!f.game.scene().startEnabled);
 }
 
 void TestSnakeOptions::gapsClosedAndSlotsRestored()
@@ -255,12 +266,12 @@ void TestSnakeOptions::gapsClosedAndSlotsRestored()
     QTest::keyClicks(f.box(5), "gus");
     QTest::mouseClick(f.ok(), Qt::LeftButton);
 
-    QCOMPARE(f.game.playerCount, 2);
-    QCOMPARE(f.game.playerNames[1], std::string("Mia"));
-    QCOMPARE(f.game.playerColours[1], 3);
-    QCOMPARE(f.game.playerNames[2], std::string("Gus"));
-    QCOMPARE(f.game.playerColours[2], 6);
-    QCOMPARE(f.game.playerNames[3], std::string());
+    QCOMPARE(f.game.players(), 2);
+    QCOMPARE(f.game.nameOf(1), std::string("Mia"));
+    QCOMPARE(f.game.colourOf(1), 3);
+    QCOMPARE(f.game.nameOf(2), std::string("Gus"));
+    QCOMPARE(f.game.colourOf(2), 6);
+    QCOMPARE(f.game.nameOf(3), std::string());
 
     // Scramble the boxes behind the dialog's back: the next showing rebuilds them.
     f.box(0)->setText("stale");
@@ -268,7 +279,7 @@ void TestSnakeOptions::gapsClosedAndSlotsRestored()
     QCOMPARE(f.boxTexts(), (QStringList{"", "", "Mia", "", "", "Gus"}));
     QCOMPARE(f.dialog.namedSlotCount(), 2);
     QVERIFY(f.ok()->isEnabled());
-    QVERIFY(f.game.scene.startEnabled);
+    QVERIFY(f.game.scene().startEnabled);
 }
 
 void TestSnakeOptions::liveEnabling()
@@ -280,39 +291,37 @@ void TestSnakeOptions::liveEnabling()
 
     QTest::keyClicks(f.box(1), "ann");
     QVERIFY(!f.ok()->isEnabled());
-    QVERIFY(!f.game.scene.startEnabled);
+    QVERIFY(!f.game.scene().startEnabled);
     QCOMPARE(start.last().at(0).toBool(), false);
 
     QTest::keyClick(f.box(4), Qt::Key_B);
     QCOMPARE(f.dialog.namedSlotCount(), 2);
     QVERIFY(f.ok()->isEnabled());
-    QVERIFY(f.game.scene.startEnabled);
+    QVERIFY(f.game.scene().startEnabled);
     QCOMPARE(start.last().at(0).toBool(), true);
 
     QTest::keyClick(f.box(4), Qt::Key_Backspace);
     QCOMPARE(f.dialog.namedSlotCount(), 1);
     QVERIFY(!f.ok()->isEnabled());
-    QVERIFY(!f.game.scene.startEnabled);
+    QVERIFY(!f.game.scene().startEnabled);
     QCOMPARE(start.last().at(0).toBool(), false);
 
     // A name of blanks alone is a name.
     QTest::keyClicks(f.box(5), "   ");
     QCOMPARE(f.box(5)->text(), QString("   "));
     QVERIFY(f.ok()->isEnabled());
-    QVERIFY(f.game.scene.startEnabled);
+    QVERIFY(f.game.scene().startEnabled);
     QCOMPARE(start.last().at(0).toBool(), true);
     QTest::mouseClick(f.ok(), Qt::LeftButton);
-    QCOMPARE(f.game.playerCount, 2);
-    QCOMPARE(f.game.playerNames[2], std::string("   "));
+    QCOMPARE(f.game.players(), 2);
+    QCOMPARE(f.game.nameOf(2), std::string("   "));
 }
 
 void TestSnakeOptions::cancelAppliesNothing()
 {
     Fixture f;
     f.setPlayers({"Ann", "Bob"}, {1, 4});
-    f.game.soundOn = true;
-    f.game.twoDice = false;
-    f.game.exactFinish = false;
+    f.game.setRules({.soundOn = true, .twoDice = false, .exactFinish = false});
     f.show();
     QSignalSpy finished(&f.dialog, &QDialog::finished);
 
@@ -327,10 +336,10 @@ void TestSnakeOptions::cancelAppliesNothing()
     QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.writes, 0);
-    QCOMPARE(f.game.playerCount, 2);
-    QCOMPARE(f.game.playerNames[1], std::string("Ann"));
-    QCOMPARE(f.game.playerColours[2], 4);
-    QVERIFY(f.game.soundOn && !f.game.twoDice && !f.game.exactFinish);
+    QCOMPARE(f.game.players(), 2);
+    QCOMPARE(f.game.nameOf(1), std::string("Ann"));
+    QCOMPARE(f.game.colourOf(2), 4);
+    QVERIFY(f.game.rules().soundOn && !f.game.rules().twoDice && !f.game.rules().exactFinish);
 
     f.show();
     QCOMPARE(f.boxTexts(), (QStringList{"Ann", "", "", "Bob", "", ""}));
@@ -349,10 +358,10 @@ void TestSnakeOptions::cancelBringsStartBackInLine()
     QSignalSpy start(&f.dialog, &SnakeOptions::startEnabledChanged);
     QTest::keyClicks(f.box(0), "ann");
     QTest::keyClicks(f.box(1), "bob");
-    QVERIFY(f.game.scene.startEnabled);
+    QVERIFY(f.game.scene().startEnabled);
     QTest::mouseClick(f.cancel(), Qt::LeftButton);
-    QCOMPARE(f.game.playerCount, 0);
-    QVERIFY(!f.game.scene.startEnabled);
+    QCOMPARE(f.game.players(), 0);
+    QVERIFY(!f.game.scene().startEnabled);
     QCOMPARE(start.last().at(0).toBool(), false);
     QCOMPARE(f.dialog.namedSlotCount(), 0);
 
@@ -361,9 +370,9 @@ void TestSnakeOptions::cancelBringsStartBackInLine()
     f.setPlayers({"Ann", "Bob"}, {1, 2});
     f.show();
     f.box(0)->clear();
-    QVERIFY(!f.game.scene.startEnabled);
+    QVERIFY(!f.game.scene().startEnabled);
     QTest::mouseClick(f.cancel(), Qt::LeftButton);
-    QVERIFY(f.game.scene.startEnabled);
+    QVERIFY(f.game.scene().startEnabled);
     QCOMPARE(start.last().at(0).toBool(), true);
     QCOMPARE(f.dialog.namedSlotCount(), 2);
 }
@@ -372,7 +381,7 @@ void TestSnakeOptions::okAppliesOptions()
 {
     Fixture f;
     firstShowing(f);
-    f.game.soundOn = true;
+    f.game.setRules({.soundOn = true});
     f.show();
     QSignalSpy accepted(&f.dialog, &QDialog::accepted);
     QTest::keyClicks(f.box(0), "ann");
@@ -384,10 +393,10 @@ void TestSnakeOptions::okAppliesOptions()
 
     QCOMPARE(accepted.size(), 1);
     QVERIFY(!f.dialog.isVisible());
-    QCOMPARE(f.game.playerCount, 2);
-    QVERIFY(f.game.twoDice);
-    QVERIFY(f.game.exactFinish);
-    QVERIFY(!f.game.soundOn);
+    QCOMPARE(f.game.players(), 2);
+    QVERIFY(f.game.rules().twoDice);
+    QVERIFY(f.game.rules().exactFinish);
+    QVERIFY(!f.game.rules().soundOn);
     // Written once, with the new values already in force.
     QCOMPARE(f.writes, 1);
     QCOMPARE(f.atWrite.playerCount, 2);
@@ -408,9 +417,9 @@ void TestSnakeOptions::namesKeptExactly()
     for (int s = 0; s < 3; ++s)
         f.box(s)->setText(names[s]);
     QTest::mouseClick(f.ok(), Qt::LeftButton);
-    QCOMPARE(f.game.playerCount, 3);
+    QCOMPARE(f.game.players(), 3);
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(QString::fromStdString(f.game.playerNames[i]), names[i - 1]);
+        QCOMPARE(QString::fromStdString(f.game.nameOf(i)), names[i - 1]);
     f.show();
     QCOMPARE(f.boxTexts().mid(0, 3), (QStringList{names[0], names[1], names[2]}));
 }
@@ -461,7 +470,7 @@ void TestSnakeOptions::namesMendedWhateverWayTextComesIn()
     typeSnake();
     QCOMPARE(f.box(2)->text(), QString(24, u'x'));
     QTest::mouseClick(f.ok(), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(f.game.playerNames[2]), snake.repeated(12));
+    QCOMPARE(QString::fromStdString(f.game.nameOf(2)), snake.repeated(12));
 }
 
 void TestSnakeOptions::escapeAndEnterDoNothing()
@@ -497,7 +506,7 @@ void TestSnakeOptions::tabOrder()
 
     Fixture f;
     f.setPlayers({"Ann", "Bob"}, {1, 2});
-    f.game.twoDice = twoDice;
+    f.game.setRules({.twoDice = twoDice});
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
     QCOMPARE(f.dialog.focusWidget(), f.find("Picture1"));

@@ -31,8 +31,8 @@ SimOptions namedPlayers(int players, bool twoDice, bool exactFinish)
     options.names.clear();
     for (int p = 1; p <= players; ++p)
         options.names.push_back("P" + std::to_string(p));
-    options.twoDice = twoDice;
-    options.exactFinish = exactFinish;
+    options.rules.twoDice = twoDice;
+    options.rules.exactFinish = exactFinish;
     return options;
 }
 
@@ -57,39 +57,28 @@ std::vector<int> facesFor(int total, bool twoDice)
 
 // One throw from `square`, every tick of it run until the next throw is
 // possible or the game is won.
-Landing engineLanding(int square, int total, const OddsRules& rules)
+Landing engineLanding(int square, int total, const Rules& rules)
 {
     QuietPort port;
     ScriptedRandom dice;
     Game game(port, dice);
-    game.playerCount = 2;
-    for (int p = 1; p <= 2; ++p) {
-        game.playerNames[p] = "P" + std::to_string(p);
-        game.playerColours[p] = p;
-    }
-    game.twoDice = rules.twoDice;
-    game.exactFinish = rules.exactFinish;
-    game.soundOn = false;
-    game.colourTokens();
-    game.placeDice();
+    game.setPlayers({{"P1", 1}, {"P2", 2}});
+    game.setRules({.soundOn = false, .twoDice = rules.twoDice, .exactFinish = rules.exactFinish});
+    game.settingsClosed(true);
     game.start();
-    const int p = game.currentPlayer;
-    game.squareOccupied[p][game.playerSquare[p]] = false;
-    game.playerSquare[p] = square;
-    game.squareOccupied[p][square] = true;
-    game.scene.tokens[p].left = board::restingLeft(square);
-    game.scene.tokens[p].top = board::restingTop(square);
+    const int p = game.turn();
+    game.placeToken(p, square);
 
     dice.push(facesFor(total, rules.twoDice));
     game.throwDice();
-    while (!game.scene.comDiceEnabled && game.winnerName.empty() && game.scheduler.anyEnabled())
-        game.scheduler.advanceTo(game.scheduler.nextDue());
-    if (!game.winnerName.empty())
+    while (!game.scene().comDiceEnabled && game.winner().empty() && game.scheduler().anyEnabled())
+        game.scheduler().advanceTo(game.scheduler().nextDue());
+    if (!game.winner().empty())
         return {Landing::Won, 100};
-    const Landing::Kind kind = game.missTurn[p]           ? Landing::MissTurn
-                               : game.currentPlayer == p ? Landing::PlayAgain
-                                                         : Landing::Plain;
-    return {kind, game.playerSquare[p]};
+    const Landing::Kind kind = game.missesTurn(p) ? Landing::MissTurn
+                               : game.turn() == p    ? Landing::PlayAgain
+                                                     : Landing::Plain;
+    return {kind, game.squareOf(p)};
 }
 
 struct Means {
@@ -100,7 +89,7 @@ struct Means {
 // The expected throws and rounds from square 0 to 100, solved from the
 // engine's own landings: throws T(s) = 1 + sum p T(s'); rounds count the one
 // a throw is made in, none more for another throw, two for a missed turn.
-Means meansFromTheEngine(const OddsRules& rules)
+Means meansFromTheEngine(const Rules& rules)
 {
     const std::vector<double> chance = throwTotals(rules.twoDice);
     std::vector<std::vector<std::pair<double, Landing>>> landings(100);
@@ -184,7 +173,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, twoDice);
         QFETCH(bool, exactFinish);
-        const Odds odds = exactOdds({players, twoDice, exactFinish});
+        const Odds odds = exactOdds(players, {.twoDice = twoDice, .exactFinish = exactFinish});
         QVERIFY(odds.unaccounted < 1e-15);
         QCOMPARE(int(odds.seatChance.size()), players);
         const double sum = std::accumulate(odds.seatChance.begin(), odds.seatChance.end(), 0.0);
@@ -215,9 +204,9 @@ private slots:
     {
         QFETCH(bool, twoDice);
         QFETCH(bool, exactFinish);
-        const OddsRules rules{2, twoDice, exactFinish};
+        const Rules rules{.twoDice = twoDice, .exactFinish = exactFinish};
         const Means engine = meansFromTheEngine(rules);
-        const Odds odds = exactOdds(rules);
+        const Odds odds = exactOdds(2, rules);
         const auto agree = [](double a, double b) { return std::abs(a - b) < 1e-9 * b; };  // rounding only
         QVERIFY2(agree(engine.throws, odds.throwsMean),
                  qPrintable(QStringLiteral("throws: engine %1, odds %2").arg(engine.throws, 0, 'g', 15).arg(odds.throwsMean, 0, 'g', 15)));
@@ -249,7 +238,7 @@ private slots:
         SimOptions options = namedPlayers(players, twoDice, exactFinish);
         options.games = gamesPerTable;
         options.seed = 20240 + players;
-        options.soundOn = false;
+        options.rules.soundOn = false;
         Simulation simulation(options);
         const RunResult result = simulation.run();
         QCOMPARE(static_cast<long long>(result.games.size()), gamesPerTable);
@@ -264,7 +253,7 @@ private slots:
             throws += static_cast<double>(game.throws);
             throwsSquared += static_cast<double>(game.throws) * static_cast<double>(game.throws);
         }
-        const Odds odds = exactOdds({players, twoDice, exactFinish});
+        const Odds odds = exactOdds(players, {.twoDice = twoDice, .exactFinish = exactFinish});
         for (int k = 0; k < players; ++k) {
             const double p = odds.seatChance[k];
             const double error = std::sqrt(p * (1 - p) / n);
@@ -300,8 +289,8 @@ private slots:
         QFETCH(int, next);
         QFETCH(bool, twoDice);
         QFETCH(bool, exactFinish);
-        const OddsRules rules{players, twoDice, exactFinish};
-        const Odds odds = exactOdds(rules);
+        const Rules rules{.twoDice = twoDice, .exactFinish = exactFinish};
+        const Odds odds = exactOdds(players, rules);
         double unaccounted = 1;
         const std::vector<double> chances =
             winningChances({std::vector<int>(players, 0), {}, next}, rules, 1e-15, &unaccounted);
@@ -354,7 +343,7 @@ private slots:
             options.missTurn[p - 1] = true;
         options.games = games;
         options.seed = 1700 + players;
-        options.soundOn = false;
+        options.rules.soundOn = false;
         Simulation simulation(options);
         const RunResult result = simulation.run();
         QCOMPARE(static_cast<long long>(result.games.size()), games);
@@ -365,7 +354,7 @@ private slots:
         }
 
         const std::vector<double> chances =
-            winningChances({options.place, options.missTurn, next}, {players, twoDice, exactFinish});
+            winningChances({options.place, options.missTurn, next}, options.rules);
         for (int p = 1; p <= players; ++p) {
             const double c = chances[p - 1];
             const double error = std::sqrt(c * (1 - c) / static_cast<double>(games));
@@ -386,7 +375,7 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].value("next").toInt(), 3);
         const QJsonArray wins = lines[0].value("wins").toArray();
-        const std::vector<double> chances = winningChances({{97, 90, 78}, {}, 3}, {3, false, true});
+        const std::vector<double> chances = winningChances({{97, 90, 78}, {}, 3}, {.exactFinish = true});
         QCOMPARE(wins.size(), 3);
         for (int p = 0; p < 3; ++p)
             QVERIFY(std::abs(wins[p].toDouble() - chances[p]) < 1e-12);

@@ -54,19 +54,20 @@ struct Soak {
     // What the settings dialog's OK does between games.
     void applyRandomSettings()
     {
-        game.playerCount = pick(2, 6);
+        const int count = pick(2, 6);
         std::vector<int> seats{1, 2, 3, 4, 5, 6};
         std::shuffle(seats.begin(), seats.end(), rng);
-        std::sort(seats.begin(), seats.begin() + game.playerCount);
-        for (int p = 1; p <= maxPlayers; ++p)
-            game.playerNames[p] = p <= game.playerCount ? "Player " + std::to_string(p) : "";
-        for (int p = 1; p <= game.playerCount; ++p)
-            game.playerColours[p] = seats[p - 1];
-        game.twoDice = chance(0.5);
-        game.exactFinish = chance(0.5);
-        game.soundOn = chance(0.5);
-        game.colourTokens();
-        game.placeDice();
+        std::sort(seats.begin(), seats.begin() + count);
+        std::vector<Player> players;
+        for (int p = 1; p <= count; ++p)
+            players.push_back({"Player " + std::to_string(p), seats[p - 1]});
+        Rules rules;
+        rules.twoDice = chance(0.5);
+        rules.exactFinish = chance(0.5);
+        rules.soundOn = chance(0.5);
+        game.setPlayers(players);
+        game.setRules(rules);
+        game.settingsClosed(true);
     }
 
     void check(bool condition, const char* what)
@@ -79,20 +80,20 @@ struct Soak {
     {
         const bool running = game.gameRunning();
         if (!running)
-            check(!game.scheduler.anyEnabled(), "a game timer is on after Stop");
+            check(!game.scheduler().anyEnabled(), "a game timer is on after Stop");
         if (running)
-            check(game.currentPlayer >= 1 && game.currentPlayer <= game.playerCount,
+            check(game.turn() >= 1 && game.turn() <= game.players(),
                   "currentPlayer left 1..playerCount during a game");
         for (int p = 1; p <= maxPlayers; ++p) {
-            check(game.playerSquare[p] >= 0 && game.playerSquare[p] <= 100, "a square outside 0..100");
-            if (p > game.playerCount) {
-                check(!game.scene.tokens[p].visible && !game.scene.icons[p].visible,
+            check(game.squareOf(p) >= 0 && game.squareOf(p) <= 100, "a square outside 0..100");
+            if (p > game.players()) {
+                check(!game.scene().tokens[p].visible && !game.scene().icons[p].visible,
                       "a player above playerCount is shown");
                 // Left-overs of an earlier, larger game may stay; nothing may change them.
                 check(!running || outsider(p) == outsiderAtStart[p], "a player above playerCount was touched");
             }
         }
-        if (running && game.scene.comDiceEnabled)
+        if (running && game.scene().comDiceEnabled)
             checkTokensAtRest();
         if (!port.fault.empty())
             check(false, port.fault.c_str());
@@ -100,25 +101,23 @@ struct Soak {
 
     void checkTokensAtRest()
     {
-        for (int p = 1; p <= game.playerCount; ++p) {
-            const int square = game.playerSquare[p];
-            float left = game.scene.tokens[p].left, top = game.scene.tokens[p].top;
-            top += game.raisedFlag[p] ? 240 : game.loweredFlag[p] ? -240 : 0;
-            left += game.leftShiftFlag[p] ? 240 : game.rightShiftFlag[p] ? -240 : 0;
+        for (int p = 1; p <= game.players(); ++p) {
+            const int square = game.squareOf(p);
+            float left = game.scene().tokens[p].left, top = game.scene().tokens[p].top;
+            const Shift shift = game.shiftOf(p);
+            top += shift == Shift::Up ? 240 : shift == Shift::Down ? -240 : 0;
+            left += shift == Shift::Left ? 240 : shift == Shift::Right ? -240 : 0;
             check(left == board::restingLeft(square), "a token at rest is off its square's Left");
             check(top == board::restingTop(square) + (square == 0 ? 0 : port.topDeviation[p]),
                   "a token at rest is off its square's Top");
-            const int flags = game.raisedFlag[p] + game.loweredFlag[p] + game.leftShiftFlag[p] + game.rightShiftFlag[p];
-            check(flags <= 1, "a token carries two offsets");
         }
     }
 
-    using Outsider = std::tuple<float, float, bool, bool, bool, bool, bool>;
+    using Outsider = std::tuple<float, float, Shift, bool>;
     std::array<Outsider, maxPlayers + 1> outsiderAtStart{};
     Outsider outsider(int p) const
     {
-        return {game.scene.tokens[p].left, game.scene.tokens[p].top, game.raisedFlag[p], game.loweredFlag[p],
-                game.leftShiftFlag[p], game.rightShiftFlag[p], game.missTurn[p]};
+        return {game.scene().tokens[p].left, game.scene().tokens[p].top, game.shiftOf(p), game.missesTurn(p)};
     }
 
     void startGame()
@@ -154,15 +153,15 @@ struct Soak {
                 checkInvariants();
                 continue;
             }
-            if (game.scene.comDiceEnabled && chance(0.7)) {
+            if (game.scene().comDiceEnabled && chance(0.7)) {
                 game.throwDice();
             } else {
-                Millis next = game.scheduler.nextDue();
+                Millis next = game.scheduler().nextDue();
                 if (boxCloseAt >= 0)
                     next = std::min(next, boxCloseAt);
                 if (next == Scheduler::never)
                     next = game.now() + pick(1, 2000);  // a player thinking
-                game.scheduler.advanceTo(next);
+                game.scheduler().advanceTo(next);
             }
             checkInvariants();
         }

@@ -76,9 +76,9 @@ SimOptions read(const QCommandLineParser& parser)
             o.names.push_back("Player " + std::to_string(p));
     }
 
-    o.twoDice = parser.isSet("two-dice");
-    o.exactFinish = parser.isSet("exact-finish");
-    o.soundOn = !parser.isSet("sound-off");
+    o.rules.twoDice = parser.isSet("two-dice");
+    o.rules.exactFinish = parser.isSet("exact-finish");
+    o.rules.soundOn = !parser.isSet("sound-off");
     if (parser.isSet("place")) {
         o.place = numberList("place", parser.value("place"), 0, 99);
         if (static_cast<int>(o.place.size()) != o.players())

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Rules.h"
+
 namespace climbfall::sim {
 
 struct SimOptions {
     std::vector<std::string> names{"Player 1", "Player 2"};  // one per seat
-    bool twoDice = false;
-    bool exactFinish = false;
-    bool soundOn = true;
+    Rules rules;
     std::vector<int> place;  // empty, or one square per seat
     std::optional<int> next;  // the seat that throws first in every game; unset: as the program does
     std::vector<bool> missTurn;  // empty, or per seat: loses his first turn (tests only)

@@ -17,17 +17,12 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut)
     engine = std::make_unique<Game>(*port, random);
 
     // What the settings dialog leaves behind when it closes with these players.
-    Game& g = *engine;
-    g.playerCount = options.players();
-    for (int p = 1; p <= g.playerCount; ++p) {
-        g.playerNames[p] = options.names[p - 1];
-        g.playerColours[p] = p;
-    }
-    g.soundOn = options.soundOn;
-    g.twoDice = options.twoDice;
-    g.exactFinish = options.exactFinish;
-    g.colourTokens();
-    g.placeDice();
+    std::vector<Player> players;
+    for (int p = 1; p <= options.players(); ++p)
+        players.push_back({options.names[p - 1], p});
+    engine->setPlayers(players);
+    engine->setRules(options.rules);
+    engine->settingsClosed(true);
 }
 
 Simulation::~Simulation() = default;
@@ -36,21 +31,15 @@ void Simulation::pressStart()
 {
     Game& g = *engine;
     if (options.next)
-        g.currentPlayer = *options.next - 1;  // "Start" hands the turn on from here
+        g.openWith(*options.next);
     g.start();
-    for (int p = 1; p <= g.playerCount && p <= static_cast<int>(options.missTurn.size()); ++p)
-        g.missTurn[p] = options.missTurn[p - 1];
-    current = GameRecord{.opener = g.currentPlayer, .start = shownTime()};
+    for (int p = 1; p <= g.players() && p <= static_cast<int>(options.missTurn.size()); ++p)
+        g.setMissesTurn(p, options.missTurn[p - 1]);
+    current = GameRecord{.opener = g.turn(), .start = shownTime()};
     if (options.place.empty())
         return;
-    for (int p = 1; p <= g.playerCount; ++p) {
-        const int square = options.place[p - 1];
-        g.squareOccupied[p][g.playerSquare[p]] = false;
-        g.playerSquare[p] = square;
-        g.squareOccupied[p][square] = true;
-        g.scene.tokens[p].left = board::restingLeft(square);
-        g.scene.tokens[p].top = board::restingTop(square);
-    }
+    for (int p = 1; p <= g.players(); ++p)
+        g.placeToken(p, options.place[p - 1]);
 }
 
 bool Simulation::moreGamesFollow() const
@@ -71,14 +60,14 @@ void Simulation::showWinner(const std::string&)
 RunResult Simulation::run()
 {
     Game& g = *engine;
-    Scheduler& clock = g.scheduler;
+    Scheduler& clock = g.scheduler();
     result = {};
     announced = false;
     pressStart();
     for (;;) {
         if (announced) {
             announced = false;
-            current.winner = g.currentPlayer;
+            current.winner = g.turn();
             current.end = shownTime();
             const bool again = moreGamesFollow();
             result.games.push_back(current);
@@ -87,7 +76,7 @@ RunResult Simulation::run()
             pressStart();
             continue;
         }
-        if (g.scene.comDiceEnabled) {
+        if (g.scene().comDiceEnabled) {
             if (options.maxThrows && result.throws >= *options.maxThrows)
                 break;
             g.throwDice();

@@ -33,14 +33,13 @@ QByteArray positionOddsLine(const sim::SimOptions& options)
     Position position;
     position.squares = options.place.empty() ? std::vector<int>(options.players(), 0) : options.place;
     position.next = options.next.value_or(1);
-    const OddsRules rules{options.players(), options.twoDice, options.exactFinish};
     return trace::ObjectWriter()
         .field("players", options.players())
-        .field("two_dice", options.twoDice)
-        .field("exact_finish", options.exactFinish)
+        .field("two_dice", options.rules.twoDice)
+        .field("exact_finish", options.rules.exactFinish)
         .field("place", numberList(position.squares))
         .field("next", position.next)
-        .field("wins", numberList(winningChances(position, rules)))
+        .field("wins", numberList(winningChances(position, options.rules)))
         .line();
 }
 
@@ -48,11 +47,11 @@ QByteArray oddsLine(const sim::SimOptions& options)
 {
     if (!options.place.empty() || options.next)
         return positionOddsLine(options);
-    const Odds odds = exactOdds({options.players(), options.twoDice, options.exactFinish});
+    const Odds odds = exactOdds(options.players(), options.rules);
     return trace::ObjectWriter()
         .field("players", options.players())
-        .field("two_dice", options.twoDice)
-        .field("exact_finish", options.exactFinish)
+        .field("two_dice", options.rules.twoDice)
+        .field("exact_finish", options.rules.exactFinish)
         .field("throws_mean", odds.throwsMean)
         .field("rounds_mean", odds.roundsMean)
         .field("wins", numberList(odds.seatChance))
