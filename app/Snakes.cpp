@@ -24,6 +24,7 @@
 #include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
+#include "Language.h"
 #include "Look.h"
 #include "MoveLog.h"
 #include "OptionsMenu.h"
@@ -60,12 +61,22 @@ protected:
         if (ratio != loadedRatio) {
             loadedRatio = ratio;
             board = QPixmap();
-            if (ratio > 1) {
-                board = LoadPicture(imagesFolder + QStringLiteral("Board@2x.png"));
-                board.setDevicePixelRatio(2);
+            // The board of the language in use, its words painted in; the
+            // English board when there is none.
+            const QString language = CurrentLanguage();
+            QStringList names{QStringLiteral("Board")};
+            if (language != QLatin1String("en"))
+                names.prepend(QStringLiteral("Board_") + language);
+            for (const QString& name : names) {
+                if (ratio > 1) {
+                    board = LoadPicture(imagesFolder + name + QStringLiteral("@2x.png"));
+                    board.setDevicePixelRatio(2);
+                }
+                if (board.isNull())
+                    board = LoadPicture(imagesFolder + name + QStringLiteral(".png"));
+                if (!board.isNull())
+                    break;
             }
-            if (board.isNull())
-                board = LoadPicture(imagesFolder + QStringLiteral("Board.png"));
         }
         painter.drawPixmap(0, 0, board);
     }
@@ -210,6 +221,7 @@ void Snakes::buildMenu()
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
+    optionsMenu->addLanguages(AvailableLanguages(folders.translationsFolder));
     menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
@@ -502,7 +514,8 @@ void Snakes::rollDie(int die, int face)
 
 void Snakes::showWinner(const std::string& caption)
 {
-    winGame->showWinner(QString::fromStdString(caption));
+    // The engine's caption is English; the box says it in the player's language.
+    winGame->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene().winnerName)));
     computer->winnerShown();
 }
 
@@ -575,7 +588,7 @@ void Snakes::renderBanner(const Scene* was)
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
-    QString caption = QString::fromStdString(banner.caption);
+    QString caption = banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(banner.name));
     if (computer && computer->computerToPlay() && !caption.isEmpty())
         caption += tr(" (computer)");
     if ((!was || caption != bannerText) && !caption.isEmpty()) {

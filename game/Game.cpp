@@ -189,6 +189,7 @@ void Game::nextTurn()
         view.banner.shapeVisible[i] = i == currentPlayer;
     view.banner.player = currentPlayer;
     view.banner.caption = playerNames[currentPlayer] + "'s turn.";
+    view.banner.name = playerNames[currentPlayer];
     view.banner.visible = true;
     view.focus = Focus::ComDice;
     tell({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
@@ -545,6 +546,7 @@ void Game::winGameTick()
 {
     disarm(timer.winGame);
     view.winnerCaption = winnerName + " wins.";
+    view.winnerName = winnerName;
     if (ruleSet.soundOn)
         sound("success.wav");
     tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = view.winnerCaption});
