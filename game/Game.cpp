@@ -20,7 +20,6 @@ constexpr int stepWidth = 1260;     // twips across, before the jump onto an eve
 constexpr int evenJump = 30;
 constexpr int rowChangeTicks = 19;  // 19 x 60 + 30 = 1170 twips up
 constexpr float offset = 240;       // a shared-square token's shift
-constexpr int highestNote = 13;
 
 // Forwards: the waiting place and rows 1, 3, 5, 7, 9 run right; the last square
 // of every row steps up; rows 2, 4, 6, 8, 10 run left.
@@ -255,7 +254,7 @@ void Game::moveTokenTick()
 {
     const int p = currentPlayer;
     if (ruleSet.exactFinish && !ruleSet.twoDice && playerSquare[p] + throwTotal - stepsTaken > 100) {
-        sound("uhu.wav");
+        sound(Cue::Refusal);
         disarm(timer.moveToken);
         arm(timer.continueEffect);
         tell({.type = GameEvent::Type::Refused, .player = p, .square = playerSquare[p]});
@@ -482,7 +481,7 @@ void Game::glideTick(int timerId, GameEvent::Type type, Path path)
     squareOccupied[p][playerSquare[p]] = true;
     if (!reached)
         return;
-    sound("blank.wav");  // ends the climb's or slide's sound, with or without sound on
+    sound(Cue::Blank);  // ends the climb's or slide's sound, with or without sound on
     tell({.type = type, .player = p, .from = from, .to = reached, .ticks = frameCount, .left = token(p).left,
           .top = token(p).top});
     arrangeSharedTokens();
@@ -546,7 +545,7 @@ void Game::winGameTick()
     disarm(timer.winGame);
     view.winnerCaption = winnerName + " wins.";
     if (ruleSet.soundOn)
-        sound("success.wav");
+        sound(Cue::Win);
     tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = view.winnerCaption});
     port.showWinner(view.winnerCaption);
 }
@@ -618,12 +617,12 @@ void Game::colourTokens()
 void Game::playNote(int number)
 {
     if (ruleSet.soundOn)
-        sound("Note" + std::to_string(number) + ".wav");
+        sound(Cue::Step, number);
 }
 
-void Game::sound(std::string_view file)
+void Game::sound(Cue cue, int note)
 {
-    port.playSound(file);
+    port.playSound(fileOf(cue, note));
 }
 
 void Game::tell(GameEvent event)

@@ -141,7 +141,7 @@ private:
     void takeOffOffset(int player);
     void shiftToken(int player, Shift to);
     void playNote(int number);
-    void sound(std::string_view file);
+    void sound(Cue cue, int note = 0);
     int drawFace();
     void tell(GameEvent event);
     TokenView& token(int player) { return view.tokens[player]; }
