@@ -20,7 +20,7 @@
 #include "Access.h"
 #include "AnimatedGif.h"
 #include "ChancesPanel.h"
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
@@ -587,7 +587,7 @@ void Snakes::renderBanner(const Scene* was)
         label3->setText(caption);
         label3->adjustSize();
         const double labelWidth = twips::fromPx(label3->width());
-        const double left = 12930 + (4815 - labelWidth - 630) / 2.0;
+        const double left = climbfall::board::pictureWidth + (4815 - labelWidth - 630) / 2.0;
         playerFrame->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
     }
     if (!was || was->banner.visible != banner.visible)

@@ -19,6 +19,9 @@ constexpr int squareCount = 100;
 constexpr float tokenSize = 495.0f;   // twips, a token disc's width and height
 constexpr float iconSize = 480.0f;    // twips, a shared-square icon
 constexpr float twipsPerPixel = 15.0f;
+// The board picture at the window's top left; the side panel starts where it ends.
+constexpr int pictureWidth = 12930;  // twips: 862 pixels
+constexpr int pictureHeight = 11805;  // twips: 787 pixels
 
 constexpr float waitingLeft = -780.0f;  // square 0, left of the board
 constexpr float waitingTop = 10920.0f;
