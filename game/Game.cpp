@@ -53,14 +53,14 @@ Game::Game(GamePort& port, RandomSource& random)
 Game::Timers Game::registerTimers()
 {
     Timers ids{};
-    ids.moveToken = clock.add("TimerMoveToken", firstThrowDelay, [this] { moveTokenTick(); });
-    ids.moveIt = clock.add("TimerMoveIt", animationTick, [this] { moveItTick(); });
-    ids.continueEffect = clock.add("TimerContinue", 1500, [this] { continueTick(); });
-    ids.tokenBack = clock.add("TimerTokenBack", stepInterval, [this] { tokenBackTick(); });
-    ids.moveBack = clock.add("TimerMoveBack", animationTick, [this] { moveBackTick(); });
-    ids.upLadder = clock.add("TimerUpLadder", animationTick, [this] { upLadderTick(); });
-    ids.downSnake = clock.add("TimerDownSnake", animationTick, [this] { downSnakeTick(); });
-    ids.winGame = clock.add("TimerWinGame", 1000, [this] { winGameTick(); });
+    ids.moveToken = clock.add(firstThrowDelay, [this] { moveTokenTick(); });
+    ids.moveIt = clock.add(animationTick, [this] { moveItTick(); });
+    ids.continueEffect = clock.add(1500, [this] { continueTick(); });
+    ids.tokenBack = clock.add(stepInterval, [this] { tokenBackTick(); });
+    ids.moveBack = clock.add(animationTick, [this] { moveBackTick(); });
+    ids.upLadder = clock.add(animationTick, [this] { upLadderTick(); });
+    ids.downSnake = clock.add(animationTick, [this] { downSnakeTick(); });
+    ids.winGame = clock.add(1000, [this] { winGameTick(); });
     return ids;
 }
 
