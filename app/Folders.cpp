@@ -4,10 +4,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifndef CLIMBFALL_ART_FROM_BIN
-#define CLIMBFALL_ART_FROM_BIN "../share/climbfall"
-#endif
-
 namespace {
 
 QString withSeparator(const QString& folder)

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "Disc.h"
 #include "Language.h"
 

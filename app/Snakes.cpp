@@ -20,7 +20,7 @@
 #include "Access.h"
 #include "AnimatedGif.h"
 #include "ChancesPanel.h"
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
@@ -541,25 +541,31 @@ void Snakes::render()
         accessibility->describe();
 }
 
+namespace {
+
+// Moves, colours and shows a token or an icon as the scene has it, touching
+// only what changed since `was` (everything when there is none).
+template <typename Piece, typename Colour>
+void showPiece(QWidget* widget, const Piece& now, const Piece* was, Colour colour)
+{
+    if (!was || was->left != now.left || was->top != now.top)
+        widget->move(twips::point(now.left, now.top));
+    if (!was || was->colourIndex != now.colourIndex)
+        colour(now.colourIndex);
+    if (!was || was->visible != now.visible)
+        widget->setVisible(now.visible);
+}
+
+}  // namespace
+
 void Snakes::renderBoard(const Scene* was)
 {
     const Scene& scene = game.scene();
     for (int i = 1; i <= maxPlayers; ++i) {
-        const auto& token = scene.tokens[i];
-        if (!was || was->tokens[i].left != token.left || was->tokens[i].top != token.top)
-            tokens[i]->move(twips::point(token.left, token.top));
-        if (!was || was->tokens[i].colourIndex != token.colourIndex)
-            tokens[i]->setFillColor(ColourForIndex(token.colourIndex));
-        if (!was || was->tokens[i].visible != token.visible)
-            tokens[i]->setVisible(token.visible);
-
-        const auto& icon = scene.icons[i];
-        if (!was || was->icons[i].left != icon.left || was->icons[i].top != icon.top)
-            twoTokens[i]->move(twips::point(icon.left, icon.top));
-        if (!was || was->icons[i].colourIndex != icon.colourIndex)
-            twoTokens[i]->setPixmap(iconPicture(icon.colourIndex));
-        if (!was || was->icons[i].visible != icon.visible)
-            twoTokens[i]->setVisible(icon.visible);
+        showPiece(tokens[i], scene.tokens[i], was ? &was->tokens[i] : nullptr,
+                  [&](int colour) { tokens[i]->setFillColor(ColourForIndex(colour)); });
+        showPiece(twoTokens[i], scene.icons[i], was ? &was->icons[i] : nullptr,
+                  [&](int colour) { twoTokens[i]->setPixmap(iconPicture(colour)); });
     }
 }
 
@@ -600,7 +606,7 @@ void Snakes::renderBanner(const Scene* was)
         label3->setText(caption);
         label3->adjustSize();
         const double labelWidth = twips::fromPx(label3->width());
-        const double left = 12930 + (4815 - labelWidth - 630) / 2.0;
+        const double left = climbfall::board::pictureWidth + (4815 - labelWidth - 630) / 2.0;
         playerFrame->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
     }
     if (!was || was->banner.visible != banner.visible)

@@ -66,10 +66,8 @@ void WinGame::showWinner(const QString& caption)
 {
     label1->setText(caption);
     label1->setVisible(true);
-    if (QWidget* owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (QWidget* owner = parentWidget())
+        centreOn(this, owner->frameGeometry());
     open();
     command1->setFocus();
 }

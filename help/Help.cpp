@@ -13,10 +13,6 @@
 #include "Look.h"
 #include "Twips.h"
 
-#ifndef CLIMBFALL_VERSION
-#define CLIMBFALL_VERSION "1.0.0"
-#endif
-
 namespace {
 
 
@@ -254,10 +250,7 @@ void Help::closeEvent(QCloseEvent* event)
 
 void Help::keyPressEvent(QKeyEvent* event)
 {
-    // The window handles no keys: it is closed only by "Close".
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Closed only by "Close".
+    if (!takeDialogKey(event))
+        QDialog::keyPressEvent(event);
 }

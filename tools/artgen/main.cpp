@@ -13,6 +13,7 @@
 #include "GifWriter.h"
 #include "Icons.h"
 #include "IcoWriter.h"
+#include "PlayerColours.h"
 #include "Sounds.h"
 
 #include <QDir>
@@ -41,9 +42,6 @@ void save(const QImage& image, const QString& path)
 {
     check(image.save(path, "PNG"), path);
 }
-
-// The player colours, in the order of the colour table.
-const QColor playerColours[6] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}, {0, 192, 0}};
 
 int paintTranslatedBoards(const QDir& out, const QString& translationsFolder, const QStringList& languages)
 {
@@ -109,11 +107,11 @@ int main(int argc, char** argv)
         }
     }
 
-    for (int i = 0; i < 6; ++i) {
-        const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(i + 1);
+    for (int colour = 1; colour <= 6; ++colour) {
+        const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(colour);
+        const QColor fill = ColourForIndex(colour);
         // The 64-pixel picture is for screens of two device pixels per pixel.
-        check(art::writeIco(path, {art::sharedSquareIcon(playerColours[i], 32), art::sharedSquareIcon(playerColours[i], 64)}),
-              path);
+        check(art::writeIco(path, {art::sharedSquareIcon(fill, 32), art::sharedSquareIcon(fill, 64)}), path);
     }
 
     save(art::programIcon(256), images + QStringLiteral("/Climbfall.png"));
