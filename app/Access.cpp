@@ -1,5 +1,7 @@
 #include "Access.h"
 
+#include "Language.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -247,5 +249,5 @@ void Access::describe()
                 face ? tr("Die %1 showing %2").arg(d + 1).arg(face) : tr("Die %1, rolling").arg(d + 1));
     }
     if (auto* frame = child(background, QStringLiteral("PlayerFrame")))
-        setName(frame, QString::fromStdString(scene.banner.caption));
+        setName(frame, scene.banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(scene.banner.name)));
 }

@@ -2,10 +2,6 @@
 
 #include <QCommandLineParser>
 
-#ifndef CLIMBFALL_VERSION
-#define CLIMBFALL_VERSION "1.0.0"
-#endif
-
 namespace {
 
 // The toolkit's own options, taken by QApplication itself: known here only

@@ -5,8 +5,8 @@ using climbfall::Game;
 ComputerPlayers::ComputerPlayers(Game& game, Hooks hooks)
     : game(game),
       hooks(std::move(hooks)),
-      throwTimer(game.scheduler().add("ComputerThrow", thinkingMs, [this] { throwTick(); })),
-      newGameTimer(game.scheduler().add("ComputerNewGame", winnerShownMs, [this] { newGameTick(); }))
+      throwTimer(game.scheduler().add(thinkingMs, [this] { throwTick(); })),
+      newGameTimer(game.scheduler().add(winnerShownMs, [this] { newGameTick(); }))
 {
 }
 

@@ -4,10 +4,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifndef CLIMBFALL_ART_FROM_BIN
-#define CLIMBFALL_ART_FROM_BIN "../share/climbfall"
-#endif
-
 namespace {
 
 QString withSeparator(const QString& folder)
@@ -33,6 +29,7 @@ Folders FoldersFor(const QString& executableDir)
     folders.soundsFolder = folders.appFolder + QStringLiteral("Sounds") + separator;
     folders.imagesFolder = folders.appFolder + QStringLiteral("Images") + separator;
     folders.dataFolder = folders.appFolder + QStringLiteral("Data") + separator;
+    folders.translationsFolder = folders.appFolder + QStringLiteral("translations") + separator;
     return folders;
 }
 
@@ -45,6 +42,7 @@ Folders InstalledFolders(const QString& executableDir, const QString& artDir, co
     folders.soundsFolder = art + QStringLiteral("Sounds") + separator;
     folders.imagesFolder = art + QStringLiteral("Images") + separator;
     folders.dataFolder = withSeparator(userDataDir) + QStringLiteral("Data") + separator;
+    folders.translationsFolder = art + QStringLiteral("translations") + separator;
     folders.createDataFolder = true;
     return folders;
 }

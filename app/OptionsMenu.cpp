@@ -8,15 +8,21 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "Disc.h"
+#include "Language.h"
 
 namespace {
 
 QString colourName(int index)
 {
-    static const char* const names[] = {"", QT_TR_NOOP("Red"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Magenta"),
-                                        QT_TR_NOOP("Yellow"), QT_TR_NOOP("Cyan"), QT_TR_NOOP("Green")};
+    static const char* const names[] = {"",
+                                        QT_TRANSLATE_NOOP("ComputerPlayersDialog", "Red"),
+                                        QT_TRANSLATE_NOOP("ComputerPlayersDialog", "Blue"),
+                                        QT_TRANSLATE_NOOP("ComputerPlayersDialog", "Magenta"),
+                                        QT_TRANSLATE_NOOP("ComputerPlayersDialog", "Yellow"),
+                                        QT_TRANSLATE_NOOP("ComputerPlayersDialog", "Cyan"),
+                                        QT_TRANSLATE_NOOP("ComputerPlayersDialog", "Green")};
     return QCoreApplication::translate("ComputerPlayersDialog", names[index]);
 }
 
@@ -66,6 +72,41 @@ std::array<bool, 7> ComputerPlayersDialog::seats() const
     for (int c = 1; c <= 6; ++c)
         seats[c] = boxes[c]->isChecked();
     return seats;
+}
+
+void OptionsMenu::addLanguages(const QStringList& available)
+{
+    // Each language by its own name, so that a player lost in a foreign
+    // language still finds his own. A window already open keeps its
+    // texts: the choice holds from the next start, as the menu says.
+    QMenu* menu = addMenu(tr("Language"));
+    menu->setObjectName(QStringLiteral("mnuLanguageMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    const QString chosen = options.language();
+    const auto item = [&](const QString& text, const QString& code) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QStringLiteral("mnuLanguage_%1").arg(code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code, menu] {
+            this->options.setLanguage(code);
+            menu->findChild<QAction*>(QStringLiteral("mnuLanguageNote"))->setVisible(true);
+        });
+    };
+    item(tr("System language"), QString());
+    menu->addSeparator();
+    for (const LanguageName& language : knownLanguages) {
+        const QString code = QString::fromLatin1(language.code);
+        if (code == QLatin1String("en") || available.contains(code))
+            item(QString::fromUtf8(language.nativeName), code);
+    }
+    menu->addSeparator();
+    QAction* note = menu->addAction(tr("Takes effect at the next start"));
+    note->setObjectName(QStringLiteral("mnuLanguageNote"));
+    note->setEnabled(false);
+    note->setVisible(false);
 }
 
 OptionsMenu::OptionsMenu(UserOptions& options, QWidget* parent)

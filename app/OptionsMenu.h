@@ -33,6 +33,9 @@ public:
 
     ComputerPlayersDialog* computerPlayersDialog() const { return dialog; }
 
+    // "Language": the desktop's, English and each of `available`.
+    void addLanguages(const QStringList& available);
+
 signals:
     void speedChosen(int speed);
     void seatsChosen();

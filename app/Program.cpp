@@ -7,6 +7,7 @@
 
 #include "Picture.h"
 #include "Start.h"
+#include "UserOptions.h"
 
 Program::Program(const QString& executableDir, QObject* parent)
     : QObject(parent), endProgram([] { QCoreApplication::exit(0); }), dirs(FindFolders(executableDir))
@@ -17,6 +18,9 @@ Program::~Program() = default;
 
 void Program::start()
 {
+    // Before any window: each takes its texts as it is built.
+    translations.install(LanguageFor(UserOptions().language(), QLocale::system().uiLanguages(),
+                                     AvailableLanguages(dirs.translationsFolder)));
     options = Settings{};
     if (!ReadSettingsFile(dirs.dataFolder, options))
         writeSettingsFile();  // creates it with the defaults

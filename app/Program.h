@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Folders.h"
+#include "Language.h"
 #include "SettingsFile.h"
 #include "Snakes.h"
 
@@ -46,6 +47,7 @@ private:
     void writeSettingsFile();
 
     Folders dirs;
+    Translations translations{dirs.translationsFolder};
     Settings options;
     std::unique_ptr<Start> startWindow;
     std::unique_ptr<Snakes> snakes;

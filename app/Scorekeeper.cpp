@@ -5,7 +5,7 @@
 #include <QSettings>
 
 #include "ChancesPanel.h"
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "Game.h"
 #include "History.h"
 #include "StatisticsWindow.h"

@@ -20,10 +20,11 @@
 #include "Access.h"
 #include "AnimatedGif.h"
 #include "ChancesPanel.h"
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
 #include "Help.h"
+#include "Language.h"
 #include "Look.h"
 #include "MoveLog.h"
 #include "OptionsMenu.h"
@@ -60,12 +61,22 @@ protected:
         if (ratio != loadedRatio) {
             loadedRatio = ratio;
             board = QPixmap();
-            if (ratio > 1) {
-                board = LoadPicture(imagesFolder + QStringLiteral("Board@2x.png"));
-                board.setDevicePixelRatio(2);
+            // The board of the language in use, its words painted in; the
+            // English board when there is none.
+            const QString language = CurrentLanguage();
+            QStringList names{QStringLiteral("Board")};
+            if (language != QLatin1String("en"))
+                names.prepend(QStringLiteral("Board_") + language);
+            for (const QString& name : names) {
+                if (ratio > 1) {
+                    board = LoadPicture(imagesFolder + name + QStringLiteral("@2x.png"));
+                    board.setDevicePixelRatio(2);
+                }
+                if (board.isNull())
+                    board = LoadPicture(imagesFolder + name + QStringLiteral(".png"));
+                if (!board.isNull())
+                    break;
             }
-            if (board.isNull())
-                board = LoadPicture(imagesFolder + QStringLiteral("Board.png"));
         }
         painter.drawPixmap(0, 0, board);
     }
@@ -210,6 +221,7 @@ void Snakes::buildMenu()
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
+    optionsMenu->addLanguages(AvailableLanguages(folders.translationsFolder));
     menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
@@ -502,7 +514,8 @@ void Snakes::rollDie(int die, int face)
 
 void Snakes::showWinner(const std::string& caption)
 {
-    winGame->showWinner(QString::fromStdString(caption));
+    // The engine's caption is English; the box says it in the player's language.
+    winGame->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene().winnerName)));
     computer->winnerShown();
 }
 
@@ -528,25 +541,31 @@ void Snakes::render()
         accessibility->describe();
 }
 
+namespace {
+
+// Moves, colours and shows a token or an icon as the scene has it, touching
+// only what changed since `was` (everything when there is none).
+template <typename Piece, typename Colour>
+void showPiece(QWidget* widget, const Piece& now, const Piece* was, Colour colour)
+{
+    if (!was || was->left != now.left || was->top != now.top)
+        widget->move(twips::point(now.left, now.top));
+    if (!was || was->colourIndex != now.colourIndex)
+        colour(now.colourIndex);
+    if (!was || was->visible != now.visible)
+        widget->setVisible(now.visible);
+}
+
+}  // namespace
+
 void Snakes::renderBoard(const Scene* was)
 {
     const Scene& scene = game.scene();
     for (int i = 1; i <= maxPlayers; ++i) {
-        const auto& token = scene.tokens[i];
-        if (!was || was->tokens[i].left != token.left || was->tokens[i].top != token.top)
-            tokens[i]->move(twips::point(token.left, token.top));
-        if (!was || was->tokens[i].colourIndex != token.colourIndex)
-            tokens[i]->setFillColor(ColourForIndex(token.colourIndex));
-        if (!was || was->tokens[i].visible != token.visible)
-            tokens[i]->setVisible(token.visible);
-
-        const auto& icon = scene.icons[i];
-        if (!was || was->icons[i].left != icon.left || was->icons[i].top != icon.top)
-            twoTokens[i]->move(twips::point(icon.left, icon.top));
-        if (!was || was->icons[i].colourIndex != icon.colourIndex)
-            twoTokens[i]->setPixmap(iconPicture(icon.colourIndex));
-        if (!was || was->icons[i].visible != icon.visible)
-            twoTokens[i]->setVisible(icon.visible);
+        showPiece(tokens[i], scene.tokens[i], was ? &was->tokens[i] : nullptr,
+                  [&](int colour) { tokens[i]->setFillColor(ColourForIndex(colour)); });
+        showPiece(twoTokens[i], scene.icons[i], was ? &was->icons[i] : nullptr,
+                  [&](int colour) { twoTokens[i]->setPixmap(iconPicture(colour)); });
     }
 }
 
@@ -575,7 +594,7 @@ void Snakes::renderBanner(const Scene* was)
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
             shapes[i]->setVisible(banner.shapeVisible[i]);
     }
-    QString caption = QString::fromStdString(banner.caption);
+    QString caption = banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(banner.name));
     if (computer && computer->computerToPlay() && !caption.isEmpty())
         caption += tr(" (computer)");
     if ((!was || caption != bannerText) && !caption.isEmpty()) {
@@ -587,7 +606,7 @@ void Snakes::renderBanner(const Scene* was)
         label3->setText(caption);
         label3->adjustSize();
         const double labelWidth = twips::fromPx(label3->width());
-        const double left = 12930 + (4815 - labelWidth - 630) / 2.0;
+        const double left = climbfall::board::pictureWidth + (4815 - labelWidth - 630) / 2.0;
         playerFrame->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
     }
     if (!was || was->banner.visible != banner.visible)

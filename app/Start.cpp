@@ -106,7 +106,7 @@ void Start::setIntervals(int timer1Ms, int timer2Ms)
 void Start::begin()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+        centreOn(this, screen->geometry());
     timer1->start();
     show();
 }

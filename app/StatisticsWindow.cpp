@@ -27,7 +27,7 @@ QString chanceText(double chance)
 
 QString gameLine(const History::GameRow& game)
 {
-    return StatisticsWindow::tr("%1 throws, won by %2 (%3)").arg(game.throws).arg(game.winner, when(game.started));
+    return StatisticsWindow::tr("%n throws, won by %1 (%2)", nullptr, game.throws).arg(game.winner, when(game.started));
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void StatisticsWindow::refresh()
 {
     const History::Summary s = history.summary();
     QStringList lines;
-    lines << tr("Games played: %1").arg(s.games);
+    lines << tr("Games played: %n", nullptr, s.games);
     if (!s.winsByName.isEmpty()) {
         QStringList wins;
         for (const auto& [name, count] : s.winsByName)

@@ -1,5 +1,7 @@
 #include "UserOptions.h"
 
+#include "Language.h"
+
 #include <algorithm>
 
 namespace {
@@ -84,4 +86,14 @@ void UserOptions::rememberNames(const QStringList& newest)
             names << name;
     settings.setValue(namesKey, names);
     settings.sync();
+}
+
+QString UserOptions::language() const
+{
+    return ChosenLanguage(settings);
+}
+
+void UserOptions::setLanguage(const QString& code)
+{
+    ChooseLanguage(settings, code);
 }

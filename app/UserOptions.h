@@ -30,6 +30,10 @@ public:
     // `names` become the most recent, in their order, ahead of older ones.
     void rememberNames(const QStringList& names);
 
+    // The language chosen in the menu: a code ("de"), empty for the desktop's.
+    QString language() const;
+    void setLanguage(const QString& code);
+
 private:
     mutable QSettings settings;
 };

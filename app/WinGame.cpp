@@ -45,6 +45,7 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
     label1->setTextFormat(Qt::PlainText);
+    label1->setWordWrap(true);  // as it paints itself
     label1->setGeometry(twips::rect(0, 480, 4335, 975));
     label1->setFont(verdana(15.75));
 
@@ -65,10 +66,8 @@ void WinGame::showWinner(const QString& caption)
 {
     label1->setText(caption);
     label1->setVisible(true);
-    if (QWidget* owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.center() - QPoint(width() / 2, height() / 2));
-    }
+    if (QWidget* owner = parentWidget())
+        centreOn(this, owner->frameGeometry());
     open();
     command1->setFocus();
 }

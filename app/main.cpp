@@ -1,9 +1,16 @@
 // Climbfall: a board game of ladders and snakes for two to six players.
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 #include "CommandLine.h"
 #include "Program.h"
@@ -34,6 +41,54 @@ private:
     QString windowName;
 };
 
+// For the measurement scripts: CLIMBFALL_WIDGET_PLACES=<file> gets a line
+// each time a window shows, with the screen rectangle of every named control
+// and menu command in it, so a script clicks them by name.
+class WidgetPlaces : public QObject {
+public:
+    explicit WidgetPlaces(const QString& path) : file(path) { file.open(QIODevice::WriteOnly | QIODevice::Append); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            // Once the window has laid itself out and been placed.
+            QTimer::singleShot(0, this, [this, window = QPointer(static_cast<QWidget*>(watched))] {
+                if (window)
+                    write(*window);
+            });
+        }
+        return false;
+    }
+
+private:
+    static QJsonArray rectOf(const QWidget& widget, const QRect& inside)
+    {
+        const QPoint at = widget.mapToGlobal(inside.topLeft());
+        return {at.x(), at.y(), inside.width(), inside.height()};
+    }
+
+    void write(const QWidget& window)
+    {
+        QJsonObject places;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->window() != &window)
+                continue;  // a dialog of its own
+            if (!widget->objectName().isEmpty())
+                places[widget->objectName()] = rectOf(*widget, widget->rect());
+            if (const auto* bar = qobject_cast<const QMenuBar*>(widget))
+                for (QAction* action : bar->actions())
+                    if (!action->objectName().isEmpty())
+                        places[action->objectName()] = rectOf(*bar, bar->actionGeometry(action));
+        }
+        const QJsonObject line{{"window", window.objectName()}, {"places", places}};
+        file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+        file.flush();
+    }
+
+    QFile file;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -61,6 +116,11 @@ int main(int argc, char* argv[])
     QuitWhenShown quitWhenShown(qEnvironmentVariable("CLIMBFALL_QUIT_WHEN_SHOWN"));
     if (!qEnvironmentVariableIsEmpty("CLIMBFALL_QUIT_WHEN_SHOWN"))
         app.installEventFilter(&quitWhenShown);
+    std::unique_ptr<WidgetPlaces> widgetPlaces;
+    if (!qEnvironmentVariableIsEmpty("CLIMBFALL_WIDGET_PLACES")) {
+        widgetPlaces = std::make_unique<WidgetPlaces>(qEnvironmentVariable("CLIMBFALL_WIDGET_PLACES"));
+        app.installEventFilter(widgetPlaces.get());
+    }
     Program program(QCoreApplication::applicationDirPath());
     program.start();
     return app.exec();

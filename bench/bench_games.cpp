@@ -11,9 +11,7 @@ namespace {
 sim::SimOptions table(int players, bool twoDice, bool exactFinish)
 {
     sim::SimOptions options;
-    options.names.clear();
-    for (int p = 1; p <= players; ++p)
-        options.names.push_back("Player " + std::to_string(p));
+    options.seatPlayers(players);
     options.rules.twoDice = twoDice;
     options.rules.exactFinish = exactFinish;
     return options;

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "SoundCues.h"
+
 namespace climbfall::board {
 
 // ---------------------------------------------------------------- geometry
@@ -17,6 +19,9 @@ constexpr int squareCount = 100;
 constexpr float tokenSize = 495.0f;   // twips, a token disc's width and height
 constexpr float iconSize = 480.0f;    // twips, a shared-square icon
 constexpr float twipsPerPixel = 15.0f;
+// The board picture at the window's top left; the side panel starts where it ends.
+constexpr int pictureWidth = 12930;  // twips: 862 pixels
+constexpr int pictureHeight = 11805;  // twips: 787 pixels
 
 constexpr float waitingLeft = -780.0f;  // square 0, left of the board
 constexpr float waitingTop = 10920.0f;
@@ -82,7 +87,7 @@ struct Ladder {
     float dTop;
     std::optional<float> endLeft;
     std::optional<float> endTop;
-    std::string_view sound;
+    Cue sound;
 
     constexpr bool movesWhile(float left, float top) const
     {
@@ -91,15 +96,15 @@ struct Ladder {
 };
 
 inline constexpr Ladder ladders[] = {
-    {2, 37, {}, {}, Axis::TopAbove, 7380, 48, -60, 4320, 7410, "slideup.wav"},
-    {4, 14, 4530, 11130, Axis::LeftBelow, 7890, 60, -22.63f, 8130, 9750, "slideup.wav"},
-    {9, 31, {}, {}, Axis::TopAbove, 7380, 20, -60, 11970, 7410, "slideup.wav"},
-    {21, 42, 600, {}, Axis::TopAbove, 6240, 23.3f, -60, 1770, 6240, "slideup.wav"},
-    {28, 84, 9270, {}, Axis::TopAbove, 1680, -45, -60, 4320, 1560, "slideuplong.wav"},
-    {32, 49, {}, {}, Axis::TopAbove, 6270, 0, -60, {}, 6240, "slideupshort.wav"},
-    {51, 67, 11850, 5385, Axis::TopAbove, 3945, -147.5f, -60, 8130, 3900, "slideup.wav"},
-    {71, 91, 12375, 2880, Axis::TopAbove, 600, -18.8f, -60, 11970, 390, "slideup.wav"},
-    {79, 98, 2010, {}, Axis::TopAbove, 390, 20.7f, -60, 3030, {}, "slideup.wav"},
+    {2, 37, {}, {}, Axis::TopAbove, 7380, 48, -60, 4320, 7410, Cue::Climb},
+    {4, 14, 4530, 11130, Axis::LeftBelow, 7890, 60, -22.63f, 8130, 9750, Cue::Climb},
+    {9, 31, {}, {}, Axis::TopAbove, 7380, 20, -60, 11970, 7410, Cue::Climb},
+    {21, 42, 600, {}, Axis::TopAbove, 6240, 23.3f, -60, 1770, 6240, Cue::Climb},
+    {28, 84, 9270, {}, Axis::TopAbove, 1680, -45, -60, 4320, 1560, Cue::LongClimb},
+    {32, 49, {}, {}, Axis::TopAbove, 6270, 0, -60, {}, 6240, Cue::ShortClimb},
+    {51, 67, 11850, 5385, Axis::TopAbove, 3945, -147.5f, -60, 8130, 3900, Cue::Climb},
+    {71, 91, 12375, 2880, Axis::TopAbove, 600, -18.8f, -60, 11970, 390, Cue::Climb},
+    {79, 98, 2010, {}, Axis::TopAbove, 390, 20.7f, -60, 3030, {}, Cue::Climb},
 };
 
 constexpr const Ladder* ladderAt(int foot)
@@ -135,7 +140,7 @@ struct Snake {
     int endTick;  // the final tick, which puts the token at the end position
     float endLeft;
     float endTop;
-    std::string_view sound;
+    Cue sound;
 };
 
 namespace scripts {
@@ -188,16 +193,16 @@ inline constexpr ScriptRow from99[] = {
 }  // namespace scripts
 
 inline constexpr Snake snakes[] = {
-    {17, 7, scripts::from17, 68, 8130, 10972, "slidedown.wav"},
-    {27, 8, scripts::from27, 54, 9420, 10920, "slidedown.wav"},
-    {44, 25, scripts::from44, 52, 5580, 8580, "slidedown.wav"},
-    {54, 34, scripts::from54, 65, 8130, 7410, "slidedown.wav"},
-    {62, 19, scripts::from62, 107, 1770, 9750, "slidedown.wav"},
-    {64, 60, scripts::from64, 67, 480, 5070, "slidedown.wav"},
-    {87, 24, scripts::from87, 142, 4320, 8580, "slidedownlong.wav"},
-    {93, 68, scripts::from93, 88, 9420, 3900, "slidedown.wav"},
-    {95, 75, scripts::from95, 74, 6870, 2730, "slidedown.wav"},
-    {99, 80, scripts::from99, 56, 480, 2730, "slidedown.wav"},
+    {17, 7, scripts::from17, 68, 8130, 10972, Cue::Slide},
+    {27, 8, scripts::from27, 54, 9420, 10920, Cue::Slide},
+    {44, 25, scripts::from44, 52, 5580, 8580, Cue::Slide},
+    {54, 34, scripts::from54, 65, 8130, 7410, Cue::Slide},
+    {62, 19, scripts::from62, 107, 1770, 9750, Cue::Slide},
+    {64, 60, scripts::from64, 67, 480, 5070, Cue::Slide},
+    {87, 24, scripts::from87, 142, 4320, 8580, Cue::LongSlide},
+    {93, 68, scripts::from93, 88, 9420, 3900, Cue::Slide},
+    {95, 75, scripts::from95, 74, 6870, 2730, Cue::Slide},
+    {99, 80, scripts::from99, 56, 480, 2730, Cue::Slide},
 };
 
 constexpr const Snake* snakeAt(int head)

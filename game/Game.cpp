@@ -11,7 +11,9 @@ namespace climbfall {
 using board::Effect;
 
 namespace {
-constexpr int firstThrowDelay = 3500;  // before the first throw after start-up
+// Only the program's first throw waits this long: every later one finds the
+// 4000 set by the end of a move, a bounce, a win or "Stop".
+constexpr int firstThrowDelay = 3500;
 constexpr int throwDelay = 4000;       // leaves the dice time to roll
 constexpr int stepInterval = 1020;
 constexpr int forwardDelay = 1000;
@@ -20,7 +22,6 @@ constexpr int stepWidth = 1260;     // twips across, before the jump onto an eve
 constexpr int evenJump = 30;
 constexpr int rowChangeTicks = 19;  // 19 x 60 + 30 = 1170 twips up
 constexpr float offset = 240;       // a shared-square token's shift
-constexpr int highestNote = 13;
 
 // Forwards: the waiting place and rows 1, 3, 5, 7, 9 run right; the last square
 // of every row steps up; rows 2, 4, 6, 8, 10 run left.
@@ -28,7 +29,7 @@ bool movesRight(int square) { return square == 0 || (square % 10 != 0 && (square
 bool movesUp(int square) { return square > 0 && square < 100 && square % 10 == 0; }
 
 // Going backwards a row is left at its first square instead of its last.
-bool backMovesLeft(int square) { return square % 10 != 1 && ((square - 1) / 10) % 2 == 0; }
+bool backMovesRight(int square) { return square % 10 == 1 || ((square - 1) / 10) % 2 != 0; }
 bool backMovesDown(int square) { return square > 1 && square % 10 == 1; }
 
 int roundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
@@ -52,14 +53,14 @@ Game::Game(GamePort& port, RandomSource& random)
 Game::Timers Game::registerTimers()
 {
     Timers ids{};
-    ids.moveToken = clock.add("TimerMoveToken", firstThrowDelay, [this] { moveTokenTick(); });
-    ids.moveIt = clock.add("TimerMoveIt", animationTick, [this] { moveItTick(); });
-    ids.continueEffect = clock.add("TimerContinue", 1500, [this] { continueTick(); });
-    ids.tokenBack = clock.add("TimerTokenBack", stepInterval, [this] { tokenBackTick(); });
-    ids.moveBack = clock.add("TimerMoveBack", animationTick, [this] { moveBackTick(); });
-    ids.upLadder = clock.add("TimerUpLadder", animationTick, [this] { upLadderTick(); });
-    ids.downSnake = clock.add("TimerDownSnake", animationTick, [this] { downSnakeTick(); });
-    ids.winGame = clock.add("TimerWinGame", 1000, [this] { winGameTick(); });
+    ids.moveToken = clock.add(firstThrowDelay, [this] { moveTokenTick(); });
+    ids.moveIt = clock.add(animationTick, [this] { moveItTick(); });
+    ids.continueEffect = clock.add(1500, [this] { continueTick(); });
+    ids.tokenBack = clock.add(stepInterval, [this] { tokenBackTick(); });
+    ids.moveBack = clock.add(animationTick, [this] { moveBackTick(); });
+    ids.upLadder = clock.add(animationTick, [this] { upLadderTick(); });
+    ids.downSnake = clock.add(animationTick, [this] { downSnakeTick(); });
+    ids.winGame = clock.add(1000, [this] { winGameTick(); });
     return ids;
 }
 
@@ -180,6 +181,8 @@ void Game::nextTurn()
     playAgain = false;
     if (currentPlayer > playerCount)
         currentPlayer = 1;
+    // Also after "Play again"; a flag is cleared as the search passes it, so
+    // the search ends even when every player misses a turn.
     while (missTurn[currentPlayer]) {
         missTurn[currentPlayer] = false;
         if (++currentPlayer > playerCount)
@@ -189,6 +192,7 @@ void Game::nextTurn()
         view.banner.shapeVisible[i] = i == currentPlayer;
     view.banner.player = currentPlayer;
     view.banner.caption = playerNames[currentPlayer] + "'s turn.";
+    view.banner.name = playerNames[currentPlayer];
     view.banner.visible = true;
     view.focus = Focus::ComDice;
     tell({.type = GameEvent::Type::Turn, .player = currentPlayer, .text = playerNames[currentPlayer]});
@@ -249,13 +253,27 @@ void Game::placeDice()
     first.resting = true;
 }
 
-// ------------------------------------------------------------------ forward steps
+// ------------------------------------------------------------------ steps
+
+// A forward step and a back step differ only in these.
+Game::StepWay Game::forwardWay() const
+{
+    return {.direction = +1, .starter = timer.moveToken, .ticker = timer.moveIt, .changesRow = movesUp,
+            .goesRight = movesRight, .exactArrival = false};
+}
+
+Game::StepWay Game::backWay() const
+{
+    return {.direction = -1, .starter = timer.tokenBack, .ticker = timer.moveBack, .changesRow = backMovesDown,
+            .goesRight = backMovesRight, .exactArrival = true};
+}
 
 void Game::moveTokenTick()
 {
     const int p = currentPlayer;
     if (ruleSet.exactFinish && !ruleSet.twoDice && playerSquare[p] + throwTotal - stepsTaken > 100) {
-        sound("uhu.wav");
+        // The refusal's only signal, so it sounds with sound off too.
+        sound(Cue::Refusal);
         disarm(timer.moveToken);
         arm(timer.continueEffect);
         tell({.type = GameEvent::Type::Refused, .player = p, .square = playerSquare[p]});
@@ -263,65 +281,35 @@ void Game::moveTokenTick()
     }
     takeOffOffset(p);
     clock.setInterval(timer.moveToken, stepInterval);
-    beginStep(+1);
-    arm(timer.moveIt);
+    beginStep(forwardWay());
+}
+
+void Game::tokenBackTick()
+{
+    // Unlike a forward step, the shared-square offset rides along.
+    beginStep(backWay());
+}
+
+void Game::beginStep(const StepWay& way)
+{
+    ++stepsTaken;
+    frameCount = 0;
+    stepStartLeft = roundHalfEven(token(currentPlayer).left);
+    stepTarget = playerSquare[currentPlayer] + way.direction;
+    arm(way.ticker);
     if (stepsTaken == throwTotal) {
-        disarm(timer.moveToken);
+        disarm(way.starter);
         clock.setInterval(timer.moveToken, throwDelay);
         arm(timer.continueEffect);
     }
 }
 
-void Game::beginStep(int direction)
-{
-    ++stepsTaken;
-    frameCount = 0;
-    stepStartLeft = roundHalfEven(token(currentPlayer).left);
-    stepTarget = playerSquare[currentPlayer] + direction;
-}
-
 void Game::moveItTick()
 {
-    const int p = currentPlayer;
-    TokenView& t = token(p);
-    ++frameCount;
-    squareOccupied[p][playerSquare[p]] = false;
-    const int from = playerSquare[p];
-    bool done = false;
-    if (movesRight(from)) {
-        if (t.left >= stepStartLeft + stepWidth) {
-            if (stepTarget % 2 == 0)
-                t.left += evenJump;
-            playerSquare[p] = stepTarget;
-            done = true;
-        } else {
-            t.left += 60;
-        }
-    } else if (movesUp(from)) {
-        t.top -= 60;
-        if (frameCount == rowChangeTicks) {
-            playerSquare[p] += 1;
-            t.top -= evenJump;
-            done = true;
-        }
-    } else {
-        if (t.left <= stepStartLeft - stepWidth) {
-            if (stepTarget % 2 == 0)
-                t.left -= evenJump;
-            playerSquare[p] += 1;
-            done = true;
-        } else {
-            t.left -= 60;
-        }
-    }
-    squareOccupied[p][playerSquare[p]] = true;
-    if (!done)
+    if (!stepTick(forwardWay()))
         return;
-    disarm(timer.moveIt);
-    reportStep();
     playNote(continuingForward ? std::min(previousSteps + stepsTaken, highestNote) : stepsTaken);
-    arrangeSharedTokens();
-    if (playerSquare[p] != 100)
+    if (playerSquare[currentPlayer] != 100)
         return;
     if (ruleSet.exactFinish && clock.enabled(timer.moveToken)) {
         // Steps are left over: walk them back from the last square.
@@ -333,6 +321,57 @@ void Game::moveItTick()
     } else {
         declareWinner();
     }
+}
+
+void Game::moveBackTick()
+{
+    if (!stepTick(backWay()))
+        return;
+    const int base = throwTotal < previousSteps ? previousSteps : throwTotal + 1;
+    playNote(base - stepsTaken);
+}
+
+// One tick of a step: 60 twips along the row, or up or down towards the next
+// row. True once the token stands on the step's square.
+bool Game::stepTick(const StepWay& way)
+{
+    const int p = currentPlayer;
+    TokenView& t = token(p);
+    ++frameCount;
+    squareOccupied[p][playerSquare[p]] = false;
+    const int from = playerSquare[p];
+    bool done = false;
+    if (way.changesRow(from)) {
+        const int down = -way.direction;
+        t.top += down * 60;
+        if (frameCount == rowChangeTicks) {
+            t.top += down * evenJump;
+            done = true;
+        }
+    } else {
+        const int sign = way.goesRight(from) ? 1 : -1;
+        const int edge = stepStartLeft + sign * stepWidth;
+        // A back step starts on whole twips and meets its edge exactly on the
+        // 22nd tick; a forward one may start off them, so it stops at or past it.
+        const bool arrived = way.exactArrival ? t.left == edge : (sign > 0 ? t.left >= edge : t.left <= edge);
+        if (arrived) {
+            // Even squares lie a little further along the row than whole steps reach.
+            if (std::max(from, stepTarget) % 2 == 0)
+                t.left += sign * evenJump;
+            done = true;
+        } else {
+            t.left += sign * 60;
+        }
+    }
+    if (done)
+        playerSquare[p] = stepTarget;
+    squareOccupied[p][playerSquare[p]] = true;
+    if (!done)
+        return false;
+    disarm(way.ticker);
+    reportStep();
+    arrangeSharedTokens();
+    return true;
 }
 
 void Game::reportStep()
@@ -401,66 +440,6 @@ void Game::continueTick()
     }
 }
 
-// ------------------------------------------------------------------ backward steps
-
-void Game::tokenBackTick()
-{
-    // Unlike a forward step, the shared-square offset rides along.
-    beginStep(-1);
-    arm(timer.moveBack);
-    if (stepsTaken == throwTotal) {
-        disarm(timer.tokenBack);
-        clock.setInterval(timer.moveToken, throwDelay);
-        arm(timer.continueEffect);
-    }
-}
-
-void Game::moveBackTick()
-{
-    const int p = currentPlayer;
-    TokenView& t = token(p);
-    ++frameCount;
-    squareOccupied[p][playerSquare[p]] = false;
-    const int from = playerSquare[p];
-    bool done = false;
-    // Every position a back step starts from is whole twips and the token
-    // moves 60 at a time, so the exact comparisons meet on the 22nd tick.
-    if (backMovesDown(from)) {
-        t.top += 60;
-        if (frameCount == rowChangeTicks) {
-            playerSquare[p] -= 1;
-            t.top += evenJump;
-            done = true;
-        }
-    } else if (backMovesLeft(from)) {
-        if (t.left == stepStartLeft - stepWidth) {
-            if (stepTarget % 2 == 1)
-                t.left -= evenJump;
-            playerSquare[p] -= 1;
-            done = true;
-        } else {
-            t.left -= 60;
-        }
-    } else {
-        if (t.left == stepStartLeft + stepWidth) {
-            if (stepTarget % 2 == 1)
-                t.left += evenJump;
-            playerSquare[p] -= 1;
-            done = true;
-        } else {
-            t.left += 60;
-        }
-    }
-    squareOccupied[p][playerSquare[p]] = true;
-    if (!done)
-        return;
-    disarm(timer.moveBack);
-    reportStep();
-    arrangeSharedTokens();
-    const int base = throwTotal < previousSteps ? previousSteps : throwTotal + 1;
-    playNote(base - stepsTaken);
-}
-
 // ------------------------------------------------------------------ climbs and slides
 
 // One tick of a climb or a slide. The path moves the token and, on the final
@@ -482,7 +461,7 @@ void Game::glideTick(int timerId, GameEvent::Type type, Path path)
     squareOccupied[p][playerSquare[p]] = true;
     if (!reached)
         return;
-    sound("blank.wav");  // ends the climb's or slide's sound, with or without sound on
+    sound(Cue::Blank);  // ends the climb's or slide's sound, with or without sound on
     tell({.type = type, .player = p, .from = from, .to = reached, .ticks = frameCount, .left = token(p).left,
           .top = token(p).top});
     arrangeSharedTokens();
@@ -545,8 +524,9 @@ void Game::winGameTick()
 {
     disarm(timer.winGame);
     view.winnerCaption = winnerName + " wins.";
+    view.winnerName = winnerName;
     if (ruleSet.soundOn)
-        sound("success.wav");
+        sound(Cue::Win);
     tell({.type = GameEvent::Type::Announce, .player = currentPlayer, .text = view.winnerCaption});
     port.showWinner(view.winnerCaption);
 }
@@ -618,12 +598,12 @@ void Game::colourTokens()
 void Game::playNote(int number)
 {
     if (ruleSet.soundOn)
-        sound("Note" + std::to_string(number) + ".wav");
+        sound(Cue::Step, number);
 }
 
-void Game::sound(std::string_view file)
+void Game::sound(Cue cue, int note)
 {
-    port.playSound(file);
+    port.playSound(fileOf(cue, note));
 }
 
 void Game::tell(GameEvent event)

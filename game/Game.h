@@ -38,7 +38,8 @@ private:
     std::mt19937_64 engine{std::random_device{}()};
 };
 
-// Which timer arms which (every one switches itself off when its work ends):
+// Which timer arms which (each switches itself off when its work ends, and
+// "Stop" switches every one off):
 //   throwDice       -> moveToken
 //   moveToken       -> moveIt (one step each tick); continueEffect after the
 //                      last step or when the exact finish refuses the throw
@@ -136,12 +137,24 @@ private:
 
     template <typename Path>
     void glideTick(int timerId, GameEvent::Type type, Path path);
-    void beginStep(int direction);
+    // What tells a forward step from a back step; everything else they share.
+    struct StepWay {
+        int direction;           // +1 forward, -1 back
+        int starter;             // the timer that begins one step a tick
+        int ticker;              // the timer that animates the step
+        bool (*changesRow)(int square);  // the step from this square goes up (forward) or down (back) a row
+        bool (*goesRight)(int square);
+        bool exactArrival;       // stops on the exact twip, not at or past it
+    };
+    StepWay forwardWay() const;
+    StepWay backWay() const;
+    void beginStep(const StepWay& way);
+    bool stepTick(const StepWay& way);
     void reportStep();
     void takeOffOffset(int player);
     void shiftToken(int player, Shift to);
     void playNote(int number);
-    void sound(std::string_view file);
+    void sound(Cue cue, int note = 0);
     int drawFace();
     void tell(GameEvent event);
     TokenView& token(int player) { return view.tokens[player]; }
@@ -152,6 +165,8 @@ private:
     int playerCount = 0;
     std::array<std::string, maxPlayers + 1> playerNames{};  // [1..6]
     std::array<int, maxPlayers + 1> playerColours{0, 1, 2, 3, 4, 5, 6};
+    // Kept from one game to the next: a new game opens with the seat after the
+    // one that had the turn when the last ended.
     int currentPlayer = 0;
     Rules ruleSet;
 

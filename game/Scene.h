@@ -34,6 +34,7 @@ struct BannerView {
     bool visible = false;
     int player = 0;
     std::string caption;  // "<name>'s turn."
+    std::string name;     // the same player's name, for a caption in another language
     std::array<bool, maxPlayers + 1> shapeVisible{};
     std::array<int, maxPlayers + 1> shapeColourIndex{};
 };
@@ -51,6 +52,7 @@ struct Scene {
     bool settingsEnabled = true;
     Focus focus = Focus::None;
     std::string winnerCaption;  // "<name> wins." once announced
+    std::string winnerName;     // the <name> of it
 };
 
 }  // namespace climbfall

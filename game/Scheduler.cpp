@@ -4,9 +4,9 @@
 
 namespace climbfall {
 
-int Scheduler::add(std::string name, int intervalMs, Handler handler)
+int Scheduler::add(int intervalMs, Handler handler)
 {
-    timers.push_back(Timer{std::move(name), intervalMs, false, 0, 0, std::move(handler)});
+    timers.push_back(Timer{intervalMs, false, 0, 0, std::move(handler)});
     return count() - 1;
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <string>
 #include <vector>
 
 namespace climbfall {
@@ -21,7 +20,7 @@ public:
     static constexpr Millis never = std::numeric_limits<Millis>::max();
 
     // Registers a timer, off; returns its id.
-    int add(std::string name, int intervalMs, Handler handler);
+    int add(int intervalMs, Handler handler);
 
     // Switching on a running timer changes nothing.
     void setEnabled(int id, bool on);
@@ -31,7 +30,6 @@ public:
     void setInterval(int id, int intervalMs);
     int interval(int id) const { return timers[id].interval; }
 
-    const std::string& name(int id) const { return timers[id].name; }
     int count() const { return static_cast<int>(timers.size()); }
     bool anyEnabled() const;
 
@@ -47,7 +45,6 @@ public:
 
 private:
     struct Timer {
-        std::string name;
         int interval = 0;
         bool enabled = false;
         Millis due = 0;

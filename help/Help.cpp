@@ -13,10 +13,6 @@
 #include "Look.h"
 #include "Twips.h"
 
-#ifndef CLIMBFALL_VERSION
-#define CLIMBFALL_VERSION "1.0.0"
-#endif
-
 namespace {
 
 
@@ -161,41 +157,48 @@ void Help::DrawHelpPage()
     }
 }
 
+// Each paragraph is one text to translate, broken into lines where it is
+// to break on the page: the page is printed line by line and never wraps.
 QString Help::helpText() const
 {
     return QStringList{
         QString(),
         QStringLiteral("\"Climbfall\""),
         QString(),
-        tr("This app is for two to six players.  Start by entering your name"),
-        tr("against the colour of your choice.  You can play with one or"),
-        tr("two dice and you can make the game harder by having to throw"),
-        tr("the exact number to finish."),
+        tr("This app is for two to six players.  Start by entering your name\n"
+           "against the colour of your choice.  You can play with one or\n"
+           "two dice and you can make the game harder by having to throw\n"
+           "the exact number to finish."),
         QString(),
         tr("Players take turns to press the \"Throw the dice\" button."),
         QString(),
-        tr("\"Settings\" allows you to change players and colours, to choose"),
-        tr("a one or two dice game and whether it is necessary to throw"),
-        tr("the exact number to finish the game.  You can also silence the"),
-        tr("sound effects."),
+        tr("\"Settings\" allows you to change players and colours, to choose\n"
+           "a one or two dice game and whether it is necessary to throw\n"
+           "the exact number to finish the game.  You can also silence the\n"
+           "sound effects."),
     }.join(u'\n');
 }
 
 QString Help::aboutText() const
 {
-    return QStringList{
+    // The about page stands two blanks in from the edge.
+    QString text = QStringList{
         QString(),
-        tr("  Climbfall Version %1").arg(QStringLiteral(CLIMBFALL_VERSION)),
-        QString(),
-        QString(),
-        tr("  Climbfall developers"),
-        tr("  1 Ladder Lane, Snakesby"),
+        tr("Climbfall Version %1").arg(QStringLiteral(CLIMBFALL_VERSION)),
         QString(),
         QString(),
-        tr("  Copyright 2026 Climbfall developers"),
+        tr("Climbfall developers\n1 Ladder Lane, Snakesby"),
+        QString(),
+        QString(),
+        tr("Copyright 2026 Climbfall developers"),
         QString(),
         QString(),
     }.join(u'\n');
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (!line.isEmpty())
+            line.prepend(QStringLiteral("  "));
+    return lines.join(u'\n');
 }
 
 bool Help::eventFilter(QObject* watched, QEvent* event)
@@ -247,10 +250,7 @@ void Help::closeEvent(QCloseEvent* event)
 
 void Help::keyPressEvent(QKeyEvent* event)
 {
-    // The window handles no keys: it is closed only by "Close".
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Closed only by "Close".
+    if (!takeDialogKey(event))
+        QDialog::keyPressEvent(event);
 }

@@ -85,3 +85,16 @@ void pressOnEnter(QPushButton* button)
     button->setDefault(false);
     button->installEventFilter(enterPresses());
 }
+
+bool takeDialogKey(QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    key->accept();
+    return true;
+}
+
+void centreOn(QWidget* box, const QRect& area)
+{
+    box->move(area.x() + (area.width() - box->width()) / 2, area.y() + (area.height() - box->height()) / 2);
+}

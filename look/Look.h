@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QFont>
 
+class QKeyEvent;
 class QPushButton;
+class QRect;
 class QWidget;
 
 inline const QColor windowGrey(192, 192, 192);
@@ -31,3 +33,11 @@ void makeCyan(QPushButton* button);
 // Enter presses a focused push button as Space does, and means nothing
 // else: no button becomes a default button.
 void pressOnEnter(QPushButton* button);
+
+// Escape and Enter mean nothing to the program's own dialogs as a whole: they
+// are left only through their buttons. True, with the key taken, for those.
+bool takeDialogKey(QKeyEvent* key);
+
+// Moves a top-level box so that it sits in the middle of `area` (in screen
+// coordinates): a dialog over its owner, the splash over the screen.
+void centreOn(QWidget* box, const QRect& area);

@@ -19,7 +19,8 @@
 
 #include <algorithm>
 
-#include "ColourForIndex.h"
+#include "Disc.h"
+#include "PlayerColours.h"
 #include "Look.h"
 #include "Twips.h"
 
@@ -70,29 +71,6 @@ QString wholeCharacters(QString text)
 
 const QColor dialogGrey(224, 224, 224);
 
-// A filled colour disc with a thin black outline.
-class ColourDisc : public QWidget {
-public:
-    ColourDisc(const QColor& fill, Qt::PenStyle outline, QWidget* parent)
-        : QWidget(parent), fill(fill), outline(outline)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 1, outline));
-        painter.setBrush(fill);
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-
-private:
-    QColor fill;
-    Qt::PenStyle outline;
-};
-
 }  // namespace
 
 SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
@@ -109,7 +87,7 @@ SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> appl
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     for (int s = 0; s < 6; ++s) {
-        auto* disc = new ColourDisc(ColourForIndex(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
+        auto* disc = new Disc(ColourForIndex(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
         disc->setObjectName(QStringLiteral("Shape1_%1").arg(s));
         disc->setGeometry(twips::rect(1680, 1080 + 840 * s, 495, 495));
 
@@ -186,10 +164,8 @@ void SnakeOptions::showSettings(const climbfall::GameSetup& setup)
 {
     inForce = setup;
     FillSettingsDialog();
-    if (QWidget* owner = parentWidget()) {
-        const QRect outer = owner->window()->frameGeometry();
-        move(outer.x() + (outer.width() - width()) / 2, outer.y() + (outer.height() - height()) / 2);
-    }
+    if (QWidget* owner = parentWidget())
+        centreOn(this, owner->window()->frameGeometry());
     open();
     picture1->setFocus(Qt::OtherFocusReason);
 }
@@ -395,13 +371,9 @@ void SnakeOptions::mendName(QLineEdit* box)
 
 void SnakeOptions::keyPressEvent(QKeyEvent* event)
 {
-    // Escape and Enter mean nothing to the dialog as a whole; it is left only
-    // through its buttons or Enter in the last box.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Besides the buttons, Enter in the last box leaves it (see nameBoxKeyPress).
+    if (!takeDialogKey(event))
+        QDialog::keyPressEvent(event);
 }
 
 // A list of names left open would outlive the dialog and keep the focus

@@ -8,9 +8,9 @@ ends the program through its "Exit" menu. While it plays it samples the
 process's CPU time from /proc, so the analysis can tell what the game costs
 while things move and while nothing does.
 
-Windows are told apart by their size in pixels; every control is clicked at
-its place in twips (15 twips to the pixel at 96 dpi). There is no window
-manager under Xvfb, so a window's position is its client area's.
+Windows are told apart by their size in pixels; every control is clicked in
+the middle of the place the program itself reports for it by object name
+(CLIMBFALL_WIDGET_PLACES, read here through --places).
 """
 import argparse
 import json
@@ -22,11 +22,21 @@ import time
 DIALOG_SIZE = (569, 545)      # SnakeOptions
 MAIN_SIZE = (1200, 877)       # Snakes
 WINNER_SIZE = (287, 167)      # WinGame
-MENU_BAR = 22                 # a guess good to +-20 px: the buttons are 41 px tall
 
 
-def px(twips):
-    return round(twips / 15)
+def places_of(path, window):
+    """{object name: (x, y, w, h)} of the window's latest showing, or None."""
+    found = None
+    try:
+        with open(path) as f:
+            for line in f:
+                if line.strip():
+                    record = json.loads(line)
+                    if record.get("window") == window:
+                        found = record["places"]
+    except (FileNotFoundError, ValueError):
+        return None
+    return found
 
 
 def xdo(*args, check=True):
@@ -162,15 +172,26 @@ class Player:
         click(x, y)
         self.log["clicks"].append({"what": what, "mono": time.monotonic()})
 
+    def centre(self, window, name):
+        """The middle of a control, as the program placed it."""
+        places = self.wait_for("the place of %s in %s" % (name, window), 10,
+                               lambda: (places_of(self.args.places, window) or {}).get(name))
+        x, y, w, h = places
+        return x + w // 2, y + h // 2
+
+    def press_control(self, window, name):
+        x, y = self.centre(window, name)
+        self.press(x, y, name)
+
     def set_up(self):
-        dx, dy = self.window(DIALOG_SIZE, 60)
+        self.window(DIALOG_SIZE, 60)
         for slot, name in enumerate(self.args.names.split(",")):
-            self.press(dx + px(2520 + 3615 // 2), dy + px(1080 + 840 * slot + 465 // 2), "TextBox_%d" % slot)
+            self.press_control("SnakeOptions", "TextBox_%d" % slot)
             time.sleep(0.2 * self.scale)
             xdo("type", "--delay", "40", name.lower())
         time.sleep(0.3 * self.scale)
         for attempt in range(5):
-            self.press(dx + px(1320 + 1575 // 2), dy + px(7200 + 615 // 2), "OK")
+            self.press_control("SnakeOptions", "Command1")  # OK
             try:
                 self.wait_for("the dialog to close", 5, lambda: DIALOG_SIZE not in windows_of(self.pid))
                 break
@@ -179,14 +200,9 @@ class Player:
                     raise
         self.main = self.window(MAIN_SIZE, 30)
 
-    def main_button(self, left, top, width, height):
-        mx, my = self.main
-        return mx + px(left + width // 2), my + MENU_BAR + px(top + height // 2)
-
     def start(self):
-        x, y = self.main_button(14760, 4320, 1680, 615)
         for attempt in range(5):
-            self.press(x, y, "Start")
+            self.press_control("Snakes", "Command1")  # Start
             try:
                 self.wait_for("the first turn", 5, lambda: self.count("turn") > 0)
                 return
@@ -196,7 +212,7 @@ class Player:
 
     def play(self):
         """Presses "Throw the dice" on every turn; returns True on a win."""
-        x, y = self.main_button(14280, 7080, 2775, 615)
+        x, y = self.centre("Snakes", "ComDice")
         last_click = 0.0
         while True:
             self.poll(0.02)
@@ -217,9 +233,9 @@ class Player:
                     last_click = now
 
     def close_winner_box(self):
-        wx, wy = self.window(WINNER_SIZE, 10)
+        self.window(WINNER_SIZE, 10)
         for attempt in range(5):
-            self.press(wx + px(1440 + 1455 // 2), wy + px(1560 + 615 // 2), "WinGame OK")
+            self.press_control("WinGame", "Command1")  # OK
             try:
                 self.wait_for("the winner's box to close", 5, lambda: WINNER_SIZE not in windows_of(self.pid))
                 return
@@ -228,8 +244,7 @@ class Player:
                     raise
 
     def stop(self):
-        x, y = self.main_button(14760, 1680, 1680, 615)
-        self.press(x, y, "Stop")
+        self.press_control("Snakes", "Command2")  # Stop
 
     def idle(self, seconds):
         """Nothing moves: CPU time and context switches over `seconds`."""
@@ -260,9 +275,9 @@ class Player:
         return result
 
     def exit_program(self):
-        mx, my = self.main
+        x, y = self.centre("Snakes", "mnuExit")
         for attempt in range(5):
-            self.press(mx + 20, my + 10, "Exit")
+            self.press(x, y, "Exit")
             end = time.monotonic() + 10 * self.scale
             while time.monotonic() < end:
                 if not self.alive():
@@ -284,6 +299,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--trace", required=True, help="the file CLIMBFALL_TRACE names")
+    parser.add_argument("--places", required=True, help="the file CLIMBFALL_WIDGET_PLACES names")
     parser.add_argument("--names", default="Ann,Bob")
     parser.add_argument("--max-throws", type=int, default=1000,
                         help="stop throwing after this many (the game is then left unfinished)")

@@ -205,11 +205,11 @@ fi
 if wants fidelity; then
   echo
   echo "== Timing fidelity and CPU: one scripted game (names Ann, Bob; one die) =="
-  real=$out/real.jsonl sim=$out/sim.jsonl log=$out/autoplay.json
-  rm -f "$real"
-  CLIMBFALL_TRACE=$real "$bin/climbfall" >"$out/game.log" 2>&1 &
+  real=$out/real.jsonl sim=$out/sim.jsonl log=$out/autoplay.json places=$out/places.jsonl
+  rm -f "$real" "$places"
+  CLIMBFALL_TRACE=$real CLIMBFALL_WIDGET_PLACES=$places "$bin/climbfall" >"$out/game.log" 2>&1 &
   game_pid=$!
-  python3 "$here/autoplay.py" --pid "$game_pid" --trace "$real" --max-throws "$throws" \
+  python3 "$here/autoplay.py" --pid "$game_pid" --trace "$real" --places "$places" --max-throws "$throws" \
     --idle "$idle_s" --perf --exit --log "$log" || true
   wait "$game_pid" || echo "climbfall exited with $?"
   game_pid=""
@@ -306,13 +306,13 @@ fi
 if wants valgrind; then
   echo
   echo "== Valgrind memcheck over a scripted game (slow: the game keeps real time, the program lags) =="
-  vtrace=$out/valgrind-trace.jsonl vlog=$out/valgrind.log
-  rm -f "$vtrace"
-  CLIMBFALL_TRACE=$vtrace valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible \
+  vtrace=$out/valgrind-trace.jsonl vlog=$out/valgrind.log vplaces=$out/valgrind-places.jsonl
+  rm -f "$vtrace" "$vplaces"
+  CLIMBFALL_TRACE=$vtrace CLIMBFALL_WIDGET_PLACES=$vplaces valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible \
     --errors-for-leak-kinds=definite --num-callers=40 --child-silent-after-fork=yes --suppressions="$here/valgrind.supp" \
     --gen-suppressions=all --log-file="$vlog" "$bin/climbfall" >"$out/valgrind-game.log" 2>&1 &
   game_pid=$!
-  python3 "$here/autoplay.py" --pid "$game_pid" --trace "$vtrace" --max-throws "$vg_throws" \
+  python3 "$here/autoplay.py" --pid "$game_pid" --trace "$vtrace" --places "$vplaces" --max-throws "$vg_throws" \
     --slow 10 --think 0.5 --exit --log "$out/valgrind-autoplay.json" || true
   wait "$game_pid" || echo "climbfall under valgrind exited with $?"
   game_pid=""

@@ -40,8 +40,8 @@ struct Rig {
 
     Rig()
     {
-        fast = scheduler.add("fast", 20, [this] { log.emplace_back('f', scheduler.now()); });
-        slow = scheduler.add("slow", 50, [this] { log.emplace_back('s', scheduler.now()); });
+        fast = scheduler.add(20, [this] { log.emplace_back('f', scheduler.now()); });
+        slow = scheduler.add(50, [this] { log.emplace_back('s', scheduler.now()); });
     }
 };
 
@@ -108,7 +108,7 @@ void TestRealTime::runsOnTheRealClock()
     clock.start();
     std::vector<Millis> early;  // how far each tick came before the real time
     int ticks = 0;
-    const int id = scheduler.add("tick", 30, [&] {
+    const int id = scheduler.add(30, [&] {
         ++ticks;
         early.push_back(scheduler.now() - clock.elapsed());
     });

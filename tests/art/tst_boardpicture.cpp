@@ -315,6 +315,47 @@ private slots:
         QVERIFY2(QLineF(eyes, headPoint).length() < 7,
                  qPrintable(QStringLiteral("eyes at %1,%2").arg(eyes.x()).arg(eyes.y())));
     }
+
+    void translatedBoards_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : QStringLiteral(CLIMBFALL_LANGUAGES).split(u','))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Each language's board is the English board but for the words of the
+    // labelled squares: each square has its words changed, and no word, however
+    // long in its language, runs out of its own square.
+    void translatedBoards()
+    {
+        QFETCH(QString, language);
+        for (int scale : {1, 2}) {
+            const QImage& english = scale == 1 ? board : board2x;
+            QImage translated;
+            QVERIFY(translated.load(imagesDir + QStringLiteral("Board_%1%2.png")
+                                                    .arg(language, scale == 1 ? QString() : QStringLiteral("@2x"))));
+            QCOMPARE(translated.size(), english.size());
+            QCOMPARE(translated.format(), english.format());
+            QMap<int, QRect> labelled;
+            for (int s = 1; s <= board::squareCount; ++s)
+                if (!board::labelOf(s).first.empty())
+                    labelled[s] = QRect(squareRect(s).topLeft() * scale, squareRect(s).size() * scale);
+            QSet<int> changed;
+            for (int y = 0; y < english.height(); ++y) {
+                for (int x = 0; x < english.width(); ++x) {
+                    if (english.pixel(x, y) == translated.pixel(x, y))
+                        continue;
+                    int square = 0;
+                    for (auto it = labelled.begin(); it != labelled.end() && !square; ++it)
+                        if (it.value().contains(x, y))
+                            square = it.key();
+                    QVERIFY2(square, qPrintable(QStringLiteral("changed at %1,%2, outside every labelled square").arg(x).arg(y)));
+                    changed.insert(square);
+                }
+            }
+            QCOMPARE(changed.size(), labelled.size());
+        }
+    }
 };
 
 QTEST_MAIN(TestBoardPicture)

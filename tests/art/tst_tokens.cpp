@@ -2,7 +2,7 @@
 // it: they stand out on every snake, and a shared square reads as the two
 // tokens on it.
 #include "ArtGeometry.h"
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "Disc.h"
 
 #include <QImage>

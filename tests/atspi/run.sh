@@ -1,35 +1,64 @@
 #!/usr/bin/env bash
-# Runs the built game on a virtual screen with its own session and
-# accessibility buses, and lets check.py play it through AT-SPI.
-# Needs xvfb, at-spi2-core, python3-pyatspi and dbus (scripts/test.sh installs them).
-# Usage: tests/atspi/run.sh [BUILD_DIR] [TURNS]
+# Runs check.py against the built game on a virtual screen, with its own
+# session and accessibility buses, so nothing of the desktop it runs on is
+# touched. Needs xvfb, dbus-x11, at-spi2-core and python3-pyatspi
+# (scripts/test.sh installs them); without them it says so and exits 77,
+# which ctest reports as skipped.
+# Usage: tests/atspi/run.sh [BUILD_DIR]   (default: build/)
+# The dump is BUILD_DIR/tests/atspi/atspi-dump.txt.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-build=${1:-$here/../../build}
-turns=${2:-4}
+build=$(cd "${1:-$here/../../build}" && pwd)
 game=$build/bin/climbfall
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+clock=$build/tests/atspi/libstill_clock.so
+dump=$build/tests/atspi/atspi-dump.txt
 
 if [ -z "${CLIMBFALL_ATSPI_INNER:-}" ]; then
+  missing=()
+  for tool in Xvfb dbus-run-session dbus-daemon dbus-send; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  [ -f /usr/share/dbus-1/services/org.a11y.Bus.service ] || missing+=(at-spi2-core)
+  /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
+    missing+=("python3 with Atspi")
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "skipped: ${missing[*]} missing (scripts/test.sh installs them)"
+    exit 77
+  fi
+  for file in "$game" "$clock"; do
+    [ -f "$file" ] || { echo "no $file: build it first" >&2; exit 1; }
+  done
   export CLIMBFALL_ATSPI_INNER=1
-  exec dbus-run-session -- "$0" "$build" "$turns"
+  # The desktop's own accessibility bus, if it names one, is not ours.
+  unset AT_SPI_BUS_ADDRESS
+  exec dbus-run-session -- "$0" "$build"
 fi
 
-for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$launcher" ] && break
-done
-"$launcher" --launch-immediately &
-bus=$!
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $bus $xvfb ${app:-} 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# The program's own configuration and its choices stay in the scratch folder.
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-CLIMBFALL_TRACE=$work/trace.jsonl "$game" &
-app=$!
-/usr/bin/python3 "$here/check.py" "$work/trace.jsonl" "$turns"
+# The accessibility bus of this session, started through its D-Bus service
+# and ready once it tells its address; it ends with the session.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >"$work/bus.log" 2>&1 ||
+  { echo "no accessibility bus:" >&2; cat "$work/bus.log" >&2; exit 1; }
+# A screen on the first free display number, which Xvfb itself picks.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+unset CLIMBFALL_ATSPI_INNER
+
+status=0
+timeout 240 /usr/bin/python3 "$here/check.py" "$game" "$clock" "$work" "$dump" || status=$?
+[ "$status" -eq 0 ] || { echo "--- the program's output:"; cat "$work/program.log" 2>/dev/null || true; }
+exit "$status"

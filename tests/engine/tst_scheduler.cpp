@@ -13,7 +13,7 @@ class SchedulerTest : public QObject {
 
     int addRecorded(const std::string& name, int interval)
     {
-        return scheduler.add(name, interval, [this, name] { fired.emplace_back(scheduler.now(), name); });
+        return scheduler.add(interval, [this, name] { fired.emplace_back(scheduler.now(), name); });
     }
 
 private slots:
@@ -87,7 +87,7 @@ private slots:
     void aHandlerThatStopsItselfFiresOnce()
     {
         int id = -1;
-        id = scheduler.add("once", 10, [&] {
+        id = scheduler.add(10, [&] {
             fired.emplace_back(scheduler.now(), "once");
             scheduler.setEnabled(id, false);
         });

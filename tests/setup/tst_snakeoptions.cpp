@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "ColourForIndex.h"
+#include "PlayerColours.h"
 #include "Game.h"
 #include "ScriptedRandom.h"
 #include "SnakeOptions.h"

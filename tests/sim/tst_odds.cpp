@@ -24,13 +24,11 @@ struct Landing {
     int square = 0;
 };
 
-// Players named P1, P2, ... under those rules.
+// N players under those rules.
 SimOptions namedPlayers(int players, bool twoDice, bool exactFinish)
 {
     SimOptions options;
-    options.names.clear();
-    for (int p = 1; p <= players; ++p)
-        options.names.push_back("P" + std::to_string(p));
+    options.seatPlayers(players);
     options.rules.twoDice = twoDice;
     options.rules.exactFinish = exactFinish;
     return options;

@@ -16,8 +16,8 @@
 
 namespace climbfall::art {
 
-constexpr int boardWidth = 862;
-constexpr int boardHeight = 787;
+constexpr int boardWidth = board::pictureWidth / 15;
+constexpr int boardHeight = board::pictureHeight / 15;
 constexpr int borderWidth = 5;
 constexpr int gridLineWidth = 3;
 

@@ -3,6 +3,7 @@
 #include "ArtGeometry.h"
 #include "SnakePainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -81,22 +82,68 @@ QPainterPath numberPath(int square, const QFont& font)
     return path;
 }
 
-QPainterPath labelPath(int square, const QFont& font)
+// The board's words as translators see them: each label whole, its line
+// break where the English breaks it, so that a translation chooses its own.
+const char* const boardWords[] = {
+    QT_TRANSLATE_NOOP("Board", "Back 1"),      QT_TRANSLATE_NOOP("Board", "Back 2"),
+    QT_TRANSLATE_NOOP("Board", "Back 3"),      QT_TRANSLATE_NOOP("Board", "Forward\n1"),
+    QT_TRANSLATE_NOOP("Board", "Forward\n3"), QT_TRANSLATE_NOOP("Board", "Miss a\nturn"),
+    QT_TRANSLATE_NOOP("Board", "Play\nagain"),
+};
+
+QStringList labelLines(int square)
 {
-    QPainterPath path;
     const board::Label label = board::labelOf(square);
     if (label.first.empty())
+        return {};
+    QString english = QString::fromUtf8(label.first.data(), qsizetype(label.first.size()));
+    if (!label.second.empty())
+        english += u'\n' + QString::fromUtf8(label.second.data(), qsizetype(label.second.size()));
+    return QCoreApplication::translate("Board", english.toUtf8().constData()).split(u'\n');
+}
+
+// The label's font, narrowed and then made smaller until every line fits
+// the square with a margin: a long translation shrinks, never runs over.
+QFont fittingLabelFont(const QStringList& lines, const QFont& font, double width, double height)
+{
+    const auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        const double capHeightOf = QFontMetricsF(f).tightBoundingRect(QStringLiteral("BFMP")).height();
+        if (capHeightOf * lines.size() + (capHeightOf * 6 / capHeight) * (lines.size() - 1) > height)
+            return false;
+        for (const QString& line : lines)
+            if (metrics.horizontalAdvance(line) > width)
+                return false;
+        return true;
+    };
+    if (fits(font))
+        return font;
+    QFont narrower = font;
+    narrower.setStretch(QFont::Condensed);
+    for (double ink = capHeight; ink >= 7; ink -= 0.5) {
+        narrower = fontWithInkHeight(QStringLiteral("BFMP"), ink, QFont::Condensed);
+        if (fits(narrower))
+            return narrower;
+    }
+    return narrower;
+}
+
+QPainterPath labelPath(int square, const QFont& designFont)
+{
+    QPainterPath path;
+    const QStringList lines = labelLines(square);
+    if (lines.isEmpty())
         return path;
     const QRectF cell = QRectF(squareRect(square)).adjusted(0, 0, 1, 1);
-    QStringList lines{QString::fromUtf8(label.first.data(), qsizetype(label.first.size()))};
-    if (!label.second.empty())
-        lines << QString::fromUtf8(label.second.data(), qsizetype(label.second.size()));
-    const QFontMetricsF metrics(font);
-    const double lineStep = capHeight + 6;
     // The lines sit centred in the part of the square below the number.
     const double top = cell.top() + numberInset + digitHeight + 4;
-    const double blockHeight = capHeight + lineStep * (lines.size() - 1);
-    const double firstBaseline = top + (cell.bottom() - 4 - top - blockHeight) / 2 + capHeight;
+    const double room = cell.bottom() - 4 - top;
+    const QFont font = fittingLabelFont(lines, designFont, cell.width() - 6, room);
+    const QFontMetricsF metrics(font);
+    const double caps = font == designFont ? capHeight : metrics.tightBoundingRect(QStringLiteral("BFMP")).height();
+    const double lineStep = caps + caps * 6 / capHeight;
+    const double blockHeight = caps + lineStep * (lines.size() - 1);
+    const double firstBaseline = top + (room - blockHeight) / 2 + caps;
     for (int i = 0; i < lines.size(); ++i) {
         const double width = metrics.horizontalAdvance(lines[i]);
         path.addText(QPointF(cell.center().x() - width / 2, firstBaseline + i * lineStep), font, lines[i]);

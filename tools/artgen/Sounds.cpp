@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "SoundCues.h"
+
 namespace climbfall::art {
 
 namespace {
@@ -167,24 +169,24 @@ bool writeSounds(const QString& folder)
 {
     const QDir dir(folder);
     bool ok = true;
-    auto write = [&](const QString& name, const Wave& wave, double peak = 0.7) {
-        ok = writeWav(dir.filePath(name), wave, peak) && ok;
+    auto write = [&](Cue cue, const Wave& wave, double peak = 0.7, int number = 0) {
+        ok = writeWav(dir.filePath(QString::fromStdString(fileOf(cue, number))), wave, peak) && ok;
     };
 
     // A rising major scale from C5: each step of a move sounds a note higher.
-    static const int semitones[13] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
-    for (int i = 0; i < 13; ++i)
-        write(QStringLiteral("Note%1.wav").arg(i + 1), note(523.25 * std::pow(2.0, semitones[i] / 12.0)), 0.6);
+    static const int semitones[highestNote] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
+    for (int i = 0; i < highestNote; ++i)
+        write(Cue::Step, note(523.25 * std::pow(2.0, semitones[i] / 12.0)), 0.6, i + 1);
 
     // Each glide lasts about as long as the motion it goes with.
-    write(QStringLiteral("slideup.wav"), glide(1.2, 330, 880));
-    write(QStringLiteral("slideuplong.wav"), glide(2.3, 262, 1047));
-    write(QStringLiteral("slideupshort.wav"), glide(0.4, 523, 880));
-    write(QStringLiteral("slidedown.wav"), glide(1.6, 880, 247));
-    write(QStringLiteral("slidedownlong.wav"), glide(2.8, 988, 196));
+    write(Cue::Climb, glide(1.2, 330, 880));
+    write(Cue::LongClimb, glide(2.3, 262, 1047));
+    write(Cue::ShortClimb, glide(0.4, 523, 880));
+    write(Cue::Slide, glide(1.6, 880, 247));
+    write(Cue::LongSlide, glide(2.8, 988, 196));
 
     // Only there to end whatever plays: a few milliseconds of silence.
-    write(QStringLiteral("blank.wav"), Wave(samplesFor(0.01), 0.0), 0);
+    write(Cue::Blank, Wave(samplesFor(0.01), 0.0), 0);
 
     // "Uh-oh": a higher "uh", then a lower, falling "oh".
     Wave uhu;
@@ -192,7 +194,7 @@ bool writeSounds(const QString& folder)
     const double oh[3] = {500, 880, 2400};
     mixInto(uhu, vowel(0.17, 330, 320, uh), 0);
     mixInto(uhu, vowel(0.36, 262, 220, oh), 0.23);
-    write(QStringLiteral("uhu.wav"), uhu);
+    write(Cue::Refusal, uhu);
 
     // A short fanfare: three quick notes up to a held chord.
     Wave fanfare;
@@ -201,7 +203,7 @@ bool writeSounds(const QString& folder)
     mixInto(fanfare, brass(659.25, 0.14, 0), 0.30);
     for (double f : {523.25, 659.25, 783.99, 1046.5})
         mixInto(fanfare, brass(f, 0.75, 0.006), 0.45, f > 1000 ? 0.6 : 1);
-    write(QStringLiteral("success.wav"), fanfare);
+    write(Cue::Win, fanfare);
     return ok;
 }
 

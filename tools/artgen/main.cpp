@@ -1,20 +1,26 @@
 // climbfall-artgen OUTPUT_FOLDER
+// climbfall-artgen --boards OUTPUT_FOLDER TRANSLATIONS_FOLDER LANGUAGE...
 //
 // Writes Images/ and Sounds/ (and an empty Data/) into OUTPUT_FOLDER: the
 // board picture, dice, icons, splash pictures and sound effects the game
-// loads at run time. Run by the build; needs no display.
+// loads at run time. With --boards, only the board of each language, its
+// words from TRANSLATIONS_FOLDER/climbfall_LANGUAGE.qm, as
+// Images/Board_LANGUAGE.png and Images/Board_LANGUAGE@2x.png. Run by the
+// build; needs no display.
 #include "ArtGeometry.h"
 #include "BoardPicture.h"
 #include "Dice.h"
 #include "GifWriter.h"
 #include "Icons.h"
 #include "IcoWriter.h"
+#include "PlayerColours.h"
 #include "Sounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -37,8 +43,23 @@ void save(const QImage& image, const QString& path)
     check(image.save(path, "PNG"), path);
 }
 
-// The player colours, in the order of the colour table.
-const QColor playerColours[6] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}, {0, 192, 0}};
+int paintTranslatedBoards(const QDir& out, const QString& translationsFolder, const QStringList& languages)
+{
+    check(out.mkpath(QStringLiteral("Images")), QStringLiteral("Images"));
+    for (const QString& language : languages) {
+        QTranslator words;
+        if (!words.load(QStringLiteral("climbfall_%1").arg(language), translationsFolder)) {
+            std::fprintf(stderr, "climbfall-artgen: no translation for %s\n", qPrintable(language));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&words);
+        for (int scale : {1, 2})
+            save(art::paintBoard(scale), out.filePath(QStringLiteral("Images/Board_%1%2.png")
+                                                          .arg(language, scale == 1 ? QString() : QStringLiteral("@2x"))));
+        QCoreApplication::removeTranslator(&words);
+    }
+    return failed ? 1 : 0;
+}
 
 }  // namespace
 
@@ -47,6 +68,9 @@ int main(int argc, char** argv)
     // Painting text needs a GUI application, but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], "--boards") == 0)
+        return paintTranslatedBoards(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]),
+                                     QCoreApplication::arguments().mid(4));
     if (argc != 2) {
         std::fprintf(stderr, "usage: climbfall-artgen OUTPUT_FOLDER\n");
         return 2;
@@ -83,11 +107,11 @@ int main(int argc, char** argv)
         }
     }
 
-    for (int i = 0; i < 6; ++i) {
-        const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(i + 1);
+    for (int colour = 1; colour <= 6; ++colour) {
+        const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(colour);
+        const QColor fill = ColourForIndex(colour);
         // The 64-pixel picture is for screens of two device pixels per pixel.
-        check(art::writeIco(path, {art::sharedSquareIcon(playerColours[i], 32), art::sharedSquareIcon(playerColours[i], 64)}),
-              path);
+        check(art::writeIco(path, {art::sharedSquareIcon(fill, 32), art::sharedSquareIcon(fill, 64)}), path);
     }
 
     save(art::programIcon(256), images + QStringLiteral("/Climbfall.png"));

@@ -129,9 +129,7 @@ SimOptions read(const QCommandLineParser& parser)
         // Without a count, the squares of --place give it.
         if (!hasPlayers && parser.isSet("place"))
             players = static_cast<int>(std::clamp<qsizetype>(parser.value("place").split(u',').size(), 2, 6));
-        o.names.clear();
-        for (int p = 1; p <= players; ++p)
-            o.names.push_back("Player " + std::to_string(p));
+        o.seatPlayers(players);
     }
 
     o.rules.twoDice = parser.isSet("two-dice");

@@ -41,6 +41,14 @@ struct SimOptions {
     std::optional<NetOptions> net;
 
     int players() const { return static_cast<int>(names.size()); }
+
+    // Seats `count` players named "Player 1".."Player N", as --players does.
+    void seatPlayers(int count)
+    {
+        names.clear();
+        for (int p = 1; p <= count; ++p)
+            names.push_back("Player " + std::to_string(p));
+    }
 };
 
 struct ParseResult {

@@ -82,10 +82,8 @@ int finishText()
 
 int main(int argc, char* argv[])
 {
-#ifdef SIGPIPE
     // A reader that has gone away is a write error to report, not a signal to die of.
     std::signal(SIGPIPE, SIG_IGN);
-#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("climbfall-sim"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CLIMBFALL_VERSION));

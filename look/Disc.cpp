@@ -11,6 +11,11 @@ Disc::Disc(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+Disc::Disc(const QColor& fill, Qt::PenStyle outline, QWidget* parent)
+    : QWidget(parent), fill(fill), flat(true), outline(outline)
+{
+}
+
 void Disc::setFillColor(const QColor& colour)
 {
     if (colour == fill)
@@ -23,6 +28,12 @@ void Disc::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (flat) {
+        painter.setPen(QPen(Qt::black, 1, outline));
+        painter.setBrush(fill);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
     const double unit = std::min(width(), height()) / 33.0;
     painter.scale(unit, unit);
     // All of it fits the 33-pixel control, so the disc sits a little up and

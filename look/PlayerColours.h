@@ -1,6 +1,12 @@
-#include "ColourForIndex.h"
+// The six player colours, by colour index 1 to 6 (name slot + 1): the
+// settings dialog's discs, the tokens and turn discs, and the generated
+// shared-square icons all take them from here.
+#pragma once
 
-QColor ColourForIndex(int index)
+#include <QColor>
+
+// An invalid QColor for any index outside 1 to 6.
+inline QColor ColourForIndex(int index)
 {
     switch (index) {
     case 1: return QColor(255, 0, 0);    // red

@@ -1,0 +1,62 @@
+// The language the program speaks: the desktop's unless the player chose one
+// in Options -> Language. The choice is kept in the user's settings, never in
+// the game's own settings file, and takes hold at the next start.
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+struct LanguageName {
+    const char* code;        // as in the translation files' names: climbfall_<code>.qm
+    const char* nativeName;  // how the language calls itself
+};
+
+// English first: the language of the program's own texts, with no file.
+extern const LanguageName knownLanguages[6];
+
+// The settings key of the player's choice; empty or missing: the desktop's.
+QString ChosenLanguage(const QSettings& settings);
+void ChooseLanguage(QSettings& settings, const QString& code);
+
+// The codes among knownLanguages (besides English) with a translation in `folder`.
+QStringList AvailableLanguages(const QString& folder);
+
+// The language to speak: the chosen one when it is there; otherwise the
+// first of the desktop's languages (QLocale::uiLanguages(), which follows
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG) that is English or available.
+// "en" when none is.
+QString LanguageFor(const QString& chosen, const QStringList& uiLanguages, const QStringList& available);
+
+// Installs the program's translation and Qt's own for `code` (none for
+// English); says which language now speaks, for the board's picture.
+class Translations {
+public:
+    explicit Translations(QString folder) : folder(std::move(folder)) {}
+    ~Translations();
+    void install(const QString& code);
+    QString language() const { return current; }
+
+private:
+    void remove();
+    QString folder;
+    QString current = QStringLiteral("en");
+    QList<class QTranslator*> installed;
+};
+
+// The language now in use, for those that cannot be told it: "en" when no
+// translation is installed.
+QString CurrentLanguage();
+
+// A player's name as it stands inside a translated sentence: a name written
+// right to left is isolated (FSI ... PDI) so that it keeps its own direction
+// and the sentence round it keeps the sentence's. Other names are unchanged.
+QString IsolatedName(const QString& name);
+
+// The banner's "<name>'s turn." and the winner's "<name> wins.", the name
+// isolated where it needs to be.
+QString TurnCaption(const QString& name);
+QString WinnerCaption(const QString& name);

@@ -1,0 +1,326 @@
+// The program in other languages: the English texts stay exactly as they
+// were, and every translation fits the fixed layouts.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+
+#include "AppFixture.h"
+#include "Help.h"
+#include "Language.h"
+#include "Start.h"
+#include "WindowTexts.h"
+
+namespace {
+
+// Plays the program through every window that shows texts: the settings
+// dialog, a game with its banner, the help and about pages, the winner's box
+// and the splash, handing each view to `add` as it stands.
+void playThroughEveryWindow(const std::function<void(const QString& view, QWidget* root)>& add)
+{
+
+    MainWindowFixture f(false);
+    f.window->show();
+    f.window->armTimer1();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
+    add(QStringLiteral("settings"), dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    add(QStringLiteral("game"), f.window.get());
+
+    auto* help = f.window->findChild<QDialog*>(QStringLiteral("Help"));
+    QWidget* page = help->findChild<QWidget*>(QStringLiteral("Picture1"));
+    f.window->findChild<QAction*>(QStringLiteral("mnuSnakesHelp"))->trigger();
+    QTRY_VERIFY(!page->property("text").toString().isEmpty());
+    add(QStringLiteral("help"), help);
+    help->hide();
+    f.window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QTRY_VERIFY(page->property("text").toString().contains(QStringLiteral("2026")));
+    add(QStringLiteral("about"), help);
+    help->hide();
+
+    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.advance(1000);
+    add(QStringLiteral("winner"), f.window->findChild<QDialog*>(QStringLiteral("WinGame")));
+
+    Start splash(f.dir.path(), {});
+    add(QStringLiteral("splash"), &splash);
+}
+
+// Each view's texts under a key of its own.
+void everyWindowsTexts(QMap<QString, QString>& texts)
+{
+    playThroughEveryWindow([&texts](const QString& view, QWidget* root) {
+        const QMap<QString, QString> found = windowtexts::collect(root);
+        for (auto it = found.begin(); it != found.end(); ++it)
+            texts.insert(view + u':' + it.key(), it.value());
+    });
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The texts of `root` that do not fit the box they are given, as
+// "object: text". A layout sizes its widgets to their texts, so only the
+// widgets placed by hand are measured; a one-line text's height is the same
+// in every language, so its width is what is checked.
+QStringList misfits(QWidget* root)
+{
+    QStringList found;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    const auto report = [&found, root](QWidget* w, const QString& text) {
+        found << windowtexts::keyOf(w, root) + QStringLiteral(": ") + text;
+    };
+    for (QWidget* w : widgets) {
+        if (w->parentWidget() && w->parentWidget()->layout())
+            continue;
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            const QRect box = label->contentsRect();
+            if (label->wordWrap()) {
+                const QRect needed = metrics.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                if (needed.height() > box.height())
+                    report(w, label->text());
+                for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts))
+                    if (metrics.horizontalAdvance(word) > box.width())
+                        report(w, word);
+            } else {
+                for (const QString& line : label->text().split(u'\n'))
+                    if (metrics.horizontalAdvance(line) > box.width())
+                        report(w, line);
+            }
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.rect = button->rect();
+            option.text = button->text();
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            if (qobject_cast<QCheckBox*>(w))
+                contents = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<QRadioButton*>(w))
+                contents = QStyle::SE_RadioButtonContents;
+            const QRect box = button->style()->subElementRect(contents, &option, button);
+            if (metrics.horizontalAdvance(withoutMnemonic(button->text())) > box.width())
+                report(w, button->text());
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(w); bar && bar->sizeHint().width() > root->width())
+            report(w, QStringLiteral("the menu bar is wider than its window"));
+        // A page printed line by line: every line within the page and clear
+        // of the controls on it.
+        if (auto* page = qobject_cast<HelpPicture*>(w)) {
+            const QStringList lines = page->text().split(u'\n');
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].trimmed().isEmpty())
+                    continue;
+                const QRect line(0, i * metrics.lineSpacing(), metrics.horizontalAdvance(lines[i]), metrics.height());
+                if (line.right() >= page->width() || line.bottom() >= page->height())
+                    report(w, lines[i]);
+                for (QWidget* control : page->findChildren<QWidget*>())
+                    if (control->isVisibleTo(page) && control->geometry().intersects(line))
+                        report(w, lines[i] + QStringLiteral(" (over ") + control->objectName() + u')');
+            }
+        }
+    }
+    return found;
+}
+
+QMap<QString, QString> readTexts(const QString& fileName)
+{
+    QMap<QString, QString> texts;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texts;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = line.indexOf(u'\t');
+        QString text = line.mid(tab + 1);
+        QString unescaped;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\\' && i + 1 < text.size()) {
+                unescaped += text[++i] == u'n' ? QChar(u'\n') : text[i];
+                continue;
+            }
+            unescaped += text[i];
+        }
+        texts.insert(line.left(tab), unescaped);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());
+    }
+    void englishTextsAsBefore();
+    void everyTextFits_data();
+    void everyTextFits();
+    void languageFollowsChoiceThenDesktop_data();
+    void languageFollowsChoiceThenDesktop();
+    void rightToLeftNamesAreIsolated_data();
+    void rightToLeftNamesAreIsolated();
+    void languageMenuKeepsTheChoice();
+
+private:
+    QTemporaryDir configuration;
+};
+
+// The English texts, window by window, against the list taken before the
+// program could be translated. Set CLIMBFALL_WRITE_TEXTS to a file name to
+// write the list anew.
+void TestTranslations::englishTextsAsBefore()
+{
+    QMap<QString, QString> now;
+    everyWindowsTexts(now);
+    QVERIFY(!QTest::currentTestFailed() && !now.isEmpty());
+    if (qEnvironmentVariableIsSet("CLIMBFALL_WRITE_TEXTS")) {
+        QFile out(qEnvironmentVariable("CLIMBFALL_WRITE_TEXTS"));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        out.write(windowtexts::format(now).toUtf8());
+        return;
+    }
+    const QMap<QString, QString> before = readTexts(QFINDTESTDATA("data/english-texts.txt"));
+    QVERIFY(!before.isEmpty());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        QVERIFY2(now.contains(it.key()), qPrintable(it.key() + QStringLiteral(" is gone")));
+        QCOMPARE(now.value(it.key()), it.value());
+    }
+    for (auto it = now.begin(); it != now.end(); ++it)
+        QVERIFY2(before.contains(it.key()) || it.key().contains(QStringLiteral("mnuLanguage")),
+                 qPrintable(it.key() + QStringLiteral(" is new: ") + it.value()));
+}
+
+void TestTranslations::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en", "de", "fr", "es", "nl", "it"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Each translation in the windows laid out for the English texts: every
+// label, button, check box and page line whole in its box.
+void TestTranslations::everyTextFits()
+{
+    QFETCH(QString, language);
+    Translations translations(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR));
+    translations.install(language);
+    QCOMPARE(translations.language(), language);
+    QStringList found;
+    QString banner;
+    playThroughEveryWindow([&found, &banner](const QString& view, QWidget* root) {
+        for (const QString& misfit : misfits(root))
+            found << view + u':' + misfit;
+        if (view == QLatin1String("game"))
+            banner = root->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    // The banner speaks the language too, built round the name.
+    QCOMPARE(banner, QCoreApplication::translate("Banner", "%1's turn.").arg(QStringLiteral("Anna")));
+    QCOMPARE(banner == QStringLiteral("Anna's turn."), language == QLatin1String("en"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TestTranslations::languageFollowsChoiceThenDesktop_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("expected");
+    const QStringList german{QStringLiteral("de-DE"), QStringLiteral("en-GB")};
+    QTest::newRow("desktop's first") << QString() << german << "de";
+    QTest::newRow("chosen over desktop") << "fr" << german << "fr";
+    QTest::newRow("English chosen") << "en" << german << "en";
+    QTest::newRow("chosen but missing") << "pt" << german << "de";
+    QTest::newRow("first translated one") << QString() << QStringList{"pt-BR", "nl_BE"} << "nl";
+    QTest::newRow("English before the rest") << QString() << QStringList{"en-US", "de-DE"} << "en";
+    QTest::newRow("C locale") << QString() << QStringList{"C"} << "en";
+    QTest::newRow("none translated") << QString() << QStringList{"ja-JP"} << "en";
+}
+
+void TestTranslations::languageFollowsChoiceThenDesktop()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, expected);
+    const QStringList available{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl")};
+    QCOMPARE(LanguageFor(chosen, desktop, available), expected);
+}
+
+void TestTranslations::rightToLeftNamesAreIsolated_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isolated");
+    QTest::newRow("latin") << QStringLiteral("Anna") << false;
+    QTest::newRow("digits and marks") << QStringLiteral("R2-D2 (42)") << false;
+    QTest::newRow("hebrew") << QStringLiteral("דוד") << true;
+    QTest::newRow("arabic") << QStringLiteral("ليلى") << true;
+    QTest::newRow("mixed") << QStringLiteral("Anna ليلى") << true;
+}
+
+// In the banner and the winner's box, as the players see them.
+void TestTranslations::rightToLeftNamesAreIsolated()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, isolated);
+    MainWindowFixture f;
+    f.window->show();
+    f.window->armTimer1();
+    QTRY_VERIFY(f.options && f.options->isVisible());
+    f.options->type({name, QStringLiteral("Bob")});
+    f.options->ok();
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    const QString shown = isolated ? QChar(0x2068) + name + QChar(0x2069) : name;
+    QCOMPARE(f.control<QLabel>("Label3")->text(), shown + QStringLiteral("'s turn."));
+    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.advance(1000);
+    auto* box = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
+    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), shown + QStringLiteral(" wins."));
+}
+
+void TestTranslations::languageMenuKeepsTheChoice()
+{
+    MainWindowFixture f;
+    auto* note = f.window->findChild<QAction*>(QStringLiteral("mnuLanguageNote"));
+    QVERIFY(note && !note->isVisible());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"), QStringLiteral("Climbfall"));
+    // The fixture's folder holds no translation: English and the desktop's only.
+    QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_de")));
+    f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_en"))->trigger();
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("language/name")).toString(), QStringLiteral("en"));
+    QVERIFY(note->isVisible());  // nothing changes until the next start, and the menu says so
+    f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->trigger();
+    settings.sync();
+    QVERIFY(!settings.contains(QStringLiteral("language/name")));
+
+    // With the translations there, each is offered by its own name, the choice ticked.
+    QDir(f.dir.path()).mkpath(QStringLiteral("translations"));
+    QVERIFY(QFile::copy(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR "/climbfall_nl.qm"),
+                        f.dir.filePath(QStringLiteral("translations/climbfall_nl.qm"))));
+    settings.setValue(QStringLiteral("language/name"), QStringLiteral("nl"));
+    settings.sync();
+    Snakes window(FoldersFor(f.dir.path()), [] {});
+    QAction* dutch = window.findChild<QAction*>(QStringLiteral("mnuLanguage_nl"));
+    QVERIFY(dutch && dutch->isChecked());
+    QCOMPARE(dutch->text(), QStringLiteral("Nederlands"));
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->isChecked());
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,640 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Access</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>Spoken commentary</source>
+        <translation>Gesprochener Kommentar</translation>
+    </message>
+    <message>
+        <source>Spoken commentary (no speech engine)</source>
+        <translation>Gesprochener Kommentar (keine Sprachausgabe)</translation>
+    </message>
+    <message>
+        <source>Mark tokens</source>
+        <translation>Spielfiguren markieren</translation>
+    </message>
+    <message>
+        <source>Move log</source>
+        <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Die Namen der Spieler neben ihren Farben, die Würfel und die Regeln</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Name des Spielers %1</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Farbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Einstellungen: mit Tab zu den Optionen und Namen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gewinner</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Wer das Spiel gewonnen hat</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Das Spielbrett mit 100 Feldern, Leitern und Schlangen</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Würfelt für den Spieler, der am Zug ist</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Beginnt ein Spiel mit den Spielern aus den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Beendet das Spiel sofort</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Spielfigur von %1 (%2), auf Feld %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Spielfigur von %1 (%2), wartet neben dem Brett</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Farbe von %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Gemeinsames Feld von %1 und anderen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Würfel %1 zeigt %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Würfel %1 rollt</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gewinnt.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Back 1</source>
+        <translation>1 zurück</translation>
+    </message>
+    <message>
+        <source>Back 2</source>
+        <translation>2 zurück</translation>
+    </message>
+    <message>
+        <source>Back 3</source>
+        <translation>3 zurück</translation>
+    </message>
+    <message>
+        <source>Forward
+1</source>
+        <translation>1 vor</translation>
+    </message>
+    <message>
+        <source>Forward
+3</source>
+        <translation>3 vor</translation>
+    </message>
+    <message>
+        <source>Miss a
+turn</source>
+        <translation>Einmal
+aussetzen</translation>
+    </message>
+    <message>
+        <source>Play
+again</source>
+        <translation>Noch
+einmal</translation>
+    </message>
+</context>
+<context>
+    <name>ChancesPanel</name>
+    <message>
+        <source>%1: %2 percent chance of winning</source>
+        <translation>%1: %2 Prozent Gewinnchance</translation>
+    </message>
+</context>
+<context>
+    <name>Commentary</name>
+    <message>
+        <source>Ladder: %1 climbs from %2 to %3.</source>
+        <translation>Leiter: %1 klettert von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>Snake: %1 slides down from %2 to %3.</source>
+        <translation>Schlange: %1 rutscht von %2 auf %3 hinunter.</translation>
+    </message>
+    <message>
+        <source>%1 but needs the exact number to finish, and stays on %2.</source>
+        <translation>%1, braucht aber die genaue Zahl fürs Ziel und bleibt auf %2.</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 gewinnt das Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 misses a turn.</source>
+        <translation>%1 setzt einmal aus.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Miss a turn.</source>
+        <translation>%1 landet auf Einmal aussetzen.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Play again.</source>
+        <translation>%1 landet auf Noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 reaches 100 and bounces back to %2.</source>
+        <translation>%1, erreicht 100 und prallt zurück auf %2.</translation>
+    </message>
+    <message>
+        <source>%1 and moves to %2.</source>
+        <translation>%1 und zieht auf %2.</translation>
+    </message>
+    <message>
+        <source>Forward %1: %2 moves on to %3.</source>
+        <translation>%1 vor: %2 zieht weiter auf %3.</translation>
+    </message>
+    <message>
+        <source>Back %1: %2 moves back to %3.</source>
+        <translation>%1 zurück: %2 geht zurück auf %3.</translation>
+    </message>
+    <message>
+        <source>%1 throws %2 and %3, %4 in all,</source>
+        <translation>%1 würfelt %2 und %3, zusammen %4</translation>
+    </message>
+    <message>
+        <source>%1 throws %2</source>
+        <translation>%1 würfelt %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerPlayersDialog</name>
+    <message>
+        <source>Computer players</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>The computer plays the colours ticked here:</source>
+        <translation>Der Computer spielt die hier angekreuzten Farben:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This app is for two to six players.  Start by entering your name
+against the colour of your choice.  You can play with one or
+two dice and you can make the game harder by having to throw
+the exact number to finish.</source>
+        <translation>Für zwei bis sechs Spieler.  Gebt zuerst eure Namen neben
+der gewünschten Farbe ein.  Gespielt wird mit einem oder
+zwei Würfeln; schwerer wird es, wenn man genau die Zahl
+bis ins Ziel würfeln muss.</translation>
+    </message>
+    <message>
+        <source>Players take turns to press the &quot;Throw the dice&quot; button.</source>
+        <translation>Reihum drückt jeder auf „Würfeln“.</translation>
+    </message>
+    <message>
+        <source>&quot;Settings&quot; allows you to change players and colours, to choose
+a one or two dice game and whether it is necessary to throw
+the exact number to finish the game.  You can also silence the
+sound effects.</source>
+        <translation>Unter „Einstellungen“ ändert ihr Spieler und Farben, wählt
+einen oder zwei Würfel und ob genau ins Ziel gewürfelt
+werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
+    </message>
+    <message>
+        <source>Climbfall Version %1</source>
+        <translation>Climbfall Version %1</translation>
+    </message>
+    <message>
+        <source>Climbfall developers
+1 Ladder Lane, Snakesby</source>
+        <translation>Climbfall-Entwickler
+1 Ladder Lane, Snakesby</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Climbfall developers</source>
+        <translation>Copyright 2026 Climbfall-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>LiveText</name>
+    <message>
+        <source>What happens in the game</source>
+        <translation>Was im Spiel geschieht</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>Move log</source>
+        <translation>Zugprotokoll</translation>
+    </message>
+    <message>
+        <source>What has happened in this game, newest last</source>
+        <translation>Was in diesem Spiel geschehen ist, das Neueste zuletzt</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Computer players…</source>
+        <translation>Computerspieler…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game history cannot be kept: the folder %1 cannot be made.</source>
+        <translation>Der Spielverlauf kann nicht gespeichert werden: Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der Spielverlauf kann nicht gespeichert werden: Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened: %2</source>
+        <translation>Der Spielverlauf %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged or locked: %2</source>
+        <translation>Der Spielverlauf %1 ist beschädigt oder gesperrt: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Climbfall; it is left as it is.</source>
+        <translation>Der Spielverlauf %1 stammt von einem neueren Climbfall und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The game history %1 could not be written: %2</source>
+        <translation>Der Spielverlauf %1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: %2</source>
+        <translation>Der Spielverlauf %1 lässt sich nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scorekeeper</name>
+    <message>
+        <source>Show chances</source>
+        <translation>Gewinnchancen zeigen</translation>
+    </message>
+    <message>
+        <source>Keep a game history</source>
+        <translation>Spielverlauf speichern</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistik…</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeOptions</name>
+    <message>
+        <source>Select your colour and enter your name</source>
+        <translation>Farbe wählen und Namen eingeben</translation>
+    </message>
+    <message>
+        <source>1 dice</source>
+        <translation>⚀</translation>
+    </message>
+    <message>
+        <source>2 dice</source>
+        <translation>⚀⚀</translation>
+    </message>
+    <message>
+        <source>Finish on exact number</source>
+        <translation>Genau ins Ziel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Snakes</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Über diese App</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Spieler am Zug</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (Computer)</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Climb</source>
+        <translation>Climb</translation>
+    </message>
+    <message>
+        <source>fall</source>
+        <translation>fall</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message numerus="yes">
+        <source>%n throws, won by %1 (%2)</source>
+        <translation>
+            <numerusform>%n Wurf, gewonnen von %1 (%2)</numerusform>
+            <numerusform>%n Würfe, gewonnen von %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Würfe</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gewinner</translation>
+    </message>
+    <message>
+        <source>Won from</source>
+        <translation>Gewonnen von</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Als CSV exportieren…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Gespielte Spiele: %n</numerusform>
+            <numerusform>Gespielte Spiele: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Siege: %1</translation>
+    </message>
+    <message>
+        <source>Longest game: %1</source>
+        <translation>Längstes Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Shortest game: %1</source>
+        <translation>Kürzestes Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Biggest comeback: %1 won from %2 (%3)</source>
+        <translation>Größte Aufholjagd: %1 gewann von %2 aus (%3)</translation>
+    </message>
+    <message>
+        <source>two dice</source>
+        <translation>zwei Würfel</translation>
+    </message>
+    <message>
+        <source>one die</source>
+        <translation>ein Würfel</translation>
+    </message>
+    <message>
+        <source>exact finish</source>
+        <translation>genau ins Ziel</translation>
+    </message>
+    <message>
+        <source>%1 (lowest %2)</source>
+        <translation>%1 (niedrigste %2)</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>%1 ließ sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Spielverlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>WinGame</name>
+    <message>
+        <source>Label1</source>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,642 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Access</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Spoken commentary</source>
+        <translation>Comentario hablado</translation>
+    </message>
+    <message>
+        <source>Spoken commentary (no speech engine)</source>
+        <translation>Comentario hablado (sin motor de voz)</translation>
+    </message>
+    <message>
+        <source>Mark tokens</source>
+        <translation>Marcar las fichas</translation>
+    </message>
+    <message>
+        <source>Move log</source>
+        <translation>Registro de jugadas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Los nombres de los jugadores junto a sus colores, los dados y las reglas</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Color %1, %2</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Ajustes: pulsa Tab para llegar a las opciones y los nombres</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Quién ha ganado la partida</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>El tablero de 100 casillas con sus escaleras y serpientes</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Tira los dados por el jugador al que le toca</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Empieza una partida con los jugadores de Ajustes</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termina la partida enseguida</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Ficha %2 de %1, en la casilla %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Ficha %2 de %1, esperando junto al tablero</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Color de %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Casilla compartida por %1 y otros</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dado %1 muestra %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dado %1, rodando</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gana.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Back 1</source>
+        <translation>Atrás 1</translation>
+    </message>
+    <message>
+        <source>Back 2</source>
+        <translation>Atrás 2</translation>
+    </message>
+    <message>
+        <source>Back 3</source>
+        <translation>Atrás 3</translation>
+    </message>
+    <message>
+        <source>Forward
+1</source>
+        <translation>Avanza
+1</translation>
+    </message>
+    <message>
+        <source>Forward
+3</source>
+        <translation>Avanza
+3</translation>
+    </message>
+    <message>
+        <source>Miss a
+turn</source>
+        <translation>Pierde
+un turno</translation>
+    </message>
+    <message>
+        <source>Play
+again</source>
+        <translation>Juega
+otra vez</translation>
+    </message>
+</context>
+<context>
+    <name>ChancesPanel</name>
+    <message>
+        <source>%1: %2 percent chance of winning</source>
+        <translation>%1: %2 por ciento de probabilidad de ganar</translation>
+    </message>
+</context>
+<context>
+    <name>Commentary</name>
+    <message>
+        <source>Ladder: %1 climbs from %2 to %3.</source>
+        <translation>Escalera: %1 sube de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Snake: %1 slides down from %2 to %3.</source>
+        <translation>Serpiente: %1 baja de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 but needs the exact number to finish, and stays on %2.</source>
+        <translation>%1 pero necesita el número exacto para terminar y se queda en %2.</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 gana la partida.</translation>
+    </message>
+    <message>
+        <source>%1 misses a turn.</source>
+        <translation>%1 pierde un turno.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Miss a turn.</source>
+        <translation>%1 cae en Pierde un turno.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Play again.</source>
+        <translation>%1 cae en Juega otra vez.</translation>
+    </message>
+    <message>
+        <source>%1 reaches 100 and bounces back to %2.</source>
+        <translation>%1, llega a 100 y rebota hasta %2.</translation>
+    </message>
+    <message>
+        <source>%1 and moves to %2.</source>
+        <translation>%1 y pasa a %2.</translation>
+    </message>
+    <message>
+        <source>Forward %1: %2 moves on to %3.</source>
+        <translation>Avanza %1: %2 pasa a %3.</translation>
+    </message>
+    <message>
+        <source>Back %1: %2 moves back to %3.</source>
+        <translation>Atrás %1: %2 vuelve a %3.</translation>
+    </message>
+    <message>
+        <source>%1 throws %2 and %3, %4 in all,</source>
+        <translation>%1 saca %2 y %3, %4 en total</translation>
+    </message>
+    <message>
+        <source>%1 throws %2</source>
+        <translation>%1 saca %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerPlayersDialog</name>
+    <message>
+        <source>Computer players</source>
+        <translation>Jugadores del ordenador</translation>
+    </message>
+    <message>
+        <source>The computer plays the colours ticked here:</source>
+        <translation>El ordenador juega los colores marcados aquí:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This app is for two to six players.  Start by entering your name
+against the colour of your choice.  You can play with one or
+two dice and you can make the game harder by having to throw
+the exact number to finish.</source>
+        <translation>Para dos a seis jugadores.  Primero escribe tu nombre
+junto al color que elijas.  Se juega con uno o dos dados,
+y es más difícil si hay que sacar el número exacto
+para terminar.</translation>
+    </message>
+    <message>
+        <source>Players take turns to press the &quot;Throw the dice&quot; button.</source>
+        <translation>Por turnos, cada uno pulsa «Tirar dados».</translation>
+    </message>
+    <message>
+        <source>&quot;Settings&quot; allows you to change players and colours, to choose
+a one or two dice game and whether it is necessary to throw
+the exact number to finish the game.  You can also silence the
+sound effects.</source>
+        <translation>«Ajustes» permite cambiar jugadores y colores, elegir uno
+o dos dados y si hace falta el número exacto para terminar.
+También puedes silenciar los efectos de sonido.</translation>
+    </message>
+    <message>
+        <source>Climbfall Version %1</source>
+        <translation>Climbfall versión %1</translation>
+    </message>
+    <message>
+        <source>Climbfall developers
+1 Ladder Lane, Snakesby</source>
+        <translation>Desarrolladores de Climbfall
+1 Ladder Lane, Snakesby</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Climbfall developers</source>
+        <translation>Copyright 2026 desarrolladores de Climbfall</translation>
+    </message>
+</context>
+<context>
+    <name>LiveText</name>
+    <message>
+        <source>What happens in the game</source>
+        <translation>Lo que pasa en la partida</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>Move log</source>
+        <translation>Registro de jugadas</translation>
+    </message>
+    <message>
+        <source>What has happened in this game, newest last</source>
+        <translation>Lo que ha pasado en esta partida, lo más reciente al final</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Se aplica en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Computer players…</source>
+        <translation>Jugadores del ordenador…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game history cannot be kept: the folder %1 cannot be made.</source>
+        <translation>No se puede guardar el historial: no se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>No se puede guardar el historial: el controlador SQLite de Qt no está instalado.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged or locked: %2</source>
+        <translation>El historial %1 está dañado o bloqueado: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Climbfall; it is left as it is.</source>
+        <translation>El historial %1 es de un Climbfall más reciente; se deja como está.</translation>
+    </message>
+    <message>
+        <source>The game history %1 could not be written: %2</source>
+        <translation>No se pudo escribir el historial %1: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: %2</source>
+        <translation>No se puede leer el historial %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scorekeeper</name>
+    <message>
+        <source>Show chances</source>
+        <translation>Mostrar probabilidades</translation>
+    </message>
+    <message>
+        <source>Keep a game history</source>
+        <translation>Guardar un historial</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Estadísticas…</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeOptions</name>
+    <message>
+        <source>Select your colour and enter your name</source>
+        <translation>Elige tu color y escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>1 dice</source>
+        <translation>⚀</translation>
+    </message>
+    <message>
+        <source>2 dice</source>
+        <translation>⚀⚀</translation>
+    </message>
+    <message>
+        <source>Finish on exact number</source>
+        <translation>Final exacto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+</context>
+<context>
+    <name>Snakes</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Acerca de esta app</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Turno del jugador</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Tirar dados</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (ordenador)</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Climb</source>
+        <translation>Climb</translation>
+    </message>
+    <message>
+        <source>fall</source>
+        <translation>fall</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message numerus="yes">
+        <source>%n throws, won by %1 (%2)</source>
+        <translation>
+            <numerusform>%n tirada, ganó %1 (%2)</numerusform>
+            <numerusform>%n tiradas, ganó %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Won from</source>
+        <translation>Ganó desde</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Exportar como CSV…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Partidas jugadas: %n</numerusform>
+            <numerusform>Partidas jugadas: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Victorias: %1</translation>
+    </message>
+    <message>
+        <source>Longest game: %1</source>
+        <translation>Partida más larga: %1</translation>
+    </message>
+    <message>
+        <source>Shortest game: %1</source>
+        <translation>Partida más corta: %1</translation>
+    </message>
+    <message>
+        <source>Biggest comeback: %1 won from %2 (%3)</source>
+        <translation>Mayor remontada: %1 ganó desde %2 (%3)</translation>
+    </message>
+    <message>
+        <source>two dice</source>
+        <translation>dos dados</translation>
+    </message>
+    <message>
+        <source>one die</source>
+        <translation>un dado</translation>
+    </message>
+    <message>
+        <source>exact finish</source>
+        <translation>final exacto</translation>
+    </message>
+    <message>
+        <source>%1 (lowest %2)</source>
+        <translation>%1 (mínimo %2)</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>ganada</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado a %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Exportar el historial</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>WinGame</name>
+    <message>
+        <source>Label1</source>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,640 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Access</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>Spoken commentary</source>
+        <translation>Commentaire parlé</translation>
+    </message>
+    <message>
+        <source>Spoken commentary (no speech engine)</source>
+        <translation>Commentaire parlé (pas de synthèse vocale)</translation>
+    </message>
+    <message>
+        <source>Mark tokens</source>
+        <translation>Marquer les pions</translation>
+    </message>
+    <message>
+        <source>Move log</source>
+        <translation>Journal des coups</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Les noms des joueurs face à leurs couleurs, les dés et les règles</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Couleur %1, %2</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Réglages : Tab pour atteindre les options et les noms</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gagnant</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Qui a gagné la partie</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Le plateau de 100 cases avec ses échelles et ses serpents</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>À qui le tour</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Lance les dés pour le joueur dont c’est le tour</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Commence une partie avec les joueurs saisis dans Réglages</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termine la partie tout de suite</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pion %2 de %1, case %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pion %2 de %1, en attente à côté du plateau</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Couleur de %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Case partagée par %1 et d’autres</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dé %1 montre %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dé %1, en train de rouler</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gagne.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Back 1</source>
+        <translation>Recule 1</translation>
+    </message>
+    <message>
+        <source>Back 2</source>
+        <translation>Recule 2</translation>
+    </message>
+    <message>
+        <source>Back 3</source>
+        <translation>Recule 3</translation>
+    </message>
+    <message>
+        <source>Forward
+1</source>
+        <translation>Avance
+1</translation>
+    </message>
+    <message>
+        <source>Forward
+3</source>
+        <translation>Avance
+3</translation>
+    </message>
+    <message>
+        <source>Miss a
+turn</source>
+        <translation>Passe
+un tour</translation>
+    </message>
+    <message>
+        <source>Play
+again</source>
+        <translation>Rejoue</translation>
+    </message>
+</context>
+<context>
+    <name>ChancesPanel</name>
+    <message>
+        <source>%1: %2 percent chance of winning</source>
+        <translation>%1 : %2 pour cent de chances de gagner</translation>
+    </message>
+</context>
+<context>
+    <name>Commentary</name>
+    <message>
+        <source>Ladder: %1 climbs from %2 to %3.</source>
+        <translation>Échelle : %1 monte de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Snake: %1 slides down from %2 to %3.</source>
+        <translation>Serpent : %1 glisse de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 but needs the exact number to finish, and stays on %2.</source>
+        <translation>%1 mais il faut le nombre exact pour finir : reste sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 gagne la partie.</translation>
+    </message>
+    <message>
+        <source>%1 misses a turn.</source>
+        <translation>%1 passe un tour.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Miss a turn.</source>
+        <translation>%1 tombe sur Passe un tour.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Play again.</source>
+        <translation>%1 tombe sur Rejoue.</translation>
+    </message>
+    <message>
+        <source>%1 reaches 100 and bounces back to %2.</source>
+        <translation>%1, atteint 100 et rebondit sur %2.</translation>
+    </message>
+    <message>
+        <source>%1 and moves to %2.</source>
+        <translation>%1 et avance sur %2.</translation>
+    </message>
+    <message>
+        <source>Forward %1: %2 moves on to %3.</source>
+        <translation>Avance de %1 : %2 va sur %3.</translation>
+    </message>
+    <message>
+        <source>Back %1: %2 moves back to %3.</source>
+        <translation>Recule de %1 : %2 revient sur %3.</translation>
+    </message>
+    <message>
+        <source>%1 throws %2 and %3, %4 in all,</source>
+        <translation>%1 fait %2 et %3, %4 en tout</translation>
+    </message>
+    <message>
+        <source>%1 throws %2</source>
+        <translation>%1 fait %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerPlayersDialog</name>
+    <message>
+        <source>Computer players</source>
+        <translation>Joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer plays the colours ticked here:</source>
+        <translation>L’ordinateur joue les couleurs cochées ici :</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This app is for two to six players.  Start by entering your name
+against the colour of your choice.  You can play with one or
+two dice and you can make the game harder by having to throw
+the exact number to finish.</source>
+        <translation>Pour deux à six joueurs.  Saisissez d’abord votre nom
+face à la couleur choisie.  On joue avec un ou deux dés,
+et c’est plus dur s’il faut le nombre exact pour finir.</translation>
+    </message>
+    <message>
+        <source>Players take turns to press the &quot;Throw the dice&quot; button.</source>
+        <translation>Chacun à son tour appuie sur « Lancer les dés ».</translation>
+    </message>
+    <message>
+        <source>&quot;Settings&quot; allows you to change players and colours, to choose
+a one or two dice game and whether it is necessary to throw
+the exact number to finish the game.  You can also silence the
+sound effects.</source>
+        <translation>« Réglages » permet de changer joueurs et couleurs, de
+choisir un ou deux dés et l’arrivée exacte.  On peut aussi
+couper les effets sonores.</translation>
+    </message>
+    <message>
+        <source>Climbfall Version %1</source>
+        <translation>Climbfall version %1</translation>
+    </message>
+    <message>
+        <source>Climbfall developers
+1 Ladder Lane, Snakesby</source>
+        <translation>Les développeurs de Climbfall
+1 Ladder Lane, Snakesby</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Climbfall developers</source>
+        <translation>Copyright 2026 les développeurs de Climbfall</translation>
+    </message>
+</context>
+<context>
+    <name>LiveText</name>
+    <message>
+        <source>What happens in the game</source>
+        <translation>Ce qui se passe dans la partie</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>Move log</source>
+        <translation>Journal des coups</translation>
+    </message>
+    <message>
+        <source>What has happened in this game, newest last</source>
+        <translation>Ce qui s’est passé dans cette partie, le plus récent en dernier</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Prend effet au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Computer players…</source>
+        <translation>Joueurs ordinateur…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game history cannot be kept: the folder %1 cannot be made.</source>
+        <translation>L’historique ne peut pas être conservé : impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>L’historique ne peut pas être conservé : le pilote SQLite de Qt n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir l’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged or locked: %2</source>
+        <translation>L’historique %1 est endommagé ou verrouillé : %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Climbfall; it is left as it is.</source>
+        <translation>L’historique %1 vient d’un Climbfall plus récent ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The game history %1 could not be written: %2</source>
+        <translation>Impossible d’écrire l’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: %2</source>
+        <translation>Impossible de lire l’historique %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scorekeeper</name>
+    <message>
+        <source>Show chances</source>
+        <translation>Afficher les chances</translation>
+    </message>
+    <message>
+        <source>Keep a game history</source>
+        <translation>Garder un historique</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistiques…</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeOptions</name>
+    <message>
+        <source>Select your colour and enter your name</source>
+        <translation>Choisissez une couleur et votre nom</translation>
+    </message>
+    <message>
+        <source>1 dice</source>
+        <translation>1 dé</translation>
+    </message>
+    <message>
+        <source>2 dice</source>
+        <translation>2 dés</translation>
+    </message>
+    <message>
+        <source>Finish on exact number</source>
+        <translation>Arrivée exacte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Snakes</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Au tour du joueur</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (ordinateur)</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Climb</source>
+        <translation>Climb</translation>
+    </message>
+    <message>
+        <source>fall</source>
+        <translation>fall</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message numerus="yes">
+        <source>%n throws, won by %1 (%2)</source>
+        <translation>
+            <numerusform>%n lancer, gagnée par %1 (%2)</numerusform>
+            <numerusform>%n lancers, gagnée par %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Lancers</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gagnant</translation>
+    </message>
+    <message>
+        <source>Won from</source>
+        <translation>Gagné depuis</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Parties jouées : %n</numerusform>
+            <numerusform>Parties jouées : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Victoires : %1</translation>
+    </message>
+    <message>
+        <source>Longest game: %1</source>
+        <translation>Partie la plus longue : %1</translation>
+    </message>
+    <message>
+        <source>Shortest game: %1</source>
+        <translation>Partie la plus courte : %1</translation>
+    </message>
+    <message>
+        <source>Biggest comeback: %1 won from %2 (%3)</source>
+        <translation>Plus belle remontée : %1 a gagné depuis %2 (%3)</translation>
+    </message>
+    <message>
+        <source>two dice</source>
+        <translation>deux dés</translation>
+    </message>
+    <message>
+        <source>one die</source>
+        <translation>un dé</translation>
+    </message>
+    <message>
+        <source>exact finish</source>
+        <translation>arrivée exacte</translation>
+    </message>
+    <message>
+        <source>%1 (lowest %2)</source>
+        <translation>%1 (au plus bas %2)</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gagnée</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>Exporter l’historique</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>WinGame</name>
+    <message>
+        <source>Label1</source>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,640 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Access</name>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>Spoken commentary</source>
+        <translation>Gesproken commentaar</translation>
+    </message>
+    <message>
+        <source>Spoken commentary (no speech engine)</source>
+        <translation>Gesproken commentaar (geen spraakengine)</translation>
+    </message>
+    <message>
+        <source>Mark tokens</source>
+        <translation>Pionnen markeren</translation>
+    </message>
+    <message>
+        <source>Move log</source>
+        <translation>Zettenlog</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>De namen van de spelers bij hun kleuren, de dobbelstenen en de regels</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Naam van speler %1</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Kleur %1, %2</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Instellingen: druk op Tab voor de opties en namen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Wie het spel heeft gewonnen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Het bord van 100 vakjes met ladders en slangen</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wie er aan de beurt is</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Gooit de dobbelstenen voor de speler die aan de beurt is</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Begint een spel met de spelers uit Instellingen</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Beëindigt het spel meteen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pion van %1 (%2), op vakje %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pion van %1 (%2), wacht naast het bord</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Kleur van %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Gedeeld vakje van %1 en anderen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dobbelsteen %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dobbelsteen %1 toont %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dobbelsteen %1 rolt</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 wint.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Back 1</source>
+        <translation>1 terug</translation>
+    </message>
+    <message>
+        <source>Back 2</source>
+        <translation>2 terug</translation>
+    </message>
+    <message>
+        <source>Back 3</source>
+        <translation>3 terug</translation>
+    </message>
+    <message>
+        <source>Forward
+1</source>
+        <translation>1 vooruit</translation>
+    </message>
+    <message>
+        <source>Forward
+3</source>
+        <translation>3 vooruit</translation>
+    </message>
+    <message>
+        <source>Miss a
+turn</source>
+        <translation>Beurt
+overslaan</translation>
+    </message>
+    <message>
+        <source>Play
+again</source>
+        <translation>Nog een
+keer</translation>
+    </message>
+</context>
+<context>
+    <name>ChancesPanel</name>
+    <message>
+        <source>%1: %2 percent chance of winning</source>
+        <translation>%1: %2 procent kans om te winnen</translation>
+    </message>
+</context>
+<context>
+    <name>Commentary</name>
+    <message>
+        <source>Ladder: %1 climbs from %2 to %3.</source>
+        <translation>Ladder: %1 klimt van %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>Snake: %1 slides down from %2 to %3.</source>
+        <translation>Slang: %1 glijdt van %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>%1 but needs the exact number to finish, and stays on %2.</source>
+        <translation>%1 maar heeft het precieze getal nodig om te eindigen en blijft op %2.</translation>
+    </message>
+    <message>
+        <source>%1 wins the game.</source>
+        <translation>%1 wint het spel.</translation>
+    </message>
+    <message>
+        <source>%1 misses a turn.</source>
+        <translation>%1 slaat een beurt over.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Miss a turn.</source>
+        <translation>%1 komt op Beurt overslaan.</translation>
+    </message>
+    <message>
+        <source>%1 lands on Play again.</source>
+        <translation>%1 komt op Nog een keer.</translation>
+    </message>
+    <message>
+        <source>%1 reaches 100 and bounces back to %2.</source>
+        <translation>%1, haalt 100 en stuitert terug naar %2.</translation>
+    </message>
+    <message>
+        <source>%1 and moves to %2.</source>
+        <translation>%1 en gaat naar %2.</translation>
+    </message>
+    <message>
+        <source>Forward %1: %2 moves on to %3.</source>
+        <translation>%1 vooruit: %2 gaat door naar %3.</translation>
+    </message>
+    <message>
+        <source>Back %1: %2 moves back to %3.</source>
+        <translation>%1 terug: %2 gaat terug naar %3.</translation>
+    </message>
+    <message>
+        <source>%1 throws %2 and %3, %4 in all,</source>
+        <translation>%1 gooit %2 en %3, samen %4</translation>
+    </message>
+    <message>
+        <source>%1 throws %2</source>
+        <translation>%1 gooit %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerPlayersDialog</name>
+    <message>
+        <source>Computer players</source>
+        <translation>Computerspelers</translation>
+    </message>
+    <message>
+        <source>The computer plays the colours ticked here:</source>
+        <translation>De computer speelt de hier aangevinkte kleuren:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Geel</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyaan</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>This app is for two to six players.  Start by entering your name
+against the colour of your choice.  You can play with one or
+two dice and you can make the game harder by having to throw
+the exact number to finish.</source>
+        <translation>Voor twee tot zes spelers.  Typ eerst je naam bij de
+kleur van je keuze.  Je speelt met één of twee
+dobbelstenen, en het is moeilijker als je precies
+moet uitgooien.</translation>
+    </message>
+    <message>
+        <source>Players take turns to press the &quot;Throw the dice&quot; button.</source>
+        <translation>Om de beurt druk je op ‘Gooien’.</translation>
+    </message>
+    <message>
+        <source>&quot;Settings&quot; allows you to change players and colours, to choose
+a one or two dice game and whether it is necessary to throw
+the exact number to finish the game.  You can also silence the
+sound effects.</source>
+        <translation>Bij ‘Instellingen’ kies je spelers en kleuren, één of twee
+dobbelstenen en of je precies moet uitgooien.  Daar kun je
+ook de geluidseffecten uitzetten.</translation>
+    </message>
+    <message>
+        <source>Climbfall Version %1</source>
+        <translation>Climbfall versie %1</translation>
+    </message>
+    <message>
+        <source>Climbfall developers
+1 Ladder Lane, Snakesby</source>
+        <translation>Ontwikkelaars van Climbfall
+1 Ladder Lane, Snakesby</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 Climbfall developers</source>
+        <translation>Copyright 2026 ontwikkelaars van Climbfall</translation>
+    </message>
+</context>
+<context>
+    <name>LiveText</name>
+    <message>
+        <source>What happens in the game</source>
+        <translation>Wat er in het spel gebeurt</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>Move log</source>
+        <translation>Zettenlog</translation>
+    </message>
+    <message>
+        <source>What has happened in this game, newest last</source>
+        <translation>Wat er in dit spel is gebeurd, het nieuwste onderaan</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>Fast</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Heel snel</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systeemtaal</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start</source>
+        <translation>Geldt vanaf de volgende start</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Computer players…</source>
+        <translation>Computerspelers…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The game history cannot be kept: the folder %1 cannot be made.</source>
+        <translation>De spelgeschiedenis kan niet worden bijgehouden: de map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The game history cannot be kept: Qt&apos;s SQLite driver is not installed.</source>
+        <translation>De spelgeschiedenis kan niet worden bijgehouden: het SQLite-stuurprogramma van Qt is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened: %2</source>
+        <translation>De spelgeschiedenis %1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 is damaged or locked: %2</source>
+        <translation>De spelgeschiedenis %1 is beschadigd of vergrendeld: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a newer Climbfall; it is left as it is.</source>
+        <translation>De spelgeschiedenis %1 komt van een nieuwere Climbfall en blijft ongemoeid.</translation>
+    </message>
+    <message>
+        <source>The game history %1 could not be written: %2</source>
+        <translation>De spelgeschiedenis %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: %2</source>
+        <translation>De spelgeschiedenis %1 kan niet worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scorekeeper</name>
+    <message>
+        <source>Show chances</source>
+        <translation>Kansen tonen</translation>
+    </message>
+    <message>
+        <source>Keep a game history</source>
+        <translation>Spelgeschiedenis bijhouden</translation>
+    </message>
+    <message>
+        <source>Statistics…</source>
+        <translation>Statistieken…</translation>
+    </message>
+</context>
+<context>
+    <name>SnakeOptions</name>
+    <message>
+        <source>Select your colour and enter your name</source>
+        <translation>Kies je kleur en typ je naam</translation>
+    </message>
+    <message>
+        <source>1 dice</source>
+        <translation>⚀</translation>
+    </message>
+    <message>
+        <source>2 dice</source>
+        <translation>⚀⚀</translation>
+    </message>
+    <message>
+        <source>Finish on exact number</source>
+        <translation>Precies uitgooien</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Snakes</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Over deze app</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Speler aan de beurt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Gooien</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (computer)</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Climb</source>
+        <translation>Climb</translation>
+    </message>
+    <message>
+        <source>fall</source>
+        <translation>fall</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message numerus="yes">
+        <source>%n throws, won by %1 (%2)</source>
+        <translation>
+            <numerusform>%n worp, gewonnen door %1 (%2)</numerusform>
+            <numerusform>%n worpen, gewonnen door %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Throws</source>
+        <translation>Worpen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>Won from</source>
+        <translation>Gewonnen vanaf</translation>
+    </message>
+    <message>
+        <source>Export as CSV…</source>
+        <translation>Exporteren als CSV…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Games played: %n</source>
+        <translation>
+            <numerusform>Gespeelde spellen: %n</numerusform>
+            <numerusform>Gespeelde spellen: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Wins: %1</source>
+        <translation>Overwinningen: %1</translation>
+    </message>
+    <message>
+        <source>Longest game: %1</source>
+        <translation>Langste spel: %1</translation>
+    </message>
+    <message>
+        <source>Shortest game: %1</source>
+        <translation>Kortste spel: %1</translation>
+    </message>
+    <message>
+        <source>Biggest comeback: %1 won from %2 (%3)</source>
+        <translation>Grootste inhaalrace: %1 won vanaf %2 (%3)</translation>
+    </message>
+    <message>
+        <source>two dice</source>
+        <translation>twee dobbelstenen</translation>
+    </message>
+    <message>
+        <source>one die</source>
+        <translation>één dobbelsteen</translation>
+    </message>
+    <message>
+        <source>exact finish</source>
+        <translation>precies uitgooien</translation>
+    </message>
+    <message>
+        <source>%1 (lowest %2)</source>
+        <translation>%1 (laagste %2)</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Geëxporteerd naar %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Kon %1 niet schrijven.</translation>
+    </message>
+    <message>
+        <source>Export the history</source>
+        <translation>De geschiedenis exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>WinGame</name>
+    <message>
+        <source>Label1</source>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
