@@ -110,7 +110,10 @@ void MosquittoTransport::poll(int timeoutMs)
             return;
         }
     }
-    const int rc = mosquitto_loop(client, timeoutMs, 1);
+    int rc = mosquitto_loop(client, timeoutMs, 1);
+    // One call reads little; what else has arrived is handled now, not a poll later.
+    for (int more = 0; more < 64 && rc == MOSQ_ERR_SUCCESS && isConnected; ++more)
+        rc = mosquitto_loop(client, 0, 1);
     if (rc != MOSQ_ERR_SUCCESS) {
         setConnected(false);
         if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)

@@ -240,10 +240,12 @@ private slots:
             stranger.publish(topics.input, net::encode(fake));
             stranger.poll(20);
         }
+        for (int k = 0; k < 100 && !refused; ++k)
+            stranger.poll(20);
+        QVERIFY(refused);
         QVERIFY(game.finish());
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
-        QVERIFY(refused);
         QVERIFY(game.errors("host").contains("ignored a malformed message"));
         QVERIFY(game.errors("host").contains("ignored a press for seat 2 without its secret"));
         QVERIFY(game.errors("two").contains("ignored an input the host did not sign"));
