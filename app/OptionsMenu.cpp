@@ -46,7 +46,7 @@ ComputerPlayersDialog::ComputerPlayersDialog(QWidget* parent) : QDialog(parent)
     for (int c = 1; c <= 6; ++c) {
         auto* row = new QHBoxLayout;
         auto* disc = new Disc(this);
-        disc->setFillColor(ColourForIndex(c));
+        disc->setFillColor(playerColour(c));
         disc->setFixedSize(20, 20);
         boxes[c] = new QCheckBox(colourName(c), this);
         boxes[c]->setObjectName(QStringLiteral("Computer_%1").arg(c));

@@ -6,7 +6,7 @@
 #include <QIcon>
 
 #include "Picture.h"
-#include "Start.h"
+#include "Splash.h"
 #include "UserOptions.h"
 
 Program::Program(const QString& executableDir, QObject* parent)
@@ -31,29 +31,29 @@ void Program::start()
     for (int size : {16, 32, 48})
         icon.addPixmap(LoadPicture(dirs.imagesFolder + QStringLiteral("icons/hicolor/%1x%1/apps/climbfall.png").arg(size)));
     QGuiApplication::setWindowIcon(icon);
-    startWindow = std::make_unique<Start>(dirs.imagesFolder, [this] { openMainWindow(); });
-    startWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);
-    connect(startWindow.get(), &Start::closedByUser, this, [this] { endProgram(); });
-    startWindow->begin();
+    splashWindow = std::make_unique<Splash>(dirs.imagesFolder, [this] { openMainWindow(); });
+    splashWindow->setIntervals(splashTimer1Ms, splashTimer2Ms);
+    connect(splashWindow.get(), &Splash::closedByUser, this, [this] { endProgram(); });
+    splashWindow->begin();
 }
 
 void Program::openMainWindow()
 {
-    snakes = std::make_unique<Snakes>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
-    snakes->endProgram = [this] { endProgram(); };
-    snakes->setRules(options);
-    snakes->armTimer1();
-    snakes->show();
+    window = std::make_unique<MainWindow>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
+    window->endProgram = [this] { endProgram(); };
+    window->setRules(options);
+    window->armFirstSettings();
+    window->show();
     // The splash has done its work; its pictures and window buffer would
     // only take memory for the rest of the run. It is still in the slot that
     // called us, so it goes once that has returned.
-    startWindow.release()->deleteLater();
+    splashWindow.release()->deleteLater();
     emit mainWindowShown();
 }
 
 void Program::writeSettings()
 {
-    options = snakes->game.rules();
+    options = window->game.rules();
     writeSettingsFile();
 }
 

@@ -10,9 +10,9 @@
 #include "Folders.h"
 #include "Language.h"
 #include "SettingsFile.h"
-#include "Snakes.h"
+#include "MainWindow.h"
 
-class Start;
+class Splash;
 
 class Program : public QObject {
     Q_OBJECT
@@ -26,15 +26,15 @@ public:
 
     const Folders& folders() const { return dirs; }
     const Settings& settings() const { return options; }
-    Start* splash() const { return startWindow.get(); }  // gone once the main window is up
-    Snakes* mainWindow() const { return snakes.get(); }
+    Splash* splash() const { return splashWindow.get(); }  // gone once the main window is up
+    MainWindow* mainWindow() const { return window.get(); }
 
     // Seams for tests: how the program ends, the splash's two waits, the
     // settings dialog, the game's clock and its dice.
     std::function<void()> endProgram;
     int splashTimer1Ms = 500;
     int splashTimer2Ms = 3000;
-    Snakes::OptionsDialogFactory makeOptions;
+    MainWindow::SettingsDialogFactory makeOptions;
     RealTimeDriver::Clock clock;
     climbfall::RandomSource* dice = nullptr;
 
@@ -49,6 +49,6 @@ private:
     Folders dirs;
     Translations translations{dirs.translationsFolder};
     Settings options;
-    std::unique_ptr<Start> startWindow;
-    std::unique_ptr<Snakes> snakes;
+    std::unique_ptr<Splash> splashWindow;
+    std::unique_ptr<MainWindow> window;
 };

@@ -93,7 +93,7 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
         setup.names.push_back(name);
         setup.colours.push_back(game.colourOf(p));
         setup.computer.push_back(playedByComputer && playedByComputer(game.colourOf(p)));
-        rows.append({name, ColourForIndex(game.colourOf(p))});
+        rows.append({name, playerColour(game.colourOf(p))});
     }
     setup.twoDice = game.rules().twoDice;
     setup.exactFinish = game.rules().exactFinish;

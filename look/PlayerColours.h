@@ -6,7 +6,7 @@
 #include <QColor>
 
 // An invalid QColor for any index outside 1 to 6.
-inline QColor ColourForIndex(int index)
+inline QColor playerColour(int index)
 {
     switch (index) {
     case 1: return QColor(255, 0, 0);    // red

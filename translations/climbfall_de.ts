@@ -282,7 +282,7 @@ einmal</translation>
     </message>
 </context>
 <context>
-    <name>Help</name>
+    <name>HelpWindow</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
@@ -429,7 +429,7 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
-    <name>SnakeOptions</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
         <translation>Farbe wählen und Namen eingeben</translation>
@@ -464,7 +464,7 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
-    <name>Snakes</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
@@ -503,7 +503,7 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
-    <name>Start</name>
+    <name>Splash</name>
     <message>
         <source>Climb</source>
         <translation>Climb</translation>
@@ -627,7 +627,7 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
-    <name>WinGame</name>
+    <name>WinnerBox</name>
     <message>
         <source>Label1</source>
         <translation>Label1</translation>

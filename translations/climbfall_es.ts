@@ -284,7 +284,7 @@ otra vez</translation>
     </message>
 </context>
 <context>
-    <name>Help</name>
+    <name>HelpWindow</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
@@ -431,7 +431,7 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
-    <name>SnakeOptions</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
         <translation>Elige tu color y escribe tu nombre</translation>
@@ -466,7 +466,7 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
-    <name>Snakes</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
@@ -505,7 +505,7 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
-    <name>Start</name>
+    <name>Splash</name>
     <message>
         <source>Climb</source>
         <translation>Climb</translation>
@@ -629,7 +629,7 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
-    <name>WinGame</name>
+    <name>WinnerBox</name>
     <message>
         <source>Label1</source>
         <translation>Label1</translation>

@@ -283,7 +283,7 @@ again</source>
     </message>
 </context>
 <context>
-    <name>Help</name>
+    <name>HelpWindow</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
@@ -429,7 +429,7 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
-    <name>SnakeOptions</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
         <translation>Choisissez une couleur et votre nom</translation>
@@ -464,7 +464,7 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
-    <name>Snakes</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
@@ -503,7 +503,7 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
-    <name>Start</name>
+    <name>Splash</name>
     <message>
         <source>Climb</source>
         <translation>Climb</translation>
@@ -627,7 +627,7 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
-    <name>WinGame</name>
+    <name>WinnerBox</name>
     <message>
         <source>Label1</source>
         <translation>Label1</translation>

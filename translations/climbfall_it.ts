@@ -283,7 +283,7 @@ again</source>
     </message>
 </context>
 <context>
-    <name>Help</name>
+    <name>HelpWindow</name>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
@@ -430,7 +430,7 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
-    <name>SnakeOptions</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
         <translation>Scegli il colore e scrivi il nome</translation>
@@ -465,7 +465,7 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
-    <name>Snakes</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Esci</translation>
@@ -504,7 +504,7 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
-    <name>Start</name>
+    <name>Splash</name>
     <message>
         <source>Climb</source>
         <translation>Climb</translation>
@@ -628,7 +628,7 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
-    <name>WinGame</name>
+    <name>WinnerBox</name>
     <message>
         <source>Label1</source>
         <translation>Label1</translation>

@@ -282,7 +282,7 @@ keer</translation>
     </message>
 </context>
 <context>
-    <name>Help</name>
+    <name>HelpWindow</name>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
@@ -429,7 +429,7 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
-    <name>SnakeOptions</name>
+    <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
         <translation>Kies je kleur en typ je naam</translation>
@@ -464,7 +464,7 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
-    <name>Snakes</name>
+    <name>MainWindow</name>
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Afsluiten</translation>
@@ -503,7 +503,7 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
-    <name>Start</name>
+    <name>Splash</name>
     <message>
         <source>Climb</source>
         <translation>Climb</translation>
@@ -627,7 +627,7 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
-    <name>WinGame</name>
+    <name>WinnerBox</name>
     <message>
         <source>Label1</source>
         <translation>Label1</translation>

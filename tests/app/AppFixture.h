@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Folders.h"
-#include "Snakes.h"
+#include "MainWindow.h"
 #include "SoundEffects.h"
 
 // Stands in for the settings dialog: the test types names by calling type()
@@ -67,12 +67,12 @@ private:
     QStringList names;
 };
 
-inline Snakes::OptionsDialogFactory stubOptionsFactory(StubOptions** made)
+inline MainWindow::SettingsDialogFactory stubOptionsFactory(StubOptions** made)
 {
     return [made](std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent) {
         auto* stub = new StubOptions(std::move(apply), parent);
         *made = stub;
-        return OptionsDialog{stub, [stub](const climbfall::GameSetup& inForce) { stub->showSettings(inForce); },
+        return SettingsDialogHandle{stub, [stub](const climbfall::GameSetup& inForce) { stub->showSettings(inForce); },
                              [stub] { return stub->namedSlotCount(); }};
     };
 }
@@ -84,12 +84,12 @@ struct MainWindowFixture {
     climbfall::Millis now = 0;
     StubOptions* options = nullptr;
     int ended = 0;
-    std::unique_ptr<Snakes> window;
+    std::unique_ptr<MainWindow> window;
 
     explicit MainWindowFixture(bool stubDialog = true, climbfall::RandomSource* dice = nullptr)
     {
-        window = std::make_unique<Snakes>(
-            FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : Snakes::OptionsDialogFactory{},
+        window = std::make_unique<MainWindow>(
+            FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : MainWindow::SettingsDialogFactory{},
             [this] { return now; }, dice);
         window->endProgram = [this] { ++ended; };
         window->sounds().beep = [] {};

@@ -15,12 +15,12 @@
 #include "Access.h"
 #include "Board.h"
 #include "AppFixture.h"
-#include "Help.h"
+#include "HelpWindow.h"
 #include "LiveText.h"
 #include "MoveLog.h"
 #include "ScriptedRandom.h"
 #include "SpeechQueue.h"
-#include "WinGame.h"
+#include "WinnerBox.h"
 
 using climbfall::Millis;
 
@@ -53,7 +53,7 @@ struct Game : MainWindowFixture {
     {
         listening = &heard;
         window->show();
-        window->armTimer1();
+        window->armFirstSettings();
         QTRY_VERIFY(options && options->isVisible());
         options->type({QStringLiteral("Anna"), QStringLiteral("Bob")});
         options->ok();
@@ -173,7 +173,7 @@ void TestAccess::focusableControlsHaveNames()
     QFETCH(QString, which);
     MainWindowFixture f(false);  // the real settings dialog
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     auto* dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"));
     QTRY_VERIFY(dialog && dialog->isVisible());
     QWidget* top = dialog;
@@ -185,7 +185,7 @@ void TestAccess::focusableControlsHaveNames()
         top = f.window.get();
     }
     if (which == "help") {
-        auto* help = f.window->findChild<Help*>();
+        auto* help = f.window->findChild<HelpWindow*>();
         help->showPage(1);
         QTRY_VERIFY(help->findChild<QWidget*>(QStringLiteral("Picture1"))->accessibleName().contains(
             QStringLiteral("Throw the dice")));
@@ -193,7 +193,7 @@ void TestAccess::focusableControlsHaveNames()
     } else if (which == "winner") {
         f.window->driver().input([&] { f.window->game.declareWinner(); });
         f.advance(1000);
-        top = f.window->findChild<WinGame*>();
+        top = f.window->findChild<WinnerBox*>();
         QTRY_VERIFY(top->isVisible());
         QCOMPARE(QAccessible::queryAccessibleInterface(top->findChild<QLabel*>(QStringLiteral("Label1")))
                      ->text(QAccessible::Name),
@@ -328,7 +328,7 @@ void TestAccess::choicesAreRemembered()
         f.window->access().moveLogAction()->setChecked(true);
         QVERIFY(!QFile::exists(f.dir.filePath("Data/pexol.dat")));  // nowhere near the game's settings file
         // The next run, over the same configuration.
-        auto again = std::make_unique<Snakes>(FoldersFor(f.dir.path()), [] {});
+        auto again = std::make_unique<MainWindow>(FoldersFor(f.dir.path()), [] {});
         QVERIFY(again->access().markTokensAction()->isChecked());
         QVERIFY(again->access().moveLogAction()->isChecked());
         QVERIFY(!again->access().spokenCommentaryAction()->isChecked());
@@ -349,7 +349,7 @@ void TestAccess::marksSurviveColourBlindness()
     QFETCH(Matrix, simulation);
     MainWindowFixture f;
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QTRY_VERIFY(f.options && f.options->isVisible());
     f.options->type({"A", "B", "C", "D", "E", "F"});
     f.options->ok();

@@ -127,7 +127,7 @@ void TestDamagedAssets::wholeGame()
     connect(&program, &Program::mainWindowShown, this, [&] { program.mainWindow()->sounds().beep = [&] { ++beeps; }; });
     program.start();
     QTRY_VERIFY(program.mainWindow() && program.mainWindow()->isVisible());
-    Snakes& window = *program.mainWindow();
+    MainWindow& window = *program.mainWindow();
     auto advance = [&](climbfall::Millis ms) {
         now += ms;
         window.driver().catchUp();

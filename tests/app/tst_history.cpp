@@ -305,7 +305,7 @@ private slots:
         {
             MainWindowFixture f;
             f.window->show();
-            f.window->armTimer1();
+            f.window->armFirstSettings();
             QTRY_VERIFY(f.options && f.options->isVisible());
             f.options->type({"Anna", "Bob"});
             f.options->ok();
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!keeper.showingChances());
         QVERIFY(!keeper.keepingHistory());
         f.window->show();
-        f.window->armTimer1();
+        f.window->armFirstSettings();
         QTRY_VERIFY(f.options && f.options->isVisible());
         f.options->type({"Anna", "Bob"});
         f.options->ok();

@@ -13,9 +13,9 @@
 #include <QtTest>
 
 #include "AppFixture.h"
-#include "Help.h"
-#include "SnakeOptions.h"
-#include "WinGame.h"
+#include "HelpWindow.h"
+#include "SettingsDialog.h"
+#include "WinnerBox.h"
 
 namespace {
 
@@ -25,15 +25,15 @@ struct Windows : MainWindowFixture {
     Windows() : MainWindowFixture(false)
     {
         window->show();
-        window->armTimer1();
+        window->armFirstSettings();
         QTRY_VERIFY(options() && options()->isVisible());
         QTest::keyClicks(options()->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
         QTest::keyClicks(options()->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
     }
 
-    SnakeOptions* options() const { return window->findChild<SnakeOptions*>(); }
-    Help* help() const { return window->findChild<Help*>(); }
-    WinGame* winGame() const { return window->findChild<WinGame*>(); }
+    SettingsDialog* options() const { return window->findChild<SettingsDialog*>(); }
+    HelpWindow* help() const { return window->findChild<HelpWindow*>(); }
+    WinnerBox* winGame() const { return window->findChild<WinnerBox*>(); }
 
     // Opens the window of that name, as the program opens it.
     QWidget* open(const QString& which)

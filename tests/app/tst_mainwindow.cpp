@@ -28,7 +28,7 @@ private:
     static void firstDialog(MainWindowFixture& f, const QStringList& names, bool ok)
     {
         f.window->show();
-        f.window->armTimer1();
+        f.window->armFirstSettings();
         QTRY_VERIFY(f.options && f.options->isVisible());
         f.options->type(names);
         ok ? f.options->ok() : f.options->cancel();
@@ -172,7 +172,7 @@ void TestMainWindow::firstDialog()
     MainWindowFixture f;
     auto* start = f.control<QPushButton>("Command1");
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QTRY_VERIFY(f.options && f.options->isVisible());
     // Before the dialog: no players, "Start" off.
     QVERIFY(!start->isEnabled());
@@ -397,7 +397,7 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
     MainWindowFixture f(false);
     auto* start = f.control<QPushButton>("Command1");
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));

@@ -65,7 +65,7 @@ void TestNames::pastedName()
     const QString inSentence = isolated ? QChar(0x2068) + name + QChar(0x2069) : name;
     MainWindowFixture f(false);  // the real settings dialog
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
     auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0"));

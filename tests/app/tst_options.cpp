@@ -16,7 +16,7 @@
 #include "AppFixture.h"
 #include "ComputerPlayers.h"
 #include "OptionsMenu.h"
-#include "SnakeOptions.h"
+#include "SettingsDialog.h"
 #include "UserOptions.h"
 
 using climbfall::Millis;
@@ -43,7 +43,7 @@ std::array<bool, 7> seats(std::initializer_list<int> colours)
 void startGame(MainWindowFixture& f, const QStringList& names)
 {
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QTRY_VERIFY(f.options && f.options->isVisible());
     f.options->type(names);
     f.options->ok();
@@ -250,8 +250,8 @@ void TestOptions::namesAreRememberedMostRecentFirst()
     for (const QStringList& typed : {QStringList{"Ann", "Bob"}, QStringList{"Cid", "Ann"}}) {
         MainWindowFixture f(false);
         f.window->show();
-        f.window->armTimer1();
-        auto* dialog = f.window->findChild<SnakeOptions*>();
+        f.window->armFirstSettings();
+        auto* dialog = f.window->findChild<SettingsDialog*>();
         QTRY_VERIFY(dialog->isVisible());
         // The first dialog still opens empty.
         for (int s = 0; s < 6; ++s)
@@ -265,7 +265,7 @@ void TestOptions::namesAreRememberedMostRecentFirst()
     QCOMPARE(UserOptions().rememberedNames(), (QStringList{"Cid", "Ann", "Bob", "Zoe", "Yan"}));
 
     MainWindowFixture f(false);
-    auto* box = f.window->findChild<SnakeOptions*>()->findChild<QLineEdit*>(QStringLiteral("TextBox_4"));
+    auto* box = f.window->findChild<SettingsDialog*>()->findChild<QLineEdit*>(QStringLiteral("TextBox_4"));
     QVERIFY(box->completer());
     QCOMPARE(box->completer()->caseSensitivity(), Qt::CaseInsensitive);
     box->completer()->setCompletionPrefix(QStringLiteral("a"));
@@ -277,8 +277,8 @@ void TestOptions::typingThroughTheListKeepsTheNameRules()
     UserOptions().rememberNames({"Anna Maria", "Bob"});
     MainWindowFixture f(false);
     f.window->show();
-    f.window->armTimer1();
-    auto* dialog = f.window->findChild<SnakeOptions*>();
+    f.window->armFirstSettings();
+    auto* dialog = f.window->findChild<SettingsDialog*>();
     QTRY_VERIFY(dialog->isVisible());
     auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0"));
     auto* next = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1"));
@@ -301,8 +301,8 @@ void TestOptions::computerSeatsAreOfferedAName()
     UserOptions().setComputerSeats(seats({2, 5}));
     MainWindowFixture f(false);
     f.window->show();
-    f.window->armTimer1();
-    auto* dialog = f.window->findChild<SnakeOptions*>();
+    f.window->armFirstSettings();
+    auto* dialog = f.window->findChild<SettingsDialog*>();
     QTRY_VERIFY(dialog->isVisible());
     QStringList shown;
     for (int s = 0; s < 6; ++s)
@@ -328,7 +328,7 @@ void TestOptions::desktopShortcuts()
     QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(!f.window->game.gameRunning());  // "Start" is not enabled yet
 
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QTRY_VERIFY(f.options && f.options->isVisible());
     f.options->type({"Ann", "Bob"});
     f.options->ok();

@@ -10,7 +10,7 @@
 
 #include "AppFixture.h"
 #include "Program.h"
-#include "Start.h"
+#include "Splash.h"
 #include "Twips.h"
 
 class TestStartup : public QObject {
@@ -64,7 +64,7 @@ void TestStartup::splashThenMainWindow()
     connect(&program, &Program::mainWindowShown, this, [&] { shownAt = clock.elapsed(); });
     program.start();
 
-    QPointer<Start> splash = program.splash();
+    QPointer<Splash> splash = program.splash();
     QVERIFY(splash);
     QCOMPARE(splash->objectName(), QStringLiteral("Start"));
     QVERIFY(splash->isVisible());

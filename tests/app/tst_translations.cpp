@@ -12,9 +12,9 @@
 #include <QStyleOptionButton>
 
 #include "AppFixture.h"
-#include "Help.h"
+#include "HelpWindow.h"
 #include "Language.h"
-#include "Start.h"
+#include "Splash.h"
 #include "WindowTexts.h"
 
 namespace {
@@ -27,7 +27,7 @@ void playThroughEveryWindow(const std::function<void(const QString& view, QWidge
 
     MainWindowFixture f(false);
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
@@ -52,7 +52,7 @@ void playThroughEveryWindow(const std::function<void(const QString& view, QWidge
     f.advance(1000);
     add(QStringLiteral("winner"), f.window->findChild<QDialog*>(QStringLiteral("WinGame")));
 
-    Start splash(f.dir.path(), {});
+    Splash splash(f.dir.path(), {});
     add(QStringLiteral("splash"), &splash);
 }
 
@@ -120,7 +120,7 @@ QStringList misfits(QWidget* root)
             report(w, QStringLiteral("the menu bar is wider than its window"));
         // A page printed line by line: every line within the page and clear
         // of the controls on it.
-        if (auto* page = qobject_cast<HelpPicture*>(w)) {
+        if (auto* page = qobject_cast<HelpPage*>(w)) {
             const QStringList lines = page->text().split(u'\n');
             for (int i = 0; i < lines.size(); ++i) {
                 if (lines[i].trimmed().isEmpty())
@@ -280,7 +280,7 @@ void TestTranslations::rightToLeftNamesAreIsolated()
     QFETCH(bool, isolated);
     MainWindowFixture f;
     f.window->show();
-    f.window->armTimer1();
+    f.window->armFirstSettings();
     QTRY_VERIFY(f.options && f.options->isVisible());
     f.options->type({name, QStringLiteral("Bob")});
     f.options->ok();
@@ -315,7 +315,7 @@ void TestTranslations::languageMenuKeepsTheChoice()
                         f.dir.filePath(QStringLiteral("translations/climbfall_nl.qm"))));
     settings.setValue(QStringLiteral("language/name"), QStringLiteral("nl"));
     settings.sync();
-    Snakes window(FoldersFor(f.dir.path()), [] {});
+    MainWindow window(FoldersFor(f.dir.path()), [] {});
     QAction* dutch = window.findChild<QAction*>(QStringLiteral("mnuLanguage_nl"));
     QVERIFY(dutch && dutch->isChecked());
     QCOMPARE(dutch->text(), QStringLiteral("Nederlands"));

@@ -71,7 +71,7 @@ private slots:
                 QImage drawn = ground.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 {
                     QPainter p(&drawn);
-                    p.drawImage(4, 4, withToken(ground.copy(4, 4, tokenSize, tokenSize), ColourForIndex(index)));
+                    p.drawImage(4, 4, withToken(ground.copy(4, 4, tokenSize, tokenSize), playerColour(index)));
                 }
                 for (int ray = 0; ray < 24; ++ray) {
                     const QPointF way(std::cos(ray * M_PI / 12), std::sin(ray * M_PI / 12));
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(icon.size(), QSize(32, 32));
         QImage ground(40, 40, QImage::Format_ARGB32_Premultiplied);
         ground.fill(tintColour(Tint::W));
-        QImage drawn = withToken(withToken(ground, ColourForIndex(first)), ColourForIndex(second));
+        QImage drawn = withToken(withToken(ground, playerColour(first)), playerColour(second));
         {
             QPainter p(&drawn);
             p.drawImage(0, 0, icon);
@@ -119,7 +119,7 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x) {
                 const QColor c(drawn.pixel(x, y));
                 for (int k = 0; k < 2; ++k)
-                    if (ofHue(c, ColourForIndex(k == 0 ? first : second))) {
+                    if (ofHue(c, playerColour(k == 0 ? first : second))) {
                         QVERIFY2(x < tokenSize && y < tokenSize, "drawn beyond a token's place");
                         at[k] += QPointF(x, y);
                         ++count[k];

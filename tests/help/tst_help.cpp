@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Help.h"
+#include "HelpWindow.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ QStringList aboutPage()
 
 struct Fixture {
     QWidget owner;
-    Help help{&owner};
+    HelpWindow help{&owner};
 
     Fixture()
     {

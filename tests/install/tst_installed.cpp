@@ -18,7 +18,7 @@
 
 #include "Program.h"
 #include "SoundEffects.h"
-#include "Start.h"
+#include "Splash.h"
 
 namespace {
 
@@ -249,7 +249,7 @@ void TestInstalled::artFoundAndSettingsSurviveARestart()
                                [](QLabel* l) { return !l->pixmap().isNull(); }),
                  5);  // four snakes and the joining word
         QTRY_VERIFY(program.mainWindow() && program.mainWindow()->isVisible());
-        Snakes& window = *program.mainWindow();
+        MainWindow& window = *program.mainWindow();
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("DiceStop_0"))->pixmap().isNull());
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("TwoTokens_1"))->pixmap().isNull());
         for (const char* sound : {"Note1.wav", "Note13.wav", "slideup.wav", "slidedownlong.wav", "uhu.wav", "success.wav"})

@@ -109,7 +109,7 @@ int main(int argc, char** argv)
 
     for (int colour = 1; colour <= 6; ++colour) {
         const QString path = images + QStringLiteral("/TwoTokens%1.ico").arg(colour);
-        const QColor fill = ColourForIndex(colour);
+        const QColor fill = playerColour(colour);
         // The 64-pixel picture is for screens of two device pixels per pixel.
         check(art::writeIco(path, {art::sharedSquareIcon(fill, 32), art::sharedSquareIcon(fill, 64)}), path);
     }

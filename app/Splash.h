@@ -9,18 +9,18 @@
 
 class QTimer;
 
-class Start : public QWidget {
+class Splash : public QWidget {
     Q_OBJECT
 
 public:
     // `done` runs when the splash's time is up, just before it hides.
-    Start(const QString& imagesFolder, std::function<void()> done, QWidget* parent = nullptr);
+    Splash(const QString& imagesFolder, std::function<void()> done, QWidget* parent = nullptr);
 
     // Arms Timer1 (then Timer2) and shows the window.
     void begin();
 
     // Tests shorten the two waits.
-    void setIntervals(int timer1Ms, int timer2Ms);
+    void setIntervals(int showMs, int handOverMs);
 
 signals:
     void closedByUser();
@@ -29,10 +29,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void timer1Tick();
-    void timer2Tick();
+    void shown();
+    void handOver();
 
     std::function<void()> done;
-    QTimer* timer1;
-    QTimer* timer2;
+    QTimer* showTimer;
+    QTimer* handOverTimer;
 };

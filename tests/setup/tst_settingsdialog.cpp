@@ -14,7 +14,7 @@
 #include "PlayerColours.h"
 #include "Game.h"
 #include "ScriptedRandom.h"
-#include "SnakeOptions.h"
+#include "SettingsDialog.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct Fixture {
         int playerCount = -1;
         bool soundOn = false, twoDice = false, exactFinish = false;
     } atWrite;
-    SnakeOptions dialog{[this](const climbfall::GameSetup& chosen) {
+    SettingsDialog dialog{[this](const climbfall::GameSetup& chosen) {
         game.setPlayers(chosen.players);
         game.setRules(chosen.rules);
         ++writes;
@@ -53,7 +53,7 @@ struct Fixture {
     }};
     Fixture()
     {
-        QObject::connect(&dialog, &SnakeOptions::startEnabledChanged, [this](bool enough) { game.allowStart(enough); });
+        QObject::connect(&dialog, &SettingsDialog::startEnabledChanged, [this](bool enough) { game.allowStart(enough); });
     }
 
     template <typename T = QWidget>
@@ -112,7 +112,7 @@ void firstShowing(Fixture& f)
 
 }  // namespace
 
-class TestSnakeOptions : public QObject {
+class TestSettingsDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,7 +135,7 @@ private slots:
     void tabOrder();
 };
 
-void TestSnakeOptions::window()
+void TestSettingsDialog::window()
 {
     QWidget owner;
     owner.setGeometry(100, 80, 1200, 877);
@@ -145,7 +145,7 @@ void TestSnakeOptions::window()
     NullPort port;
     climbfall::ScriptedRandom random;
     climbfall::Game game{port, random};
-    SnakeOptions dialog(nullptr, &owner);
+    SettingsDialog dialog(nullptr, &owner);
     dialog.showSettings({});
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -166,10 +166,10 @@ void TestSnakeOptions::window()
 
     const QColor colours[] = {{255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {0, 255, 255}, {0, 192, 0}};
     for (int index = 1; index <= 6; ++index)
-        QCOMPARE(ColourForIndex(index), colours[index - 1]);
+        QCOMPARE(playerColour(index), colours[index - 1]);
 }
 
-void TestSnakeOptions::capitals_data()
+void TestSettingsDialog::capitals_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("caret");  // -1: at the end
@@ -186,7 +186,7 @@ void TestSnakeOptions::capitals_data()
     QTest::newRow("accented letters pass") << "" << -1 << QString::fromUtf8("élan àla") << QString::fromUtf8("élan àla");
 }
 
-void TestSnakeOptions::capitals()
+void TestSettingsDialog::capitals()
 {
     QFETCH(QString, before);
     QFETCH(int, caret);
@@ -202,7 +202,7 @@ void TestSnakeOptions::capitals()
     QCOMPARE(box->text(), after);
 }
 
-void TestSnakeOptions::focusKeys_data()
+void TestSettingsDialog::focusKeys_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
@@ -217,7 +217,7 @@ void TestSnakeOptions::focusKeys_data()
     QTest::newRow("Down in 5 stays") << 5 << int(Qt::Key_Down) << 5;
 }
 
-void TestSnakeOptions::focusKeys()
+void TestSettingsDialog::focusKeys()
 {
     QFETCH(int, from);
     QFETCH(int, key);
@@ -234,7 +234,7 @@ void TestSnakeOptions::focusKeys()
     QVERIFY(f.dialog.isVisible());
 }
 
-void TestSnakeOptions::enterInLastSlotApplies()
+void TestSettingsDialog::enterInLastSlotApplies()
 {
     Fixture f;
     firstShowing(f);
@@ -257,7 +257,7 @@ void TestSnakeOptions::enterInLastSlotApplies()
     QVERIFY(!f.game.scene().startEnabled);
 }
 
-void TestSnakeOptions::gapsClosedAndSlotsRestored()
+void TestSettingsDialog::gapsClosedAndSlotsRestored()
 {
     Fixture f;
     firstShowing(f);
@@ -282,12 +282,12 @@ void TestSnakeOptions::gapsClosedAndSlotsRestored()
     QVERIFY(f.game.scene().startEnabled);
 }
 
-void TestSnakeOptions::liveEnabling()
+void TestSettingsDialog::liveEnabling()
 {
     Fixture f;
     firstShowing(f);
     f.show();
-    QSignalSpy start(&f.dialog, &SnakeOptions::startEnabledChanged);
+    QSignalSpy start(&f.dialog, &SettingsDialog::startEnabledChanged);
 
     QTest::keyClicks(f.box(1), "ann");
     QVERIFY(!f.ok()->isEnabled());
@@ -317,7 +317,7 @@ void TestSnakeOptions::liveEnabling()
     QCOMPARE(f.game.nameOf(2), std::string("   "));
 }
 
-void TestSnakeOptions::cancelAppliesNothing()
+void TestSettingsDialog::cancelAppliesNothing()
 {
     Fixture f;
     f.setPlayers({"Ann", "Bob"}, {1, 4});
@@ -348,14 +348,14 @@ void TestSnakeOptions::cancelAppliesNothing()
     QVERIFY(f.find<QCheckBox>("Check2")->isChecked());
 }
 
-void TestSnakeOptions::cancelBringsStartBackInLine()
+void TestSettingsDialog::cancelBringsStartBackInLine()
 {
     // Two names typed at the first showing and then cancelled must not leave
     // "Start" on with no players in force...
     Fixture f;
     firstShowing(f);
     f.show();
-    QSignalSpy start(&f.dialog, &SnakeOptions::startEnabledChanged);
+    QSignalSpy start(&f.dialog, &SettingsDialog::startEnabledChanged);
     QTest::keyClicks(f.box(0), "ann");
     QTest::keyClicks(f.box(1), "bob");
     QVERIFY(f.game.scene().startEnabled);
@@ -377,7 +377,7 @@ void TestSnakeOptions::cancelBringsStartBackInLine()
     QCOMPARE(f.dialog.namedSlotCount(), 2);
 }
 
-void TestSnakeOptions::okAppliesOptions()
+void TestSettingsDialog::okAppliesOptions()
 {
     Fixture f;
     firstShowing(f);
@@ -409,7 +409,7 @@ void TestSnakeOptions::okAppliesOptions()
     QVERIFY(!f.find<QCheckBox>("Check2")->isChecked());
 }
 
-void TestSnakeOptions::namesKeptExactly()
+void TestSettingsDialog::namesKeptExactly()
 {
     Fixture f;
     f.show();
@@ -424,7 +424,7 @@ void TestSnakeOptions::namesKeptExactly()
     QCOMPARE(f.boxTexts().mid(0, 3), (QStringList{names[0], names[1], names[2]}));
 }
 
-void TestSnakeOptions::twentyFiveCharactersAtMost()
+void TestSettingsDialog::twentyFiveCharactersAtMost()
 {
     Fixture f;
     f.show();
@@ -439,7 +439,7 @@ void TestSnakeOptions::twentyFiveCharactersAtMost()
     QCOMPARE(f.box(1)->text(), "Ab" + QString(23, u'p'));
 }
 
-void TestSnakeOptions::namesMendedWhateverWayTextComesIn()
+void TestSettingsDialog::namesMendedWhateverWayTextComesIn()
 {
     Fixture f;
     f.show();
@@ -473,7 +473,7 @@ void TestSnakeOptions::namesMendedWhateverWayTextComesIn()
     QCOMPARE(QString::fromStdString(f.game.nameOf(2)), snake.repeated(12));
 }
 
-void TestSnakeOptions::escapeAndEnterDoNothing()
+void TestSettingsDialog::escapeAndEnterDoNothing()
 {
     Fixture f;
     f.setPlayers({"Ann", "Bob"}, {1, 2});
@@ -491,7 +491,7 @@ void TestSnakeOptions::escapeAndEnterDoNothing()
     QCOMPARE(f.writes, 0);
 }
 
-void TestSnakeOptions::tabOrder_data()
+void TestSettingsDialog::tabOrder_data()
 {
     QTest::addColumn<bool>("twoDice");
     QTest::addColumn<QString>("dice");
@@ -499,7 +499,7 @@ void TestSnakeOptions::tabOrder_data()
     QTest::newRow("two dice") << true << "Option4";
 }
 
-void TestSnakeOptions::tabOrder()
+void TestSettingsDialog::tabOrder()
 {
     QFETCH(bool, twoDice);
     QFETCH(QString, dice);
@@ -525,5 +525,5 @@ void TestSnakeOptions::tabOrder()
     }
 }
 
-QTEST_MAIN(TestSnakeOptions)
-#include "tst_snakeoptions.moc"
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"

@@ -1,4 +1,4 @@
-#include "WinGame.h"
+#include "WinnerBox.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -32,7 +32,7 @@ protected:
 
 }  // namespace
 
-WinGame::WinGame(std::function<void()> closed, QWidget* parent)
+WinnerBox::WinnerBox(std::function<void()> closed, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), closed(std::move(closed))
 {
     setObjectName(QStringLiteral("WinGame"));
@@ -41,40 +41,40 @@ WinGame::WinGame(std::function<void()> closed, QWidget* parent)
 
     setFixedColours(this, boxGrey);
 
-    label1 = new WrappedLabel(tr("Label1"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setAlignment(Qt::AlignCenter);
-    label1->setTextFormat(Qt::PlainText);
-    label1->setWordWrap(true);  // as it paints itself
-    label1->setGeometry(twips::rect(0, 480, 4335, 975));
-    label1->setFont(verdana(15.75));
+    winnerLabel = new WrappedLabel(tr("Label1"), this);
+    winnerLabel->setObjectName(QStringLiteral("Label1"));
+    winnerLabel->setAlignment(Qt::AlignCenter);
+    winnerLabel->setTextFormat(Qt::PlainText);
+    winnerLabel->setWordWrap(true);  // as it paints itself
+    winnerLabel->setGeometry(twips::rect(0, 480, 4335, 975));
+    winnerLabel->setFont(verdana(15.75));
 
-    command1 = new QPushButton(tr("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(twips::rect(1440, 1560, 1455, 615));
-    command1->setFont(verdana(14.25));
-    makeCyan(command1);
+    okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(twips::rect(1440, 1560, 1455, 615));
+    okButton->setFont(verdana(14.25));
+    makeCyan(okButton);
 
-    connect(command1, &QPushButton::clicked, this, [this] {
+    connect(okButton, &QPushButton::clicked, this, [this] {
         hide();
         if (this->closed)
             this->closed();
     });
 }
 
-void WinGame::showWinner(const QString& caption)
+void WinnerBox::showWinner(const QString& caption)
 {
-    label1->setText(caption);
-    label1->setVisible(true);
+    winnerLabel->setText(caption);
+    winnerLabel->setVisible(true);
     if (QWidget* owner = parentWidget())
         centreOn(this, owner->frameGeometry());
     open();
-    command1->setFocus();
+    okButton->setFocus();
 }
 
-void WinGame::reject() {}
+void WinnerBox::reject() {}
 
-void WinGame::paintEvent(QPaintEvent* event)
+void WinnerBox::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     // The fixed tool-window border, since the window system draws none.

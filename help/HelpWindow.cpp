@@ -1,4 +1,4 @@
-#include "Help.h"
+#include "HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -49,12 +49,12 @@ protected:
 
 }  // namespace
 
-HelpPicture::HelpPicture(QWidget* parent) : QWidget(parent)
+HelpPage::HelpPage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void HelpPicture::setText(const QString& text)
+void HelpPage::setText(const QString& text)
 {
     pageText = text;
     // Painted pixels are nothing to a screen reader: the page is its name.
@@ -62,7 +62,7 @@ void HelpPicture::setText(const QString& text)
     update();
 }
 
-void HelpPicture::paintEvent(QPaintEvent*)
+void HelpPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
@@ -76,90 +76,90 @@ void HelpPicture::paintEvent(QPaintEvent*)
     }
 }
 
-Help::Help(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Help"));
     setFixedSize(7650 / 15, 5280 / 15);
     // The page is black on white whatever the desktop's colours.
     setFixedColours(this, Qt::white);
 
-    picture1 = new HelpPicture(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twips::rect(240, 120, 7245, 5175));
-    picture1->setFont(verdana(11.25));
+    page = new HelpPage(this);
+    page->setObjectName(QStringLiteral("Picture1"));
+    page->setGeometry(twips::rect(240, 120, 7245, 5175));
+    page->setFont(verdana(11.25));
 
-    comClose = new QPushButton(tr("Close"), picture1);
-    comClose->setObjectName(QStringLiteral("ComClose"));
-    comClose->setGeometry(twips::rect(2880, 4080, 1455, 615));
-    comClose->setFont(verdana(12));
-    makeCyan(comClose);  // Enter presses it only while it has the focus
-    connect(comClose, &QPushButton::clicked, this, &Help::accept);
+    closeButton = new QPushButton(tr("Close"), page);
+    closeButton->setObjectName(QStringLiteral("ComClose"));
+    closeButton->setGeometry(twips::rect(2880, 4080, 1455, 615));
+    closeButton->setFont(verdana(12));
+    makeCyan(closeButton);  // Enter presses it only while it has the focus
+    connect(closeButton, &QPushButton::clicked, this, &HelpWindow::accept);
 
-    hyperLabel = new QLabel(webAddress().toString(), picture1);
-    hyperLabel->setObjectName(QStringLiteral("HyperLabel"));
-    hyperLabel->setGeometry(twips::rect(240, 2760, 4815, 255));
-    hyperLabel->setTextFormat(Qt::PlainText);
+    webLink = new QLabel(webAddress().toString(), page);
+    webLink->setObjectName(QStringLiteral("HyperLabel"));
+    webLink->setGeometry(twips::rect(240, 2760, 4815, 255));
+    webLink->setTextFormat(Qt::PlainText);
     QFont linkFont = verdana(11.25);
     linkFont.setUnderline(true);
-    hyperLabel->setFont(linkFont);
-    QPalette linkPalette = hyperLabel->palette();
+    webLink->setFont(linkFont);
+    QPalette linkPalette = webLink->palette();
     linkPalette.setColor(QPalette::Window, Qt::white);
     linkPalette.setColor(QPalette::WindowText, linkBlue);
-    hyperLabel->setPalette(linkPalette);
-    hyperLabel->setAutoFillBackground(true);
-    hyperLabel->setCursor(Qt::PointingHandCursor);
-    hyperLabel->installEventFilter(this);
-    hyperLabel->hide();
+    webLink->setPalette(linkPalette);
+    webLink->setAutoFillBackground(true);
+    webLink->setCursor(Qt::PointingHandCursor);
+    webLink->installEventFilter(this);
+    webLink->hide();
 
-    timer1 = new QTimer(this);
-    timer1->setObjectName(QStringLiteral("Timer1"));
-    timer1->setSingleShot(true);
-    timer1->setInterval(20);
-    connect(timer1, &QTimer::timeout, this, &Help::DrawHelpPage);
+    drawTimer = new QTimer(this);
+    drawTimer->setObjectName(QStringLiteral("Timer1"));
+    drawTimer->setSingleShot(true);
+    drawTimer->setInterval(20);
+    connect(drawTimer, &QTimer::timeout, this, &HelpWindow::drawPage);
 
-    timer2 = new QTimer(this);
-    timer2->setObjectName(QStringLiteral("Timer2"));
-    timer2->setSingleShot(true);
-    timer2->setInterval(20);
-    connect(timer2, &QTimer::timeout, this, &Help::Timer2_Timer);
+    openLinkTimer = new QTimer(this);
+    openLinkTimer->setObjectName(QStringLiteral("Timer2"));
+    openLinkTimer->setSingleShot(true);
+    openLinkTimer->setInterval(20);
+    connect(openLinkTimer, &QTimer::timeout, this, &HelpWindow::openWebAddress);
 
     new Border(this);
 }
 
-QUrl Help::webAddress()
+QUrl HelpWindow::webAddress()
 {
     return QUrl(QStringLiteral("https://climbfall.example.org"));
 }
 
-void Help::showPage(int page)
+void HelpWindow::showPage(int page)
 {
     helpPage = page;
     // Never let the last page show while the new one is on its way.
-    picture1->setText(QString());
-    hyperLabel->hide();
+    page->setText(QString());
+    webLink->hide();
     if (QWidget* owner = parentWidget()) {
         const QRect outer = owner->window()->frameGeometry();
         move(outer.x() + (outer.width() - width()) / 2, outer.y() + (outer.height() - height()) / 2);
     }
-    timer1->start();
+    drawTimer->start();
     open();
 }
 
-void Help::DrawHelpPage()
+void HelpWindow::drawPage()
 {
-    picture1->setText(QString());
-    hyperLabel->hide();
+    page->setText(QString());
+    webLink->hide();
     if (helpPage == 1) {
-        picture1->setText(helpText());
+        page->setText(helpText());
     } else if (helpPage == 2) {
-        hyperLabel->show();
-        picture1->setText(aboutText());
+        webLink->show();
+        page->setText(aboutText());
     }
 }
 
 // Each paragraph is one text to translate, broken into lines where it is
 // to break on the page: the page is printed line by line and never wraps.
-QString Help::helpText() const
+QString HelpWindow::helpText() const
 {
     return QStringList{
         QString(),
@@ -179,7 +179,7 @@ QString Help::helpText() const
     }.join(u'\n');
 }
 
-QString Help::aboutText() const
+QString HelpWindow::aboutText() const
 {
     // The about page stands two blanks in from the edge.
     QString text = QStringList{
@@ -201,9 +201,9 @@ QString Help::aboutText() const
     return lines.join(u'\n');
 }
 
-bool Help::eventFilter(QObject* watched, QEvent* event)
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == hyperLabel) {
+    if (watched == webLink) {
         // A click is a press and a release of the left button on the link.
         if (event->type() == QEvent::MouseButtonPress) {
             linkPressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -212,35 +212,35 @@ bool Help::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const bool click = linkPressed && mouse->button() == Qt::LeftButton
-                               && hyperLabel->rect().contains(mouse->position().toPoint());
+                               && webLink->rect().contains(mouse->position().toPoint());
             linkPressed = false;
             if (click)
-                HyperLabel_Click();
+                linkClicked();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void Help::HyperLabel_Click()
+void HelpWindow::linkClicked()
 {
     // Olive from now on, for the rest of the run: the visitor has been there.
-    setTextColour(hyperLabel, linkVisited);
+    setTextColour(webLink, linkVisited);
     setCursor(Qt::WaitCursor);
-    hyperLabel->setCursor(Qt::WaitCursor);
-    timer2->start();
+    webLink->setCursor(Qt::WaitCursor);
+    openLinkTimer->start();
 }
 
-void Help::Timer2_Timer()
+void HelpWindow::openWebAddress()
 {
     // Only this fixed address is ever handed to the system; whether a browser
     // opened it is not looked at.
     QDesktopServices::openUrl(webAddress());
     unsetCursor();
-    hyperLabel->setCursor(Qt::PointingHandCursor);
+    webLink->setCursor(Qt::PointingHandCursor);
 }
 
-void Help::closeEvent(QCloseEvent* event)
+void HelpWindow::closeEvent(QCloseEvent* event)
 {
     // Closed only by "Close": the window system's close request is ignored.
     // The program itself only ever hides it, so every close request is the
@@ -248,7 +248,7 @@ void Help::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void Help::keyPressEvent(QKeyEvent* event)
+void HelpWindow::keyPressEvent(QKeyEvent* event)
 {
     // Closed only by "Close".
     if (!takeDialogKey(event))

@@ -24,21 +24,21 @@ class ComputerPlayers;
 class OptionsMenu;
 class UserOptions;
 class Disc;
-class Help;
+class HelpWindow;
 class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
 class Scorekeeper;
 class SoundEffects;
-class WinGame;
+class WinnerBox;
 
 namespace climbfall::trace {
 class TraceSession;
 }
 
 // What the main window needs of the settings dialog.
-struct OptionsDialog {
+struct SettingsDialogHandle {
     // Reports its end (OK or Cancel) through finished(int), and every change
     // of whether "Start" is enabled through a signal startEnabledChanged(bool).
     QDialog* dialog = nullptr;
@@ -46,23 +46,23 @@ struct OptionsDialog {
     std::function<int()> namedSlotCount;
 };
 
-class Snakes : public QMainWindow, private climbfall::GamePort {
+class MainWindow : public QMainWindow, private climbfall::GamePort {
     Q_OBJECT
 
 public:
     // The dialog hands what it chose to `apply`; the window applies it.
-    using OptionsDialogFactory =
-        std::function<OptionsDialog(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)>;
+    using SettingsDialogFactory =
+        std::function<SettingsDialogHandle(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)>;
 
     // `writeSettingsFile` saves the game's rules. Tests replace the
     // settings dialog (`makeOptions`), the program's clock (`clock`) and the
     // dice (`dice`, which must outlive the window).
-    Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions = {},
+    MainWindow(const Folders& folders, std::function<void()> writeSettingsFile, SettingsDialogFactory makeOptions = {},
            RealTimeDriver::Clock clock = {}, climbfall::RandomSource* dice = nullptr, QWidget* parent = nullptr);
-    ~Snakes() override;
+    ~MainWindow() override;
 
     // The splash arms the 20 ms timer that opens the first settings dialog.
-    void armTimer1();
+    void armFirstSettings();
 
     // The rules read from the settings file at start-up.
     void setRules(const climbfall::Rules& rules);
@@ -111,7 +111,7 @@ private:
     // The parts of render(); `was` is what the widgets show, null before the first.
     void renderBoard(const climbfall::Scene* was);
     void renderDice(const climbfall::Scene* was);
-    void renderBanner(const climbfall::Scene* was);
+    void renderTurnBanner(const climbfall::Scene* was);
     void renderButtons(const climbfall::Scene* was);
 
     void buildMenu();
@@ -121,8 +121,8 @@ private:
     void placeOnScreen();
     void placeBackground();
     void fitOuterSize();
-    void timer1Tick();
-    void optionsFinished(int result);
+    void openFirstSettings();
+    void settingsClosed(int result);
     void applySettings(const climbfall::GameSetup& chosen);
     climbfall::GameSetup setupInForce() const;
     const QPixmap& iconPicture(int colourIndex);
@@ -131,23 +131,23 @@ private:
     std::function<void()> writeSettingsFile;
 
     QWidget* background = nullptr;
-    QWidget* playerFrame = nullptr;
-    QLabel* label3 = nullptr;
-    QPushButton* command1 = nullptr;  // "Start"
-    QPushButton* command2 = nullptr;  // "Stop"
-    QPushButton* comDice = nullptr;
-    std::array<QLabel*, 2> diceStop{};
-    std::array<AnimatedGif*, 2> diceRoll{};
+    QWidget* turnBanner = nullptr;
+    QLabel* turnLabel = nullptr;
+    QPushButton* startButton = nullptr;  // "Start"
+    QPushButton* stopButton = nullptr;  // "Stop"
+    QPushButton* throwButton = nullptr;
+    std::array<QLabel*, 2> restingDice{};
+    std::array<AnimatedGif*, 2> rollingDice{};
     std::array<Disc*, climbfall::maxPlayers + 1> tokens{};       // [1..6]
-    std::array<QLabel*, climbfall::maxPlayers + 1> twoTokens{};  // [1..6]
-    std::array<Disc*, climbfall::maxPlayers + 1> shapes{};       // [1..6]
+    std::array<QLabel*, climbfall::maxPlayers + 1> sharedSquareIcons{};  // [1..6]
+    std::array<Disc*, climbfall::maxPlayers + 1> turnDiscs{};       // [1..6]
     std::array<std::optional<QPixmap>, climbfall::maxPlayers + 1> iconPictures{};
-    QAction* mnuOptions = nullptr;
-    QTimer* timer1 = nullptr;
+    QAction* settingsAction = nullptr;
+    QTimer* firstSettingsTimer = nullptr;
 
-    OptionsDialog options;
-    Help* help = nullptr;
-    WinGame* winGame = nullptr;
+    SettingsDialogHandle options;
+    HelpWindow* help = nullptr;
+    WinnerBox* winnerBox = nullptr;
     SoundEffects* soundEffects = nullptr;
     RealTimeDriver* realTime = nullptr;
     Scorekeeper* keeper = nullptr;

@@ -9,13 +9,13 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class HelpPicture;
+class HelpPage;
 
-class Help : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Help(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // 1 the help page, 2 the about page. Opens window-modally with open();
     // the page is drawn by Timer1 just after the window appears.
@@ -30,29 +30,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void DrawHelpPage();
-    void HyperLabel_Click();
-    void Timer2_Timer();
+    void drawPage();
+    void linkClicked();
+    void openWebAddress();
     QString helpText() const;
     QString aboutText() const;
 
     int helpPage = 1;
     bool linkPressed = false;
-    HelpPicture* picture1 = nullptr;
-    QPushButton* comClose = nullptr;
-    QLabel* hyperLabel = nullptr;
-    QTimer* timer1 = nullptr;
-    QTimer* timer2 = nullptr;
+    HelpPage* page = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* webLink = nullptr;
+    QTimer* drawTimer = nullptr;
+    QTimer* openLinkTimer = nullptr;
 };
 
 // The picture box the page is printed into: lines from its top-left corner,
 // blanks kept as they stand.
-class HelpPicture : public QWidget {
+class HelpPage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
 
 public:
-    explicit HelpPicture(QWidget* parent = nullptr);
+    explicit HelpPage(QWidget* parent = nullptr);
     QString text() const { return pageText; }
     void setText(const QString& text);
 

@@ -10,12 +10,12 @@
 class QLabel;
 class QPushButton;
 
-class WinGame : public QDialog {
+class WinnerBox : public QDialog {
     Q_OBJECT
 
 public:
     // `closed` runs after "OK" has hidden the box.
-    WinGame(std::function<void()> closed, QWidget* parent);
+    WinnerBox(std::function<void()> closed, QWidget* parent);
 
     void showWinner(const QString& caption);
 
@@ -27,6 +27,6 @@ protected:
 
 private:
     std::function<void()> closed;
-    QLabel* label1;
-    QPushButton* command1;
+    QLabel* winnerLabel;
+    QPushButton* okButton;
 };

@@ -18,12 +18,12 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-class SnakeOptions : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
     // OK hands the players and rules chosen to `apply`, then closes.
-    explicit SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent = nullptr);
+    explicit SettingsDialog(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent = nullptr);
 
     // Rebuilds the boxes and options from the values in force, then opens the
     // dialog window-modally with open(); its end comes back through finished().
@@ -58,9 +58,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FillSettingsDialog();
-    void CountNamedSlots();
-    void ApplySettingsDialog();
+    void fillFromSetup();
+    void countNamedSlots();
+    void applyChoice();
     bool nameBoxKeyPress(int slot, QKeyEvent* key);
     bool completionKeyPress(int slot, QKeyEvent* key);
     // Pasted names keep no control or line-break characters and no half of a
@@ -74,14 +74,14 @@ private:
     climbfall::GameSetup inForce;  // what the boxes are filled from, and put back to by Cancel
     int namedSlots = 0;
 
-    std::array<QLineEdit*, 6> textBox{};
+    std::array<QLineEdit*, 6> nameBoxes{};
     std::array<QAbstractItemView*, 6> completions{};  // each box's list of names
     QStringListModel* rememberedNames = nullptr;
-    QRadioButton* option3 = nullptr;  // "1 dice"
-    QRadioButton* option4 = nullptr;  // "2 dice"
-    QCheckBox* check1 = nullptr;      // "Finish on exact number"
-    QCheckBox* check2 = nullptr;      // "Sound on"
-    QPushButton* command1 = nullptr;  // "OK"
-    QPushButton* command2 = nullptr;  // "Cancel"
-    QWidget* picture1 = nullptr;      // holds the focus after the set-up
+    QRadioButton* oneDie = nullptr;  // "1 dice"
+    QRadioButton* twoDice = nullptr;  // "2 dice"
+    QCheckBox* exactFinish = nullptr;      // "Finish on exact number"
+    QCheckBox* soundOn = nullptr;      // "Sound on"
+    QPushButton* okButton = nullptr;  // "OK"
+    QPushButton* cancelButton = nullptr;  // "Cancel"
+    QWidget* focusHolder = nullptr;      // holds the focus after the set-up
 };

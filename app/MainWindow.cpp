@@ -1,4 +1,4 @@
-#include "Snakes.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,19 +23,19 @@
 #include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
-#include "Help.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
 #include "MoveLog.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"
-#include "SnakeOptions.h"
+#include "SettingsDialog.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
 #include "Twips.h"
 #include "UserOptions.h"
-#include "WinGame.h"
+#include "WinnerBox.h"
 
 using climbfall::Focus;
 using climbfall::maxPlayers;
@@ -100,16 +100,16 @@ QPushButton* button(const QString& caption, const char* name, QRect geometry, bo
     return b;
 }
 
-OptionsDialog defaultOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
+SettingsDialogHandle defaultOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
 {
-    auto* dialog = new SnakeOptions(std::move(apply), parent);
+    auto* dialog = new SettingsDialog(std::move(apply), parent);
     return {dialog, [dialog](const climbfall::GameSetup& inForce) { dialog->showSettings(inForce); },
             [dialog] { return dialog->namedSlotCount(); }};
 }
 
 }  // namespace
 
-Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, OptionsDialogFactory makeOptions,
+MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettingsFile, SettingsDialogFactory makeOptions,
                RealTimeDriver::Clock clock, climbfall::RandomSource* dice, QWidget* parent)
     : QMainWindow(parent),
       endProgram([] { QCoreApplication::exit(0); }),
@@ -140,14 +140,14 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     accessibility->addOptions(optionsMenu);
     shareSidePanel();
 
-    timer1 = new QTimer(this);
-    timer1->setObjectName(QStringLiteral("Timer1"));
-    timer1->setSingleShot(true);
-    timer1->setTimerType(Qt::PreciseTimer);
-    timer1->setInterval(20);
-    connect(timer1, &QTimer::timeout, this, &Snakes::timer1Tick);
+    firstSettingsTimer = new QTimer(this);
+    firstSettingsTimer->setObjectName(QStringLiteral("Timer1"));
+    firstSettingsTimer->setSingleShot(true);
+    firstSettingsTimer->setTimerType(Qt::PreciseTimer);
+    firstSettingsTimer->setInterval(20);
+    connect(firstSettingsTimer, &QTimer::timeout, this, &MainWindow::openFirstSettings);
 
-    winGame = new WinGame([this] {
+    winnerBox = new WinnerBox([this] {
         realTime->input([this] {
             keeper->gameStopped();
             game.closeWinnerBox();
@@ -156,32 +156,32 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
 
     options = (makeOptions ? makeOptions : defaultOptions)(
         [this](const climbfall::GameSetup& chosen) { applySettings(chosen); }, this);
-    connect(options.dialog, &QDialog::finished, this, &Snakes::optionsFinished);
+    connect(options.dialog, &QDialog::finished, this, &MainWindow::settingsClosed);
     // The dialog switches "Start" on and off while names are typed.
     connect(options.dialog, SIGNAL(startEnabledChanged(bool)), this, SLOT(allowStart(bool)));
-    if (auto* dialog = qobject_cast<SnakeOptions*>(options.dialog)) {
+    if (auto* dialog = qobject_cast<SettingsDialog*>(options.dialog)) {
         dialog->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
         dialog->setRememberedNames(choices->rememberedNames());
-        connect(dialog, &SnakeOptions::namesApplied, this, [this, dialog](const QStringList& names) {
+        connect(dialog, &SettingsDialog::namesApplied, this, [this, dialog](const QStringList& names) {
             choices->rememberNames(names);
             dialog->setRememberedNames(choices->rememberedNames());
         });
     }
-    help = new Help(this);
-    accessibility->nameWindows(options.dialog, help, winGame);
+    help = new HelpWindow(this);
+    accessibility->nameWindows(options.dialog, help, winnerBox);
 
     realTime = new RealTimeDriver(game.scheduler(), clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
                                   [this] { render(); }, this);
     computer = std::make_unique<ComputerPlayers>(
         game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
-                                     [this] { return winGame->isVisible(); },
+                                     [this] { return winnerBox->isVisible(); },
                                      [this] {
                                          // A demonstration closes the box and starts the next game itself.
-                                         winGame->hide();
+                                         winnerBox->hide();
                                          keeper->gameStopped();
                                          keeper->gameStarting(game);
                                      }});
-    connect(optionsMenu, &OptionsMenu::speedChosen, this, &Snakes::setPace);
+    connect(optionsMenu, &OptionsMenu::speedChosen, this, &MainWindow::setPace);
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
             [this] { realTime->input([this] { computer->seatsChanged(); }); });
     setPace(choices->speed());
@@ -193,29 +193,29 @@ Snakes::Snakes(const Folders& folders, std::function<void()> writeSettingsFile, 
     render();
 }
 
-Snakes::~Snakes()
+MainWindow::~MainWindow()
 {
     delete realTime;  // before the game it drives
     realTime = nullptr;
 }
 
-void Snakes::setPace(int speed)
+void MainWindow::setPace(int speed)
 {
     realTime->setSpeed(speed);
-    for (AnimatedGif* die : diceRoll)
+    for (AnimatedGif* die : rollingDice)
         die->setSpeed(speed);
 }
 
-void Snakes::buildMenu()
+void MainWindow::buildMenu()
 {
     QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { endProgram(); });
 
-    mnuOptions = menuBar()->addAction(tr("Settings"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    connect(mnuOptions, &QAction::triggered, this, [this] {
+    settingsAction = menuBar()->addAction(tr("Settings"));
+    settingsAction->setObjectName(QStringLiteral("mnuOptions"));
+    connect(settingsAction, &QAction::triggered, this, [this] {
         if (game.scene().settingsEnabled)
             options.showSettings(setupInForce());
     });
@@ -263,7 +263,7 @@ private:
 
 // The chances and the move log share the space below the dice: while the
 // chances show, the log moves down beneath them.
-void Snakes::shareSidePanel()
+void MainWindow::shareSidePanel()
 {
     QWidget* chances = keeper->chancesPanel();
     QWidget* log = accessibility->moveLog();
@@ -278,55 +278,55 @@ void Snakes::shareSidePanel()
     place();
 }
 
-void Snakes::buildOptionsMenu()
+void MainWindow::buildOptionsMenu()
 {
     optionsMenu->addSeparator();
     keeper->addActions(optionsMenu);
     keeper->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
 }
 
-void Snakes::buildPanel()
+void MainWindow::buildPanel()
 {
-    playerFrame = new QWidget(background);
-    playerFrame->setObjectName(QStringLiteral("PlayerFrame"));
-    playerFrame->setGeometry(twips::rect(12960, 5400, 4815, 540));
-    playerFrame->hide();
+    turnBanner = new QWidget(background);
+    turnBanner->setObjectName(QStringLiteral("PlayerFrame"));
+    turnBanner->setGeometry(twips::rect(12960, 5400, 4815, 540));
+    turnBanner->hide();
     for (int i = 1; i <= maxPlayers; ++i) {
-        shapes[i] = new Disc(playerFrame);
-        shapes[i]->setObjectName(QStringLiteral("Shape_%1").arg(i));
-        shapes[i]->setGeometry(twips::rect(0, 0, 495, 495));
-        shapes[i]->hide();
+        turnDiscs[i] = new Disc(turnBanner);
+        turnDiscs[i]->setObjectName(QStringLiteral("Shape_%1").arg(i));
+        turnDiscs[i]->setGeometry(twips::rect(0, 0, 495, 495));
+        turnDiscs[i]->hide();
     }
-    label3 = new QLabel(tr("Player's turn"), playerFrame);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setFont(verdana(14.25));
-    label3->setTextFormat(Qt::PlainText);  // a name is shown as typed, never read as markup
-    label3->move(twips::point(615, 60));
-    label3->adjustSize();
+    turnLabel = new QLabel(tr("Player's turn"), turnBanner);
+    turnLabel->setObjectName(QStringLiteral("Label3"));
+    turnLabel->setFont(verdana(14.25));
+    turnLabel->setTextFormat(Qt::PlainText);  // a name is shown as typed, never read as markup
+    turnLabel->move(twips::point(615, 60));
+    turnLabel->adjustSize();
 
-    command2 = button(tr("Stop"), "Command2", twips::rect(14760, 1680, 1680, 615), true, background);
-    command2->hide();
-    command1 = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
-    comDice = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
-    comDice->setEnabled(false);
-    connect(command1, &QPushButton::clicked, this, [this] {
+    stopButton = button(tr("Stop"), "Command2", twips::rect(14760, 1680, 1680, 615), true, background);
+    stopButton->hide();
+    startButton = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
+    throwButton = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
+    throwButton->setEnabled(false);
+    connect(startButton, &QPushButton::clicked, this, [this] {
         realTime->input([this] {
             keeper->gameStarting(game);
             game.start();
         });
     });
-    connect(command2, &QPushButton::clicked, this, [this] {
+    connect(stopButton, &QPushButton::clicked, this, [this] {
         realTime->input([this] {
             keeper->gameStopped();
             game.stop();
         });
     });
-    connect(comDice, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
+    connect(throwButton, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
     // The desktop's key for a new game; it does what "Start" does, when it may.
     auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(startKey, &QShortcut::activated, this, [this] {
-        if (command1->isEnabled() && command1->isVisible())
-            command1->click();
+        if (startButton->isEnabled() && startButton->isVisible())
+            startButton->click();
     });
 
     // As the board: the sharper picture on screens that can show it.
@@ -339,16 +339,16 @@ void Snakes::buildPanel()
         resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
     const float diceLeft[] = {game.scene().dice[0].left, game.scene().dice[1].left};
     for (int d = 0; d < 2; ++d) {
-        diceStop[d] = new QLabel(background);
-        diceStop[d]->setObjectName(QStringLiteral("DiceStop_%1").arg(d));
-        diceStop[d]->setPixmap(resting);
-        diceStop[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        diceStop[d]->setGeometry(twips::rect(diceLeft[d], 8160, 1125, 1125));
-        diceStop[d]->hide();
-        diceRoll[d] = new AnimatedGif(background);
-        diceRoll[d]->setObjectName(QStringLiteral("DiceRoll_%1").arg(d));
-        diceRoll[d]->setGeometry(twips::rect(diceLeft[d], 8160, 1125, 1125));
-        diceRoll[d]->hide();
+        restingDice[d] = new QLabel(background);
+        restingDice[d]->setObjectName(QStringLiteral("DiceStop_%1").arg(d));
+        restingDice[d]->setPixmap(resting);
+        restingDice[d]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        restingDice[d]->setGeometry(twips::rect(diceLeft[d], 8160, 1125, 1125));
+        restingDice[d]->hide();
+        rollingDice[d] = new AnimatedGif(background);
+        rollingDice[d]->setObjectName(QStringLiteral("DiceRoll_%1").arg(d));
+        rollingDice[d]->setGeometry(twips::rect(diceLeft[d], 8160, 1125, 1125));
+        rollingDice[d]->hide();
     }
 
     for (int i = 1; i <= maxPlayers; ++i) {
@@ -359,15 +359,15 @@ void Snakes::buildPanel()
     }
     // Created after the tokens, so an icon lies over the discs it marks.
     for (int i = 1; i <= maxPlayers; ++i) {
-        twoTokens[i] = new QLabel(background);
-        twoTokens[i]->setObjectName(QStringLiteral("TwoTokens_%1").arg(i));
-        twoTokens[i]->resize(twips::size(480, 480));
-        twoTokens[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        twoTokens[i]->hide();
+        sharedSquareIcons[i] = new QLabel(background);
+        sharedSquareIcons[i]->setObjectName(QStringLiteral("TwoTokens_%1").arg(i));
+        sharedSquareIcons[i]->resize(twips::size(480, 480));
+        sharedSquareIcons[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        sharedSquareIcons[i]->hide();
     }
 }
 
-void Snakes::placeOnScreen()
+void MainWindow::placeOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -380,7 +380,7 @@ void Snakes::placeOnScreen()
     move(screen->geometry().topLeft() + twips::point(left, top));
 }
 
-void Snakes::placeBackground()
+void MainWindow::placeBackground()
 {
     // Half the outer size in twips, a half rounding to the even neighbour.
     const QSize outer = frameGeometry().size();
@@ -389,19 +389,19 @@ void Snakes::placeBackground()
     background->move(twips::point(w - 9000, h - 6570));
 }
 
-void Snakes::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!placed) {
         placed = true;
         fitOuterSize();
         // Some window managers tell the frame's size only a little later.
-        QTimer::singleShot(200, this, &Snakes::fitOuterSize);
+        QTimer::singleShot(200, this, &MainWindow::fitOuterSize);
     }
     placeBackground();
 }
 
-void Snakes::fitOuterSize()
+void MainWindow::fitOuterSize()
 {
     // The outer size counts the window system's frame, known only once the
     // window is shown. A window the user has resized meanwhile is left alone.
@@ -413,31 +413,31 @@ void Snakes::fitOuterSize()
     placeOnScreen();
 }
 
-void Snakes::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     placeBackground();
 }
 
-void Snakes::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     endProgram();
 }
 
-void Snakes::armTimer1()
+void MainWindow::armFirstSettings()
 {
-    timer1->start();
+    firstSettingsTimer->start();
 }
 
-void Snakes::timer1Tick()
+void MainWindow::openFirstSettings()
 {
-    timer1->stop();
+    firstSettingsTimer->stop();
     realTime->input([this] { game.forgetPlayers(); });
     options.showSettings(setupInForce());
 }
 
-climbfall::GameSetup Snakes::setupInForce() const
+climbfall::GameSetup MainWindow::setupInForce() const
 {
     climbfall::GameSetup setup{.rules = game.rules()};
     for (int i = 1; i <= game.players(); ++i)
@@ -445,7 +445,7 @@ climbfall::GameSetup Snakes::setupInForce() const
     return setup;
 }
 
-void Snakes::applySettings(const climbfall::GameSetup& chosen)
+void MainWindow::applySettings(const climbfall::GameSetup& chosen)
 {
     realTime->input([this, &chosen] {
         game.setPlayers(chosen.players);
@@ -455,17 +455,17 @@ void Snakes::applySettings(const climbfall::GameSetup& chosen)
         writeSettingsFile();
 }
 
-void Snakes::setRules(const climbfall::Rules& rules)
+void MainWindow::setRules(const climbfall::Rules& rules)
 {
     realTime->input([this, &rules] { game.setRules(rules); });
 }
 
-void Snakes::allowStart(bool enough)
+void MainWindow::allowStart(bool enough)
 {
     realTime->input([this, enough] { game.allowStart(enough); });
 }
 
-void Snakes::optionsFinished(int result)
+void MainWindow::settingsClosed(int result)
 {
     realTime->input([this, result] {
         // Cancel applies nothing, so "Start" follows the players in force,
@@ -475,10 +475,10 @@ void Snakes::optionsFinished(int result)
     // The redraw moves the focus only when the scene asks for it anew, and
     // the scene may have asked for "Start" before the dialog opened.
     if (game.scene().startEnabled)
-        command1->setFocus();
+        startButton->setFocus();
 }
 
-const QPixmap& Snakes::iconPicture(int colourIndex)
+const QPixmap& MainWindow::iconPicture(int colourIndex)
 {
     // Loaded once a run; a picture missing or unreadable leaves its icon empty.
     const int index = std::clamp(colourIndex, 1, maxPlayers);
@@ -500,26 +500,26 @@ const QPixmap& Snakes::iconPicture(int colourIndex)
 
 // ---------------------------------------------------------------- GamePort
 
-void Snakes::playSound(std::string_view file)
+void MainWindow::playSound(std::string_view file)
 {
     soundEffects->PlaySoundEffect(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
 }
 
-void Snakes::rollDie(int die, int face)
+void MainWindow::rollDie(int die, int face)
 {
     if (die < 0 || die > 1)
         return;
-    diceRoll[die]->LoadAnimatedGIF_File(folders.imagesFolder + QStringLiteral("Dice%1.gif").arg(face));
+    rollingDice[die]->LoadAnimatedGIF_File(folders.imagesFolder + QStringLiteral("Dice%1.gif").arg(face));
 }
 
-void Snakes::showWinner(const std::string& caption)
+void MainWindow::showWinner(const std::string& caption)
 {
     // The engine's caption is English; the box says it in the player's language.
-    winGame->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene().winnerName)));
+    winnerBox->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene().winnerName)));
     computer->winnerShown();
 }
 
-void Snakes::event(const climbfall::GameEvent& e)
+void MainWindow::event(const climbfall::GameEvent& e)
 {
     keeper->observe(e);
     accessibility->observe(e);
@@ -529,12 +529,12 @@ void Snakes::event(const climbfall::GameEvent& e)
 
 // ---------------------------------------------------------------- the view
 
-void Snakes::render()
+void MainWindow::render()
 {
     const Scene* was = shown ? &*shown : nullptr;
     renderBoard(was);
     renderDice(was);
-    renderBanner(was);
+    renderTurnBanner(was);
     renderButtons(was);
     shown = game.scene();
     if (accessibility)
@@ -558,41 +558,41 @@ void showPiece(QWidget* widget, const Piece& now, const Piece* was, Colour colou
 
 }  // namespace
 
-void Snakes::renderBoard(const Scene* was)
+void MainWindow::renderBoard(const Scene* was)
 {
     const Scene& scene = game.scene();
     for (int i = 1; i <= maxPlayers; ++i) {
         showPiece(tokens[i], scene.tokens[i], was ? &was->tokens[i] : nullptr,
-                  [&](int colour) { tokens[i]->setFillColor(ColourForIndex(colour)); });
-        showPiece(twoTokens[i], scene.icons[i], was ? &was->icons[i] : nullptr,
-                  [&](int colour) { twoTokens[i]->setPixmap(iconPicture(colour)); });
+                  [&](int colour) { tokens[i]->setFillColor(playerColour(colour)); });
+        showPiece(sharedSquareIcons[i], scene.icons[i], was ? &was->icons[i] : nullptr,
+                  [&](int colour) { sharedSquareIcons[i]->setPixmap(iconPicture(colour)); });
     }
 }
 
-void Snakes::renderDice(const Scene* was)
+void MainWindow::renderDice(const Scene* was)
 {
     for (int d = 0; d < 2; ++d) {
         const auto& die = game.scene().dice[d];
         if (!was || was->dice[d].left != die.left) {
             const QPoint at = twips::point(die.left, 8160);
-            diceStop[d]->move(at);
-            diceRoll[d]->move(at);
+            restingDice[d]->move(at);
+            rollingDice[d]->move(at);
         }
         if (!was || was->dice[d].resting != die.resting)
-            diceStop[d]->setVisible(die.resting);
+            restingDice[d]->setVisible(die.resting);
         if (!was || was->dice[d].rolling != die.rolling)
-            diceRoll[d]->setVisible(die.rolling);
+            rollingDice[d]->setVisible(die.rolling);
     }
 }
 
-void Snakes::renderBanner(const Scene* was)
+void MainWindow::renderTurnBanner(const Scene* was)
 {
     const auto& banner = game.scene().banner;
     for (int i = 1; i <= maxPlayers; ++i) {
         if (!was || was->banner.shapeColourIndex[i] != banner.shapeColourIndex[i])
-            shapes[i]->setFillColor(ColourForIndex(banner.shapeColourIndex[i]));
+            turnDiscs[i]->setFillColor(playerColour(banner.shapeColourIndex[i]));
         if (!was || was->banner.shapeVisible[i] != banner.shapeVisible[i])
-            shapes[i]->setVisible(banner.shapeVisible[i]);
+            turnDiscs[i]->setVisible(banner.shapeVisible[i]);
     }
     QString caption = banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(banner.name));
     if (computer && computer->computerToPlay() && !caption.isEmpty())
@@ -603,33 +603,33 @@ void Snakes::renderBanner(const Scene* was)
         // the label keeps its size of type and takes the caption's width, so
         // a long name moves the banner left, over the board if need be, and
         // the banner widens to hold it.
-        label3->setText(caption);
-        label3->adjustSize();
-        const double labelWidth = twips::fromPx(label3->width());
+        turnLabel->setText(caption);
+        turnLabel->adjustSize();
+        const double labelWidth = twips::fromPx(turnLabel->width());
         const double left = climbfall::board::pictureWidth + (4815 - labelWidth - 630) / 2.0;
-        playerFrame->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
+        turnBanner->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
     }
     if (!was || was->banner.visible != banner.visible)
-        playerFrame->setVisible(banner.visible);
+        turnBanner->setVisible(banner.visible);
 }
 
-void Snakes::renderButtons(const Scene* was)
+void MainWindow::renderButtons(const Scene* was)
 {
     const Scene& scene = game.scene();
     if (!was || was->startEnabled != scene.startEnabled)
-        command1->setEnabled(scene.startEnabled);
+        startButton->setEnabled(scene.startEnabled);
     if (!was || was->stopVisible != scene.stopVisible)
-        command2->setVisible(scene.stopVisible);
+        stopButton->setVisible(scene.stopVisible);
     if (!was || was->comDiceEnabled != scene.comDiceEnabled)
-        comDice->setEnabled(scene.comDiceEnabled);
+        throwButton->setEnabled(scene.comDiceEnabled);
     if (!was || was->settingsEnabled != scene.settingsEnabled)
-        mnuOptions->setEnabled(scene.settingsEnabled);
+        settingsAction->setEnabled(scene.settingsEnabled);
 
     // Focus moves only when the game asks for it anew.
     if (was && was->focus != scene.focus) {
         switch (scene.focus) {
-        case Focus::Start: command1->setFocus(); break;
-        case Focus::ComDice: comDice->setFocus(); break;
+        case Focus::Start: startButton->setFocus(); break;
+        case Focus::ComDice: throwButton->setFocus(); break;
         case Focus::Background: background->setFocus(); break;
         case Focus::None: break;
         }

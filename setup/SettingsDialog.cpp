@@ -1,4 +1,4 @@
-#include "SnakeOptions.h"
+#include "SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -73,7 +73,7 @@ const QColor dialogGrey(224, 224, 224);
 
 }  // namespace
 
-SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
+SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), apply(std::move(apply))
 {
     setObjectName(QStringLiteral("SnakeOptions"));
@@ -87,7 +87,7 @@ SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> appl
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     for (int s = 0; s < 6; ++s) {
-        auto* disc = new Disc(ColourForIndex(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
+        auto* disc = new Disc(playerColour(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
         disc->setObjectName(QStringLiteral("Shape1_%1").arg(s));
         disc->setGeometry(twips::rect(1680, 1080 + 840 * s, 495, 495));
 
@@ -97,9 +97,9 @@ SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> appl
         box->setFont(verdana(14.25));
         box->setMaxLength(maxNameLength);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, &SnakeOptions::CountNamedSlots);
+        connect(box, &QLineEdit::textChanged, this, &SettingsDialog::countNamedSlots);
         connect(box, &QLineEdit::textEdited, this, [this, box] { mendName(box); });
-        textBox[s] = box;
+        nameBoxes[s] = box;
     }
     rememberedNames = new QStringListModel(this);
 
@@ -107,166 +107,166 @@ SnakeOptions::SnakeOptions(std::function<void(const climbfall::GameSetup&)> appl
     frame5->setObjectName(QStringLiteral("Frame5"));
     frame5->setGeometry(twips::rect(360, 6120, 3735, 675));
 
-    option3 = new QRadioButton(tr("1 dice"), frame5);
-    option3->setObjectName(QStringLiteral("Option3"));
-    option3->setGeometry(twips::rect(240, 240, 1335, 255));
-    option4 = new QRadioButton(tr("2 dice"), frame5);
-    option4->setObjectName(QStringLiteral("Option4"));
-    option4->setGeometry(twips::rect(1920, 240, 1215, 240));
-    for (QRadioButton* option : {option3, option4}) {
+    oneDie = new QRadioButton(tr("1 dice"), frame5);
+    oneDie->setObjectName(QStringLiteral("Option3"));
+    oneDie->setGeometry(twips::rect(240, 240, 1335, 255));
+    twoDice = new QRadioButton(tr("2 dice"), frame5);
+    twoDice->setObjectName(QStringLiteral("Option4"));
+    twoDice->setGeometry(twips::rect(1920, 240, 1215, 240));
+    for (QRadioButton* option : {oneDie, twoDice}) {
         option->setFont(verdana(14.25));
-        connect(option, &QRadioButton::toggled, this, &SnakeOptions::updateDiceTabStops);
+        connect(option, &QRadioButton::toggled, this, &SettingsDialog::updateDiceTabStops);
     }
 
-    check1 = new QCheckBox(tr("Finish on exact number"), this);
-    check1->setObjectName(QStringLiteral("Check1"));
-    check1->setGeometry(twips::rect(4440, 6240, 3855, 495));
-    check1->setFont(verdana(14.25));
+    exactFinish = new QCheckBox(tr("Finish on exact number"), this);
+    exactFinish->setObjectName(QStringLiteral("Check1"));
+    exactFinish->setGeometry(twips::rect(4440, 6240, 3855, 495));
+    exactFinish->setFont(verdana(14.25));
 
-    command1 = new QPushButton(tr("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(twips::rect(1320, 7200, 1575, 615));
+    okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setGeometry(twips::rect(1320, 7200, 1575, 615));
 
-    check2 = new QCheckBox(tr("Sound on"), this);
-    check2->setObjectName(QStringLiteral("Check2"));
-    check2->setGeometry(twips::rect(3840, 7320, 1815, 495));
-    check2->setFont(verdana(14.25));
+    soundOn = new QCheckBox(tr("Sound on"), this);
+    soundOn->setObjectName(QStringLiteral("Check2"));
+    soundOn->setGeometry(twips::rect(3840, 7320, 1815, 495));
+    soundOn->setFont(verdana(14.25));
 
-    command2 = new QPushButton(tr("Cancel"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setGeometry(twips::rect(6240, 7200, 1575, 615));
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    cancelButton->setGeometry(twips::rect(6240, 7200, 1575, 615));
 
-    for (QPushButton* button : {command1, command2}) {
+    for (QPushButton* button : {okButton, cancelButton}) {
         button->setFont(verdana(12));
         makeCyan(button);  // Enter presses it only while it has the focus: no default button
     }
-    connect(command1, &QPushButton::clicked, this, &SnakeOptions::ApplySettingsDialog);
-    connect(command2, &QPushButton::clicked, this, &SnakeOptions::reject);
+    connect(okButton, &QPushButton::clicked, this, &SettingsDialog::applyChoice);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsDialog::reject);
 
     // Plain grey and unmarked when focused: after the set-up nothing seems to
     // have the focus until the user clicks or tabs somewhere.
-    picture1 = new QWidget(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twips::rect(6720, 4080, 495, 615));
-    picture1->setFocusPolicy(Qt::StrongFocus);
+    focusHolder = new QWidget(this);
+    focusHolder->setObjectName(QStringLiteral("Picture1"));
+    focusHolder->setGeometry(twips::rect(6720, 4080, 495, 615));
+    focusHolder->setFocusPolicy(Qt::StrongFocus);
 
     // The unselected dice option is left out of the chain (see updateDiceTabStops).
-    QWidget* const tabOrder[] = {check1, option3, option4, command1, command2, check2, textBox[0], textBox[1],
-                                 textBox[2], textBox[3], textBox[4], textBox[5], picture1};
+    QWidget* const tabOrder[] = {exactFinish, oneDie, twoDice, okButton, cancelButton, soundOn, nameBoxes[0], nameBoxes[1],
+                                 nameBoxes[2], nameBoxes[3], nameBoxes[4], nameBoxes[5], focusHolder};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
-    option3->setChecked(true);
+    oneDie->setChecked(true);
     updateDiceTabStops();
 }
 
-void SnakeOptions::showSettings(const climbfall::GameSetup& setup)
+void SettingsDialog::showSettings(const climbfall::GameSetup& setup)
 {
     inForce = setup;
-    FillSettingsDialog();
+    fillFromSetup();
     if (QWidget* owner = parentWidget())
         centreOn(this, owner->window()->frameGeometry());
     open();
-    picture1->setFocus(Qt::OtherFocusReason);
+    focusHolder->setFocus(Qt::OtherFocusReason);
 }
 
-void SnakeOptions::FillSettingsDialog()
+void SettingsDialog::fillFromSetup()
 {
-    picture1->setFocus(Qt::OtherFocusReason);
-    check2->setChecked(inForce.rules.soundOn);
+    focusHolder->setFocus(Qt::OtherFocusReason);
+    soundOn->setChecked(inForce.rules.soundOn);
 
-    for (QLineEdit* box : textBox)
+    for (QLineEdit* box : nameBoxes)
         box->clear();
     namedSlots = 0;
     for (const climbfall::Player& player : inForce.players) {
         const int slot = player.colourIndex - 1;
         if (slot >= 0 && slot < 6)
-            textBox[slot]->setText(QString::fromStdString(player.name));
+            nameBoxes[slot]->setText(QString::fromStdString(player.name));
     }
     // Setting a box's text to what it already holds signals nothing, so count
     // once more: "Start" must follow the players in force in every case.
-    CountNamedSlots();
+    countNamedSlots();
 
-    command1->setEnabled(inForce.players.size() >= 2);
+    okButton->setEnabled(inForce.players.size() >= 2);
     if (playedByComputer) {
         bool offered = false;
         for (int s = 0; s < 6; ++s)
-            if (textBox[s]->text().isEmpty() && playedByComputer(s + 1)) {
-                textBox[s]->setText(tr("Computer"));
+            if (nameBoxes[s]->text().isEmpty() && playedByComputer(s + 1)) {
+                nameBoxes[s]->setText(tr("Computer"));
                 offered = true;
             }
         if (offered)
-            command1->setEnabled(namedSlots >= 2);
+            okButton->setEnabled(namedSlots >= 2);
     }
-    (inForce.rules.twoDice ? option4 : option3)->setChecked(true);
-    check1->setChecked(inForce.rules.exactFinish);
+    (inForce.rules.twoDice ? twoDice : oneDie)->setChecked(true);
+    exactFinish->setChecked(inForce.rules.exactFinish);
 }
 
-void SnakeOptions::CountNamedSlots()
+void SettingsDialog::countNamedSlots()
 {
     namedSlots = 0;
-    for (const QLineEdit* box : textBox)
+    for (const QLineEdit* box : nameBoxes)
         if (!box->text().isEmpty())
             ++namedSlots;
     const bool enough = namedSlots >= 2;
-    command1->setEnabled(enough);
+    okButton->setEnabled(enough);
     emit startEnabledChanged(enough);
 }
 
-void SnakeOptions::ApplySettingsDialog()
+void SettingsDialog::applyChoice()
 {
     climbfall::GameSetup chosen;
     QStringList typed;
     for (int s = 0; s < 6; ++s) {
-        const QString text = textBox[s]->text();
+        const QString text = nameBoxes[s]->text();
         if (text.isEmpty())
             continue;
         if (!playedByComputer || !playedByComputer(s + 1))
             typed << text;
         chosen.players.push_back({text.toStdString(), s + 1});
     }
-    chosen.rules = {.soundOn = check2->isChecked(), .twoDice = option4->isChecked(), .exactFinish = check1->isChecked()};
+    chosen.rules = {.soundOn = soundOn->isChecked(), .twoDice = twoDice->isChecked(), .exactFinish = exactFinish->isChecked()};
     if (apply)
         apply(chosen);
     emit namesApplied(typed);
     accept();
 }
 
-void SnakeOptions::reject()
+void SettingsDialog::reject()
 {
-    FillSettingsDialog();
+    fillFromSetup();
     QDialog::reject();
 }
 
-void SnakeOptions::updateDiceTabStops()
+void SettingsDialog::updateDiceTabStops()
 {
     // Tab visits only the selected dice option; a click still reaches either.
-    option3->setFocusPolicy(option3->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    option4->setFocusPolicy(option4->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    oneDie->setFocusPolicy(oneDie->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    twoDice->setFocusPolicy(twoDice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void SnakeOptions::setRememberedNames(const QStringList& names)
+void SettingsDialog::setRememberedNames(const QStringList& names)
 {
     rememberedNames->setStringList(names);
     if (completions[0] || names.isEmpty())
         return;
     for (int s = 0; s < 6; ++s) {
-        auto* completer = new QCompleter(rememberedNames, textBox[s]);
+        auto* completer = new QCompleter(rememberedNames, nameBoxes[s]);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setModelSorting(QCompleter::UnsortedModel);  // most recent first
-        textBox[s]->setCompleter(completer);
+        nameBoxes[s]->setCompleter(completer);
         completions[s] = completer->popup();
         // After the completer's own filter, so this one sees the keys first.
         completions[s]->installEventFilter(this);
     }
 }
 
-bool SnakeOptions::eventFilter(QObject* watched, QEvent* event)
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         for (int s = 0; s < 6; ++s) {
-            if (watched == textBox[s])
+            if (watched == nameBoxes[s])
                 return nameBoxKeyPress(s, static_cast<QKeyEvent*>(event));
             if (watched == completions[s])
                 return completionKeyPress(s, static_cast<QKeyEvent*>(event));
@@ -275,7 +275,7 @@ bool SnakeOptions::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool SnakeOptions::completionKeyPress(int slot, QKeyEvent* key)
+bool SettingsDialog::completionKeyPress(int slot, QKeyEvent* key)
 {
     // While the list of names is up it receives the keys. Moving through the
     // list, picking a name and leaving the list stay the list's; everything
@@ -298,32 +298,32 @@ bool SnakeOptions::completionKeyPress(int slot, QKeyEvent* key)
     default:
         break;
     }
-    QCoreApplication::sendEvent(textBox[slot], key);
+    QCoreApplication::sendEvent(nameBoxes[slot], key);
     return true;
 }
 
-bool SnakeOptions::nameBoxKeyPress(int slot, QKeyEvent* key)
+bool SettingsDialog::nameBoxKeyPress(int slot, QKeyEvent* key)
 {
-    QLineEdit* box = textBox[slot];
+    QLineEdit* box = nameBoxes[slot];
     switch (key->key()) {
     case Qt::Key_Down:
         if (slot < 5) {
-            textBox[slot + 1]->setFocus(Qt::OtherFocusReason);
+            nameBoxes[slot + 1]->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return false;
     case Qt::Key_Up:
         if (slot > 0) {
-            textBox[slot - 1]->setFocus(Qt::OtherFocusReason);
+            nameBoxes[slot - 1]->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (slot < 5)
-            textBox[slot + 1]->setFocus(Qt::OtherFocusReason);
+            nameBoxes[slot + 1]->setFocus(Qt::OtherFocusReason);
         else
-            ApplySettingsDialog();
+            applyChoice();
         return true;
     default:
         break;
@@ -347,7 +347,7 @@ bool SnakeOptions::nameBoxKeyPress(int slot, QKeyEvent* key)
     return false;
 }
 
-void SnakeOptions::pasteName(QLineEdit* box)
+void SettingsDialog::pasteName(QLineEdit* box)
 {
     // Filtered before the length limit applies, so the limit counts only
     // what stays, and cut where a whole character ends.
@@ -356,7 +356,7 @@ void SnakeOptions::pasteName(QLineEdit* box)
     box->insert(leftWhole(pasted, room));
 }
 
-void SnakeOptions::mendName(QLineEdit* box)
+void SettingsDialog::mendName(QLineEdit* box)
 {
     // Text also comes in by the box's own menu, a drop or an input method,
     // past pasteName(); what is left over is mended here.
@@ -369,7 +369,7 @@ void SnakeOptions::mendName(QLineEdit* box)
     box->setCursorPosition(caret);
 }
 
-void SnakeOptions::keyPressEvent(QKeyEvent* event)
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     // Besides the buttons, Enter in the last box leaves it (see nameBoxKeyPress).
     if (!takeDialogKey(event))
@@ -378,7 +378,7 @@ void SnakeOptions::keyPressEvent(QKeyEvent* event)
 
 // A list of names left open would outlive the dialog and keep the focus
 // from the main window.
-void SnakeOptions::hideEvent(QHideEvent* event)
+void SettingsDialog::hideEvent(QHideEvent* event)
 {
     for (QAbstractItemView* list : completions)
         if (list)
@@ -386,7 +386,7 @@ void SnakeOptions::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void SnakeOptions::closeEvent(QCloseEvent* event)
+void SettingsDialog::closeEvent(QCloseEvent* event)
 {
     // The window system's close request (Alt+F4, a decorating desktop's
     // close button) is no way out: the dialog is left only by its buttons
@@ -396,7 +396,7 @@ void SnakeOptions::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-void SnakeOptions::paintEvent(QPaintEvent* event)
+void SettingsDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     // No title bar, but the fixed raised border of a dialog.

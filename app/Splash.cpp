@@ -1,4 +1,4 @@
-#include "Start.h"
+#include "Splash.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -40,7 +40,7 @@ QLabel* picture(QWidget* parent, const char* name, const QString& path, int left
 
 }  // namespace
 
-Start::Start(const QString& imagesFolder, std::function<void()> done, QWidget* parent)
+Splash::Splash(const QString& imagesFolder, std::function<void()> done, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       done(std::move(done))
 {
@@ -83,50 +83,50 @@ Start::Start(const QString& imagesFolder, std::function<void()> done, QWidget* p
                 snake.top)
             ->raise();
 
-    timer1 = new QTimer(this);
-    timer1->setObjectName(QStringLiteral("Timer1"));
-    timer1->setSingleShot(true);
-    timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
-    timer1->setInterval(500);
-    connect(timer1, &QTimer::timeout, this, &Start::timer1Tick);
-    timer2 = new QTimer(this);
-    timer2->setObjectName(QStringLiteral("Timer2"));
-    timer2->setSingleShot(true);
-    timer2->setTimerType(Qt::PreciseTimer);
-    timer2->setInterval(3000);
-    connect(timer2, &QTimer::timeout, this, &Start::timer2Tick);
+    showTimer = new QTimer(this);
+    showTimer->setObjectName(QStringLiteral("Timer1"));
+    showTimer->setSingleShot(true);
+    showTimer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
+    showTimer->setInterval(500);
+    connect(showTimer, &QTimer::timeout, this, &Splash::shown);
+    handOverTimer = new QTimer(this);
+    handOverTimer->setObjectName(QStringLiteral("Timer2"));
+    handOverTimer->setSingleShot(true);
+    handOverTimer->setTimerType(Qt::PreciseTimer);
+    handOverTimer->setInterval(3000);
+    connect(handOverTimer, &QTimer::timeout, this, &Splash::handOver);
 }
 
-void Start::setIntervals(int timer1Ms, int timer2Ms)
+void Splash::setIntervals(int showMs, int handOverMs)
 {
-    timer1->setInterval(timer1Ms);
-    timer2->setInterval(timer2Ms);
+    showTimer->setInterval(showMs);
+    handOverTimer->setInterval(handOverMs);
 }
 
-void Start::begin()
+void Splash::begin()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         centreOn(this, screen->geometry());
-    timer1->start();
+    showTimer->start();
     show();
 }
 
-void Start::timer1Tick()
+void Splash::shown()
 {
-    timer2->start();
+    handOverTimer->start();
 }
 
-void Start::timer2Tick()
+void Splash::handOver()
 {
     if (done)
         done();
     hide();
 }
 
-void Start::closeEvent(QCloseEvent* event)
+void Splash::closeEvent(QCloseEvent* event)
 {
-    timer1->stop();
-    timer2->stop();
+    showTimer->stop();
+    handOverTimer->stop();
     event->accept();
     emit closedByUser();
 }
