@@ -83,19 +83,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     // The page is black on white whatever the desktop's colours.
     setFixedColours(this, Qt::white);
 
-    page = new HelpPage(this);
-    page->setObjectName(QStringLiteral("Picture1"));
-    page->setGeometry(twips::rect(240, 120, 7245, 5175));
-    page->setFont(verdana(11.25));
+    pageView = new HelpPage(this);
+    pageView->setObjectName(QStringLiteral("Picture1"));
+    pageView->setGeometry(twips::rect(240, 120, 7245, 5175));
+    pageView->setFont(verdana(11.25));
 
-    closeButton = new QPushButton(tr("Close"), page);
+    closeButton = new QPushButton(tr("Close"), pageView);
     closeButton->setObjectName(QStringLiteral("ComClose"));
     closeButton->setGeometry(twips::rect(2880, 4080, 1455, 615));
     closeButton->setFont(verdana(12));
     makeCyan(closeButton);  // Enter presses it only while it has the focus
     connect(closeButton, &QPushButton::clicked, this, &HelpWindow::accept);
 
-    webLink = new QLabel(webAddress().toString(), page);
+    webLink = new QLabel(webAddress().toString(), pageView);
     webLink->setObjectName(QStringLiteral("HyperLabel"));
     webLink->setGeometry(twips::rect(240, 2760, 4815, 255));
     webLink->setTextFormat(Qt::PlainText);
@@ -135,7 +135,7 @@ void HelpWindow::showPage(int page)
 {
     helpPage = page;
     // Never let the last page show while the new one is on its way.
-    page->setText(QString());
+    pageView->setText(QString());
     webLink->hide();
     if (QWidget* owner = parentWidget()) {
         const QRect outer = owner->window()->frameGeometry();
@@ -147,13 +147,13 @@ void HelpWindow::showPage(int page)
 
 void HelpWindow::drawPage()
 {
-    page->setText(QString());
+    pageView->setText(QString());
     webLink->hide();
     if (helpPage == 1) {
-        page->setText(helpText());
+        pageView->setText(helpText());
     } else if (helpPage == 2) {
         webLink->show();
-        page->setText(aboutText());
+        pageView->setText(aboutText());
     }
 }
 

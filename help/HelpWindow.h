@@ -38,7 +38,7 @@ private:
 
     int helpPage = 1;
     bool linkPressed = false;
-    HelpPage* page = nullptr;
+    HelpPage* pageView = nullptr;
     QPushButton* closeButton = nullptr;
     QLabel* webLink = nullptr;
     QTimer* drawTimer = nullptr;
