@@ -333,6 +333,45 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Über diese App</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Spieler am Zug</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (Computer)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLog</name>
     <message>
         <source>Move log</source>
@@ -461,45 +500,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>About this app</source>
-        <translation>Über diese App</translation>
-    </message>
-    <message>
-        <source>Player&apos;s turn</source>
-        <translation>Spieler am Zug</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Throw the dice</source>
-        <translation>Würfeln</translation>
-    </message>
-    <message>
-        <source> (computer)</source>
-        <translation> (Computer)</translation>
     </message>
 </context>
 <context>

@@ -335,6 +335,45 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Acerca de esta app</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Turno del jugador</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Tirar dados</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (ordenador)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLog</name>
     <message>
         <source>Move log</source>
@@ -463,45 +502,6 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>About this app</source>
-        <translation>Acerca de esta app</translation>
-    </message>
-    <message>
-        <source>Player&apos;s turn</source>
-        <translation>Turno del jugador</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Throw the dice</source>
-        <translation>Tirar dados</translation>
-    </message>
-    <message>
-        <source> (computer)</source>
-        <translation> (ordenador)</translation>
     </message>
 </context>
 <context>

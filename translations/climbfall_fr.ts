@@ -333,6 +333,45 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Au tour du joueur</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (ordinateur)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLog</name>
     <message>
         <source>Move log</source>
@@ -461,45 +500,6 @@ couper les effets sonores.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>About this app</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Player&apos;s turn</source>
-        <translation>Au tour du joueur</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Throw the dice</source>
-        <translation>Lancer les dés</translation>
-    </message>
-    <message>
-        <source> (computer)</source>
-        <translation> (ordinateur)</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,45 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Turno del giocatore</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Lancia i dadi</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (computer)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLog</name>
     <message>
         <source>Move log</source>
@@ -462,45 +501,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>About this app</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Player&apos;s turn</source>
-        <translation>Turno del giocatore</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inizia</translation>
-    </message>
-    <message>
-        <source>Throw the dice</source>
-        <translation>Lancia i dadi</translation>
-    </message>
-    <message>
-        <source> (computer)</source>
-        <translation> (computer)</translation>
     </message>
 </context>
 <context>

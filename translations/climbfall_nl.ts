@@ -333,6 +333,45 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About this app</source>
+        <translation>Over deze app</translation>
+    </message>
+    <message>
+        <source>Player&apos;s turn</source>
+        <translation>Speler aan de beurt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Throw the dice</source>
+        <translation>Gooien</translation>
+    </message>
+    <message>
+        <source> (computer)</source>
+        <translation> (computer)</translation>
+    </message>
+</context>
+<context>
     <name>MoveLog</name>
     <message>
         <source>Move log</source>
@@ -461,45 +500,6 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Afsluiten</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>About this app</source>
-        <translation>Over deze app</translation>
-    </message>
-    <message>
-        <source>Player&apos;s turn</source>
-        <translation>Speler aan de beurt</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Throw the dice</source>
-        <translation>Gooien</translation>
-    </message>
-    <message>
-        <source> (computer)</source>
-        <translation> (computer)</translation>
     </message>
 </context>
 <context>

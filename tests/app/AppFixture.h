@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +103,27 @@ struct MainWindowFixture {
     {
         auto* background = window->findChild<QWidget*>(QStringLiteral("Background"));
         return background ? background->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // Shows the window and waits for its first settings dialog (the real one:
+    // construct with stubDialog false); null if it never shows.
+    QDialog* openFirstSettings()
+    {
+        window->show();
+        window->armFirstSettings();
+        QDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            dialog = window->findChild<QDialog*>(QStringLiteral("SnakeOptions"));
+            return dialog && dialog->isVisible();
+        });
+        return shown ? dialog : nullptr;
+    }
+
+    // Types names into the dialog's first boxes, in seat order.
+    static void typeNames(QDialog* dialog, const QStringList& names)
+    {
+        for (int i = 0; i < names.size(); ++i)
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_%1").arg(i)), names[i]);
     }
 
     // Moves the test's clock on and lets the window catch up.

@@ -172,14 +172,11 @@ void TestAccess::focusableControlsHaveNames()
 {
     QFETCH(QString, which);
     MainWindowFixture f(false);  // the real settings dialog
-    f.window->show();
-    f.window->armFirstSettings();
-    auto* dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"));
-    QTRY_VERIFY(dialog && dialog->isVisible());
+    QDialog* dialog = f.openFirstSettings();
+    QVERIFY(dialog);
     QWidget* top = dialog;
     if (which != "settings") {
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
-        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
+        f.typeNames(dialog, {QStringLiteral("anna"), QStringLiteral("bob")});
         dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
         top = f.window.get();

@@ -396,12 +396,9 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
 {
     MainWindowFixture f(false);
     auto* start = f.control<QPushButton>("Command1");
-    f.window->show();
-    f.window->armFirstSettings();
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
+    QDialog* dialog = f.openFirstSettings();
+    QVERIFY(dialog);
+    f.typeNames(dialog, {QStringLiteral("anna"), QStringLiteral("bob")});
     QVERIFY(start->isEnabled());
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());

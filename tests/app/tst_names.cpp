@@ -64,10 +64,8 @@ void TestNames::pastedName()
     QFETCH(bool, isolated);
     const QString inSentence = isolated ? QChar(0x2068) + name + QChar(0x2069) : name;
     MainWindowFixture f(false);  // the real settings dialog
-    f.window->show();
-    f.window->armFirstSettings();
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
+    QDialog* dialog = f.openFirstSettings();
+    QVERIFY(dialog);
     auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0"));
     box->setFocus();
     QGuiApplication::clipboard()->setText(pasted);

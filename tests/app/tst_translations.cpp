@@ -26,12 +26,9 @@ void playThroughEveryWindow(const std::function<void(const QString& view, QWidge
 {
 
     MainWindowFixture f(false);
-    f.window->show();
-    f.window->armFirstSettings();
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = f.window->findChild<QDialog*>(QStringLiteral("SnakeOptions"))) && dialog->isVisible());
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0")), QStringLiteral("anna"));
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
+    QDialog* dialog = f.openFirstSettings();
+    QVERIFY(dialog);
+    f.typeNames(dialog, {QStringLiteral("anna"), QStringLiteral("bob")});
     add(QStringLiteral("settings"), dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
