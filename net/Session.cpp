@@ -94,12 +94,15 @@ bool HostSession::silent(const Holder& h) const
     return clock() - h.lastHeard > silenceLimit;
 }
 
+bool HostSession::seatHeld(int seat) const
+{
+    const auto h = holders.find(seat);
+    return h != holders.end() && !h->second.left && !silent(h->second);
+}
+
 bool HostSession::seatsFilled() const
 {
-    return std::all_of(remoteSeats.begin(), remoteSeats.end(), [this](int seat) {
-        const auto h = holders.find(seat);
-        return h != holders.end() && !h->second.left && !silent(h->second);
-    });
+    return std::all_of(remoteSeats.begin(), remoteSeats.end(), [this](int seat) { return seatHeld(seat); });
 }
 
 bool HostSession::guestsDone() const
