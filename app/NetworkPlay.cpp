@@ -1,5 +1,7 @@
 #include "NetworkPlay.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 #include "RealTimeDriver.h"
@@ -29,6 +31,7 @@ NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport>
 {
     host = std::make_unique<climbfall::net::HostSession>(*this->transport, gameCode, std::move(setup),
                                                          std::move(remoteSeats), this->parts.clock, silenceMs);
+    host->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     host->open();
     this->parts.dice.recording = true;
     connect(&pollTimer, &QTimer::timeout, this, &NetworkPlay::poll);
@@ -40,6 +43,7 @@ NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport>
 {
     guest = std::make_unique<climbfall::net::GuestSession>(*this->transport, gameCode, std::vector<int>{seat},
                                                            this->parts.clock);
+    guest->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     guest->open();
     this->parts.driver.setHoldWhileIdle(true);
     connect(&pollTimer, &QTimer::timeout, this, &NetworkPlay::poll);

@@ -183,6 +183,8 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         }
         if (m->n == static_cast<long long>(inputs.size()))
             pressed[m->seat] = true;
+        else if (log && m->n > static_cast<long long>(inputs.size()))
+            log("ignored a press for seat " + std::to_string(m->seat) + " ahead of the record");
         break;
     case Kind::Beat:
         authentic(*m);
