@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -26,7 +27,11 @@
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
+#include "MosquittoTransport.h"
 #include "MoveLog.h"
+#include "NetworkDialog.h"
+#include "Secrets.h"
+#include "Session.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"
@@ -115,11 +120,14 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
       endProgram([] { QCoreApplication::exit(0); }),
       random(dice ? *dice : clockRandom),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
-      game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), random),
+      game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), diceTap),
       folders(folders),
       writeSettingsFile(std::move(writeSettingsFile)),
       choices(std::make_unique<UserOptions>())
 {
+    makeTransport = [](const climbfall::net::BrokerAddress& broker) -> std::unique_ptr<climbfall::net::Transport> {
+        return std::make_unique<climbfall::net::MosquittoTransport>(broker, std::string{});
+    };
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
 
@@ -170,10 +178,10 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     help = new HelpWindow(this);
     accessibility->nameWindows(options.dialog, help, winnerBox);
 
-    realTime = new RealTimeDriver(game.scheduler(), clock ? std::move(clock) : RealTimeDriver::Clock(ProgramClock),
-                                  [this] { render(); }, this);
+    wallClock = clock ? clock : RealTimeDriver::Clock(ProgramClock);
+    realTime = new RealTimeDriver(game.scheduler(), wallClock, [this] { render(); }, this);
     computer = std::make_unique<ComputerPlayers>(
-        game, ComputerPlayers::Hooks{[this](int colour) { return choices->playedByComputer(colour); },
+        game, ComputerPlayers::Hooks{[this](int colour) { return computerPlays(colour); },
                                      [this] { return winnerBox->isVisible(); },
                                      [this] {
                                          // A demonstration closes the box and starts the next game itself.
@@ -195,6 +203,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
 
 MainWindow::~MainWindow()
 {
+    network.reset();
     delete realTime;  // before the game it drives
     realTime = nullptr;
 }
@@ -280,6 +289,13 @@ void MainWindow::shareSidePanel()
 
 void MainWindow::buildOptionsMenu()
 {
+    QAction* play = optionsMenu->addAction(tr("Play over the network…"));
+    play->setObjectName(QStringLiteral("mnuNetwork"));
+    connect(play, &QAction::triggered, this, &MainWindow::openNetworkDialog);
+    leaveNetworkAction = optionsMenu->addAction(tr("Leave the network game"));
+    leaveNetworkAction->setObjectName(QStringLiteral("mnuNetworkLeave"));
+    leaveNetworkAction->setVisible(false);
+    connect(leaveNetworkAction, &QAction::triggered, this, &MainWindow::leaveNetworkGame);
     optionsMenu->addSeparator();
     keeper->addActions(optionsMenu);
     keeper->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
@@ -313,6 +329,8 @@ void MainWindow::buildPanel()
         realTime->input([this] {
             keeper->gameStarting(game);
             game.start();
+            if (network)
+                network->started();
         });
     });
     connect(stopButton, &QPushButton::clicked, this, [this] {
@@ -321,7 +339,15 @@ void MainWindow::buildPanel()
             game.stop();
         });
     });
-    connect(throwButton, &QPushButton::clicked, this, [this] { realTime->input([this] { game.throwDice(); }); });
+    connect(throwButton, &QPushButton::clicked, this, [this] {
+        // A joined program's press goes to the host, which alone makes it count.
+        if (network && !network->hosting()) {
+            network->pressThrow();
+            throwButton->setEnabled(false);
+            return;
+        }
+        realTime->input([this] { game.throwDice(); });
+    });
     // The desktop's key for a new game; it does what "Start" does, when it may.
     auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(startKey, &QShortcut::activated, this, [this] {
@@ -523,6 +549,8 @@ void MainWindow::event(const climbfall::GameEvent& e)
 {
     keeper->observe(e);
     accessibility->observe(e);
+    if (network)
+        network->observe(e);
     if (e.type == climbfall::GameEvent::Type::Turn)
         computer->turnBegan();
 }
@@ -597,6 +625,8 @@ void MainWindow::renderTurnBanner(const Scene* was)
     QString caption = banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(banner.name));
     if (computer && computer->computerToPlay() && !caption.isEmpty())
         caption += tr(" (computer)");
+    else if (network && network->playedElsewhere(game.turn()) && !caption.isEmpty())
+        caption += tr(" (online)");
     if ((!was || caption != bannerText) && !caption.isEmpty()) {
         bannerText = caption;
         // Disc and name together, centred in the panel right of the board:
@@ -616,14 +646,25 @@ void MainWindow::renderTurnBanner(const Scene* was)
 void MainWindow::renderButtons(const Scene* was)
 {
     const Scene& scene = game.scene();
-    if (!was || was->startEnabled != scene.startEnabled)
-        startButton->setEnabled(scene.startEnabled);
-    if (!was || was->stopVisible != scene.stopVisible)
+    if (network) {
+        // Only the host starts, stops and throws for seats played elsewhere;
+        // the rules stay those the game was announced with.
+        const bool joined = !network->hosting();
+        startButton->setEnabled(scene.startEnabled && !joined);
         stopButton->setVisible(scene.stopVisible);
-    if (!was || was->comDiceEnabled != scene.comDiceEnabled)
-        throwButton->setEnabled(scene.comDiceEnabled);
-    if (!was || was->settingsEnabled != scene.settingsEnabled)
-        settingsAction->setEnabled(scene.settingsEnabled);
+        stopButton->setEnabled(!joined);
+        throwButton->setEnabled(scene.comDiceEnabled && network->mayThrowHere(game.turn()));
+        settingsAction->setEnabled(false);
+    } else {
+        if (!was || was->startEnabled != scene.startEnabled)
+            startButton->setEnabled(scene.startEnabled);
+        if (!was || was->stopVisible != scene.stopVisible)
+            stopButton->setVisible(scene.stopVisible);
+        if (!was || was->comDiceEnabled != scene.comDiceEnabled)
+            throwButton->setEnabled(scene.comDiceEnabled);
+        if (!was || was->settingsEnabled != scene.settingsEnabled)
+            settingsAction->setEnabled(scene.settingsEnabled);
+    }
 
     // Focus moves only when the game asks for it anew.
     if (was && was->focus != scene.focus) {
@@ -634,4 +675,126 @@ void MainWindow::renderButtons(const Scene* was)
         case Focus::None: break;
         }
     }
+}
+
+// ---------------------------------------------------------------- network play
+
+bool MainWindow::computerPlays(int colourIndex) const
+{
+    if (!network)
+        return choices->playedByComputer(colourIndex);
+    // A joined program plays no seat of its own accord: the host's inputs do.
+    if (!network->hosting() || !network->connected())
+        return false;
+    for (int p = 1; p <= game.players(); ++p) {
+        if (game.colourOf(p) != colourIndex)
+            continue;
+        if (network->takenOver(p))
+            return true;
+        if (network->playedElsewhere(p))
+            return false;
+    }
+    return choices->playedByComputer(colourIndex);
+}
+
+void MainWindow::openNetworkDialog()
+{
+    if (network) {
+        QMessageBox::information(this, tr("Play over the network"), tr("Game code: %1").arg(network->code()));
+        return;
+    }
+    auto* dialog = new NetworkDialog(choices->network(), game.players(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        NetworkDialog::Choice choice = dialog->choice();
+        choices->setNetwork(choice.broker);
+        climbfall::net::BrokerAddress broker{.host = choice.broker.host.toStdString(),
+                                             .port = choice.broker.port,
+                                             .tls = choice.broker.tls,
+                                             .username = choice.broker.user.toStdString(),
+                                             .password = choice.password.toStdString()};
+        choice.password.fill(QChar(u'\0'));
+        try {
+            if (choice.host) {
+                if (game.players() < 2) {
+                    QMessageBox::warning(this, tr("Play over the network"), tr("Choose the players first."));
+                    return;
+                }
+                const QString code = hostNetworkGame(broker, choice.remoteSeats, choice.broker.silenceSeconds);
+                auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
+                                            tr("Game code: %1").arg(code), QMessageBox::Ok, this);
+                box->setObjectName(QStringLiteral("NetCodeBox"));
+                box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            } else {
+                joinNetworkGame(broker, choice.code, choice.seat);
+            }
+        } catch (const std::exception&) {
+            QMessageBox::warning(this, tr("Play over the network"), tr("The broker cannot be reached."));
+        }
+        std::fill(broker.password.begin(), broker.password.end(), '\0');
+    });
+    dialog->open();
+}
+
+QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
+                                    int silenceSeconds)
+{
+    climbfall::net::GameSetup setup{.names = {}, .rules = game.rules()};
+    for (int p = 1; p <= game.players(); ++p)
+        setup.names.push_back(climbfall::net::cleanName(game.nameOf(p)));
+    std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
+    const std::string code = climbfall::net::newGameCode();
+    startNetwork(std::make_unique<NetworkPlay>(NetworkPlay::Parts{game, *realTime, diceTap, wallClock},
+                                               makeTransport(broker), code, std::move(setup), std::move(remoteSeats),
+                                               silenceSeconds * 1000LL));
+    return QString::fromStdString(code);
+}
+
+void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
+{
+    startNetwork(std::make_unique<NetworkPlay>(NetworkPlay::Parts{game, *realTime, diceTap, wallClock},
+                                               makeTransport(broker),
+                                               climbfall::net::normalisedGameCode(code.toStdString()), seat));
+}
+
+void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
+{
+    network = std::move(play);
+    connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
+    connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
+    leaveNetworkAction->setVisible(true);
+    render();
+}
+
+void MainWindow::leaveNetworkGame()
+{
+    network.reset();
+    if (networkTrouble)
+        networkTrouble->hide();
+    leaveNetworkAction->setVisible(false);
+    shown.reset();  // every control is drawn anew, as without the network
+    render();
+}
+
+void MainWindow::networkChanged()
+{
+    if (!network->connected()) {
+        if (!networkTrouble) {
+            networkTrouble = new QMessageBox(QMessageBox::Warning, tr("Play over the network"),
+                                             tr("The connection to the broker is lost. The game waits for it."),
+                                             QMessageBox::Ok, this);
+            networkTrouble->setObjectName(QStringLiteral("NetTrouble"));
+            networkTrouble->setModal(false);
+        }
+        networkTrouble->show();
+    } else if (networkTrouble) {
+        networkTrouble->hide();
+    }
+    // A seat taken over by the computer, or back with its player.
+    if (network->hosting())
+        realTime->input([this] { computer->seatsChanged(); });
+    else
+        render();
 }

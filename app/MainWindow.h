@@ -15,6 +15,7 @@
 
 #include "Folders.h"
 #include "Game.h"
+#include "NetworkPlay.h"
 #include "Ports.h"
 #include "RealTimeDriver.h"
 
@@ -28,6 +29,7 @@ class HelpWindow;
 class QAction;
 class QLabel;
 class QPushButton;
+class QMessageBox;
 class QTimer;
 class Scorekeeper;
 class SoundEffects;
@@ -35,6 +37,10 @@ class WinnerBox;
 
 namespace climbfall::trace {
 class TraceSession;
+}
+namespace climbfall::net {
+struct BrokerAddress;
+class Transport;
 }
 
 // What the main window needs of the settings dialog.
@@ -74,6 +80,7 @@ private:
     // The game is handed these, so they come before it.
     climbfall::ClockRandom clockRandom;
     climbfall::RandomSource& random;
+    DiceTap diceTap{random};
     std::unique_ptr<climbfall::trace::TraceSession> traceSession;  // when CLIMBFALL_TRACE names a file
 
 public:
@@ -87,6 +94,15 @@ public:
 
     // The game's pace: its timers and the rolling dice run `speed` times as fast.
     void setPace(int speed);
+
+    // Network play. Tests replace the broker connection.
+    std::function<std::unique_ptr<climbfall::net::Transport>(const climbfall::net::BrokerAddress&)> makeTransport;
+    // Hosts the game in force with `remoteSeats` played elsewhere; the game's code.
+    QString hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
+                            int silenceSeconds);
+    void joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat);
+    void leaveNetworkGame();
+    NetworkPlay* networkPlay() const { return network.get(); }
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -125,6 +141,11 @@ private:
     void settingsClosed(int result);
     void applySettings(const climbfall::GameSetup& chosen);
     climbfall::GameSetup setupInForce() const;
+    void openNetworkDialog();
+    void startNetwork(std::unique_ptr<NetworkPlay> play);
+    void networkChanged();
+    // Whether the computer plays the colour, with the network's seats counted.
+    bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);
 
     Folders folders;
@@ -157,6 +178,11 @@ private:
     OptionsMenu* optionsMenu = nullptr;
     std::unique_ptr<ComputerPlayers> computer;
     QString bannerText;  // what the banner's label shows
+
+    RealTimeDriver::Clock wallClock;
+    std::unique_ptr<NetworkPlay> network;  // only while a network game is on
+    QAction* leaveNetworkAction = nullptr;
+    QMessageBox* networkTrouble = nullptr;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;

@@ -51,7 +51,25 @@ void RealTimeDriver::catchUp()
 
 void RealTimeDriver::input(const std::function<void()>& handler)
 {
+    if (holdIdle && scheduler.nextDue() == Scheduler::never)
+        rebase(scheduler.now());
     scheduler.advanceTo(gameTime(clock()));
+    handler();
+    if (afterTicks)
+        afterTicks();
+    aim();
+}
+
+void RealTimeDriver::rebase(Millis game)
+{
+    paceChangedReal = clock();
+    paceChangedGame = game;
+}
+
+void RealTimeDriver::inputAt(Millis t, const std::function<void()>& handler)
+{
+    scheduler.advanceTo(std::max(t, scheduler.now()));
+    rebase(scheduler.now());
     handler();
     if (afterTicks)
         afterTicks();
@@ -62,6 +80,8 @@ void RealTimeDriver::aim()
 {
     const Millis due = scheduler.nextDue();
     if (due == Scheduler::never) {
+        if (holdIdle)
+            rebase(scheduler.now());
         timer.stop();
         return;
     }

@@ -31,6 +31,15 @@ public:
     // the handler, redraws and re-aims.
     void input(const std::function<void()>& handler);
 
+    // An input that another program made at game time `t`: the game's clock
+    // is brought to `t` (firing what falls due on the way) and runs on from
+    // there; a `t` already passed counts as now.
+    void inputAt(climbfall::Millis t, const std::function<void()>& handler);
+
+    // The game's clock stands still while no game timer is on, so that an
+    // input that has yet to arrive is never in the past when it does.
+    void setHoldWhileIdle(bool hold) { holdIdle = hold; }
+
     // Fires what is due now, then aims the timer at the next due tick.
     void catchUp();
     void aim();
@@ -49,11 +58,13 @@ private:
     std::function<void()> afterTicks;
     QTimer timer;
     int pace = 1;
+    bool holdIdle = false;
     // The last change of pace, in real and in game time.
     climbfall::Millis paceChangedReal = 0;
     climbfall::Millis paceChangedGame = 0;
 
     climbfall::Millis gameTime(climbfall::Millis real) const;
+    void rebase(climbfall::Millis game);
 };
 
 // Milliseconds since the program's clock was first asked; main() asks first.

@@ -97,3 +97,31 @@ void UserOptions::setLanguage(const QString& code)
 {
     ChooseLanguage(settings, code);
 }
+
+UserOptions::Network UserOptions::network() const
+{
+    Network n;
+    const QString host = settings.value(QStringLiteral("network/host")).toString().trimmed();
+    if (!host.isEmpty() && host.size() <= 253)
+        n.host = host;
+    bool ok = false;
+    const int port = settings.value(QStringLiteral("network/port")).toString().toInt(&ok);
+    if (ok && port >= 1 && port <= 65535)
+        n.port = port;
+    n.user = settings.value(QStringLiteral("network/user")).toString().left(100);
+    n.tls = settings.value(QStringLiteral("network/tls")).toString() == QLatin1String("true");
+    const int silence = settings.value(QStringLiteral("network/silence")).toString().toInt(&ok);
+    if (ok && silence >= 5 && silence <= 600)
+        n.silenceSeconds = silence;
+    return n;
+}
+
+void UserOptions::setNetwork(const Network& network)
+{
+    settings.setValue(QStringLiteral("network/host"), network.host);
+    settings.setValue(QStringLiteral("network/port"), network.port);
+    settings.setValue(QStringLiteral("network/user"), network.user);
+    settings.setValue(QStringLiteral("network/tls"), network.tls ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(QStringLiteral("network/silence"), network.silenceSeconds);
+    settings.sync();
+}

@@ -34,6 +34,17 @@ public:
     QString language() const;
     void setLanguage(const QString& code);
 
+    // Network play: everything but the password, which is asked each time.
+    struct Network {
+        QString host = QStringLiteral("localhost");
+        int port = 1883;
+        QString user;
+        bool tls = false;
+        int silenceSeconds = 30;  // a seat silent this long is played by the computer
+    };
+    Network network() const;
+    void setNetwork(const Network& network);
+
 private:
     mutable QSettings settings;
 };

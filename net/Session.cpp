@@ -94,12 +94,15 @@ bool HostSession::silent(const Holder& h) const
     return clock() - h.lastHeard > silenceLimit;
 }
 
+bool HostSession::seatHeld(int seat) const
+{
+    const auto h = holders.find(seat);
+    return h != holders.end() && !h->second.left && !silent(h->second);
+}
+
 bool HostSession::seatsFilled() const
 {
-    return std::all_of(remoteSeats.begin(), remoteSeats.end(), [this](int seat) {
-        const auto h = holders.find(seat);
-        return h != holders.end() && !h->second.left && !silent(h->second);
-    });
+    return std::all_of(remoteSeats.begin(), remoteSeats.end(), [this](int seat) { return seatHeld(seat); });
 }
 
 bool HostSession::guestsDone() const
@@ -180,6 +183,8 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         }
         if (m->n == static_cast<long long>(inputs.size()))
             pressed[m->seat] = true;
+        else if (log && m->n > static_cast<long long>(inputs.size()))
+            log("ignored a press for seat " + std::to_string(m->seat) + " ahead of the record");
         break;
     case Kind::Beat:
         authentic(*m);

@@ -40,6 +40,8 @@ public:
 
     // Every remote seat has a holder that is still heard from.
     bool seatsFilled() const;
+    // `seat` has a holder that is still heard from.
+    bool seatHeld(int seat) const;
     // True once for a press of "Throw the dice" on `seat` by its holder, made
     // at the present point of the record.
     bool takePress(int seat);

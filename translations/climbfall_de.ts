@@ -370,6 +370,38 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source> (computer)</source>
         <translation> (Computer)</translation>
     </message>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Über das Netzwerk spielen…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Netzwerkspiel verlassen</translation>
+    </message>
+    <message>
+        <source> (online)</source>
+        <translation> (online)</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spielcode: %1</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Wählen Sie zuerst die Spieler.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Der Broker ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -380,6 +412,61 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>What has happened in this game, newest last</source>
         <translation>Was in diesem Spiel geschehen ist, das Neueste zuletzt</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Host this game</source>
+        <translation>Dieses Spiel anbieten</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Einem Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Encrypted (TLS)</source>
+        <translation>Verschlüsselt (TLS)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Silent seat after</source>
+        <translation>Stiller Platz nach</translation>
+    </message>
+    <message>
+        <source>Seats played elsewhere</source>
+        <translation>Anderswo gespielte Plätze</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Spielcode</translation>
+    </message>
+    <message>
+        <source>Your seat</source>
+        <translation>Ihr Platz</translation>
     </message>
 </context>
 <context>

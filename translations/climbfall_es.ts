@@ -372,6 +372,38 @@ También puedes silenciar los efectos de sonido.</translation>
         <source> (computer)</source>
         <translation> (ordenador)</translation>
     </message>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Jugar en red…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Salir de la partida en red</translation>
+    </message>
+    <message>
+        <source> (online)</source>
+        <translation> (en línea)</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Código de la partida: %1</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Elija primero los jugadores.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>No se puede contactar con el broker.</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -382,6 +414,61 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>What has happened in this game, newest last</source>
         <translation>Lo que ha pasado en esta partida, lo más reciente al final</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Host this game</source>
+        <translation>Alojar esta partida</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Unirse a una partida</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Encrypted (TLS)</source>
+        <translation>Cifrado (TLS)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Silent seat after</source>
+        <translation>Puesto mudo tras</translation>
+    </message>
+    <message>
+        <source>Seats played elsewhere</source>
+        <translation>Puestos jugados en otro sitio</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Código de la partida</translation>
+    </message>
+    <message>
+        <source>Your seat</source>
+        <translation>Su puesto</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,38 @@ couper les effets sonores.</translation>
         <source> (computer)</source>
         <translation> (ordinateur)</translation>
     </message>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Jouer en réseau…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Quitter la partie en réseau</translation>
+    </message>
+    <message>
+        <source> (online)</source>
+        <translation> (en ligne)</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Code de la partie : %1</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Choisissez d’abord les joueurs.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Le broker est injoignable.</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>La connexion au broker est perdue. La partie l’attend.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -380,6 +412,61 @@ couper les effets sonores.</translation>
     <message>
         <source>What has happened in this game, newest last</source>
         <translation>Ce qui s’est passé dans cette partie, le plus récent en dernier</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Host this game</source>
+        <translation>Héberger cette partie</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Rejoindre une partie</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Encrypted (TLS)</source>
+        <translation>Chiffré (TLS)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Silent seat after</source>
+        <translation>Place muette après</translation>
+    </message>
+    <message>
+        <source>Seats played elsewhere</source>
+        <translation>Places jouées ailleurs</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Code de la partie</translation>
+    </message>
+    <message>
+        <source>Your seat</source>
+        <translation>Votre place</translation>
     </message>
 </context>
 <context>

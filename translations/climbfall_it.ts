@@ -371,6 +371,38 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source> (computer)</source>
         <translation> (computer)</translation>
     </message>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Gioca in rete…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Esci dalla partita in rete</translation>
+    </message>
+    <message>
+        <source> (online)</source>
+        <translation> (in rete)</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Codice della partita: %1</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Scegli prima i giocatori.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Il broker non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>La connessione al broker è persa. La partita la attende.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -381,6 +413,61 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>What has happened in this game, newest last</source>
         <translation>Quello che è successo in questa partita, il più recente per ultimo</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Host this game</source>
+        <translation>Ospita questa partita</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Partecipa a una partita</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Encrypted (TLS)</source>
+        <translation>Cifrato (TLS)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Silent seat after</source>
+        <translation>Posto muto dopo</translation>
+    </message>
+    <message>
+        <source>Seats played elsewhere</source>
+        <translation>Posti giocati altrove</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Codice della partita</translation>
+    </message>
+    <message>
+        <source>Your seat</source>
+        <translation>Il tuo posto</translation>
     </message>
 </context>
 <context>

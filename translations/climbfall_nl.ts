@@ -370,6 +370,38 @@ ook de geluidseffecten uitzetten.</translation>
         <source> (computer)</source>
         <translation> (computer)</translation>
     </message>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Via het netwerk spelen…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Netwerkspel verlaten</translation>
+    </message>
+    <message>
+        <source> (online)</source>
+        <translation> (online)</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spelcode: %1</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Kies eerst de spelers.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>De broker is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -380,6 +412,61 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>What has happened in this game, newest last</source>
         <translation>Wat er in dit spel is gebeurd, het nieuwste onderaan</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Host this game</source>
+        <translation>Dit spel hosten</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Aan een spel deelnemen</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Encrypted (TLS)</source>
+        <translation>Versleuteld (TLS)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Silent seat after</source>
+        <translation>Stille plaats na</translation>
+    </message>
+    <message>
+        <source>Seats played elsewhere</source>
+        <translation>Elders gespeelde plaatsen</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Spelcode</translation>
+    </message>
+    <message>
+        <source>Your seat</source>
+        <translation>Uw plaats</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,197 @@
+#include "NetworkPlay.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+#include "RealTimeDriver.h"
+#include "Session.h"
+#include "Transport.h"
+
+using climbfall::GameEvent;
+using climbfall::net::Input;
+using climbfall::net::InputType;
+
+double DiceTap::next()
+{
+    if (!scripted.empty()) {
+        const int face = scripted.front();
+        scripted.pop_front();
+        return (face - 0.5) / 6.0;  // the middle of the face's sixth of [0, 1)
+    }
+    const double value = inner.next();
+    if (recording)
+        drawn.push_back(std::clamp(static_cast<int>(value * 6) + 1, 1, 6));  // as the engine makes a face of it
+    return value;
+}
+
+NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+                         climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs)
+    : parts(std::move(parts)), transport(std::move(transport)), gameCode(std::move(code)), remote(remoteSeats)
+{
+    host = std::make_unique<climbfall::net::HostSession>(*this->transport, gameCode, std::move(setup),
+                                                         std::move(remoteSeats), this->parts.clock, silenceMs);
+    host->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
+    host->open();
+    this->parts.dice.recording = true;
+    connect(&pollTimer, &QTimer::timeout, this, &NetworkPlay::poll);
+    pollTimer.start(pollMs);
+}
+
+NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat)
+    : parts(std::move(parts)), transport(std::move(transport)), gameCode(std::move(code)), ownSeat(seat)
+{
+    guest = std::make_unique<climbfall::net::GuestSession>(*this->transport, gameCode, std::vector<int>{seat},
+                                                           this->parts.clock);
+    guest->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
+    guest->open();
+    this->parts.driver.setHoldWhileIdle(true);
+    connect(&pollTimer, &QTimer::timeout, this, &NetworkPlay::poll);
+    pollTimer.start(pollMs);
+}
+
+NetworkPlay::~NetworkPlay()
+{
+    parts.dice.recording = false;
+    parts.driver.setHoldWhileIdle(false);
+    // A last word to the others, so that they need not wait for the silence.
+    if (host)
+        host->close();
+    if (guest)
+        guest->leave();
+    transport->poll(0);
+}
+
+bool NetworkPlay::connected() const
+{
+    return transport->connected();
+}
+
+bool NetworkPlay::playing() const
+{
+    return guest && guest->state() == climbfall::net::GuestSession::State::Playing;
+}
+
+bool NetworkPlay::playedElsewhere(int seat) const
+{
+    if (host)
+        return std::find(remote.begin(), remote.end(), seat) != remote.end() && !takenOver(seat);
+    return seat != ownSeat;
+}
+
+bool NetworkPlay::takenOver(int seat) const
+{
+    return host && lost.contains(seat);
+}
+
+bool NetworkPlay::mayThrowHere(int seat) const
+{
+    if (!connected())
+        return false;
+    if (host)
+        return std::find(remote.begin(), remote.end(), seat) == remote.end();
+    return seat == ownSeat && playing();
+}
+
+void NetworkPlay::started()
+{
+    if (!host)
+        return;
+    parts.dice.take();  // nothing drawn before the start belongs to a throw
+    host->setGameTime(parts.game.scheduler().now());
+    host->publishInput({.t = parts.game.scheduler().now(), .type = InputType::Start});
+}
+
+void NetworkPlay::observe(const GameEvent& e)
+{
+    if (!host || e.type != GameEvent::Type::Throw)
+        return;
+    host->setGameTime(parts.game.scheduler().now());
+    host->publishInput(
+        {.t = parts.game.scheduler().now(), .type = InputType::Throw, .seat = e.player, .faces = parts.dice.take()});
+}
+
+void NetworkPlay::pressThrow()
+{
+    if (guest && playing())
+        guest->press(parts.game.turn());
+}
+
+void NetworkPlay::poll()
+{
+    if (host)
+        pollHost();
+    else
+        pollGuest();
+    if (connected() != wasConnected) {
+        wasConnected = connected();
+        emit changed();
+    }
+}
+
+void NetworkPlay::pollHost()
+{
+    host->setGameTime(parts.game.scheduler().now());
+    host->poll(0);
+
+    std::set<int> nowLost;
+    for (int seat : remote) {
+        if (host->seatHeld(seat))
+            everHeld.insert(seat);
+        else if (everHeld.contains(seat))
+            nowLost.insert(seat);
+    }
+    if (nowLost != lost) {
+        lost = nowLost;
+        emit changed();
+    }
+
+    // A joined player's press counts exactly as a click on the host's own button.
+    const int seat = parts.game.turn();
+    if (parts.game.scene().comDiceEnabled && playedElsewhere(seat) && host->takePress(seat))
+        parts.driver.input([this] { parts.game.throwDice(); });
+}
+
+void NetworkPlay::pollGuest()
+{
+    guest->poll(0);
+    if (playing() && !setupApplied)
+        applySetup();
+    if (!setupApplied)
+        return;
+    while (guest->hasNextInput())
+        apply(*guest->nextInput());
+}
+
+void NetworkPlay::applySetup()
+{
+    setupApplied = true;
+    const climbfall::net::GameSetup& setup = *guest->setup();
+    std::vector<climbfall::Player> players;
+    int colour = 0;
+    for (const std::string& name : setup.names)
+        players.push_back({name, ++colour});
+    parts.driver.input([&] {
+        parts.game.setPlayers(players);
+        parts.game.setRules(setup.rules);
+        parts.game.settingsClosed(true);
+    });
+    emit changed();
+}
+
+void NetworkPlay::apply(const Input& input)
+{
+    if (input.type == InputType::Start) {
+        // A game that still shows (its winner's box open, or stopped on the
+        // host) gives way to the new one.
+        emit startArriving();
+        parts.driver.inputAt(input.t, [this] {
+            if (parts.game.gameRunning() || !parts.game.scene().startEnabled)
+                parts.game.stop();
+            parts.game.start();
+        });
+        return;
+    }
+    parts.dice.push(input.faces);
+    parts.driver.inputAt(input.t, [this] { parts.game.throwDice(); });
+}

@@ -1,0 +1,116 @@
+// One game played by several programs through a message broker. The host's
+// program runs the game and publishes every input with its game time and the
+// faces it drew; a joined program runs the very same engine from those
+// inputs, at those times. Exists only while such a game is on: a game on one
+// computer never meets it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "Game.h"
+#include "Ports.h"
+#include "Protocol.h"
+
+class RealTimeDriver;
+
+namespace climbfall::net {
+class Transport;
+class HostSession;
+class GuestSession;
+}  // namespace climbfall::net
+
+// Stands between the game and its dice: passes every draw through, keeps
+// the faces a host's throw drew, and gives a joined program the host's faces.
+class DiceTap : public climbfall::RandomSource {
+public:
+    explicit DiceTap(climbfall::RandomSource& inner) : inner(inner) {}
+    void reseed() override { inner.reseed(); }
+    double next() override;
+
+    bool recording = false;
+    std::vector<int> take() { return std::exchange(drawn, {}); }
+    void push(const std::vector<int>& faces) { scripted.insert(scripted.end(), faces.begin(), faces.end()); }
+
+private:
+    climbfall::RandomSource& inner;
+    std::vector<int> drawn;
+    std::deque<int> scripted;
+};
+
+class NetworkPlay : public QObject {
+    Q_OBJECT
+
+public:
+    using WallClock = std::function<std::int64_t()>;
+    static constexpr int pollMs = 20;
+
+    struct Parts {
+        climbfall::Game& game;
+        RealTimeDriver& driver;
+        DiceTap& dice;
+        WallClock clock;
+    };
+
+    // The host's role: `remoteSeats` are claimed by joined programs.
+    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+                climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs);
+    // A joined program's role, claiming `seat` of the game with `code`.
+    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat);
+    ~NetworkPlay() override;
+
+    bool hosting() const { return host != nullptr; }
+    QString code() const { return QString::fromStdString(gameCode); }
+    bool connected() const;
+    // Joined: the host's game has been found and the seat granted.
+    bool playing() const;
+
+    // The seat is played on another computer (the host: a joined one that is
+    // still there; a joined program: any seat but its own).
+    bool playedElsewhere(int seat) const;
+    // The host's computer plays a joined seat whose program left or fell silent.
+    bool takenOver(int seat) const;
+    // "Throw the dice" may be pressed on this screen for the seat.
+    bool mayThrowHere(int seat) const;
+
+    // The host's game started; an input of the game was made.
+    void started();
+    void observe(const climbfall::GameEvent& e);
+    // A joined program's own "Throw the dice": the host decides when it counts.
+    void pressThrow();
+
+    // Handles what the network brought; a timer calls it every pollMs.
+    void poll();
+
+signals:
+    // The connection, a seat's holder or a joined game's setup changed.
+    void changed();
+    // A Start is about to be applied on a joined screen while a game shows.
+    void startArriving();
+
+private:
+    void pollHost();
+    void pollGuest();
+    void applySetup();
+    void apply(const climbfall::net::Input& input);
+
+    Parts parts;
+    std::unique_ptr<climbfall::net::Transport> transport;
+    std::unique_ptr<climbfall::net::HostSession> host;
+    std::unique_ptr<climbfall::net::GuestSession> guest;
+    std::string gameCode;
+    std::vector<int> remote;  // host: the joined seats
+    std::set<int> everHeld;   // host: seats a joined program has held
+    std::set<int> lost;       // host: held once, and now gone or silent
+    int ownSeat = 0;          // joined
+    bool setupApplied = false;
+    bool wasConnected = false;
+    QTimer pollTimer;
+};
