@@ -269,6 +269,17 @@ def checked(node):
     return node is not None and node.get_state_set().contains(Atspi.StateType.CHECKED)
 
 
+def make_checked(node, wanted=True):
+    """True once node is checked (or not) as wanted; until then, toggles it
+    and answers False, so that the next look sees what the toggle did."""
+    if node is None:
+        return False
+    if checked(node) == wanted:
+        return True
+    act(node, ("Toggle", "Press", "Click"))
+    return False
+
+
 def dump_tree(program, path):
     """What the reader sees of every window of a program, for a failed run."""
     rows = []
@@ -322,24 +333,20 @@ def fill_network_dialog(program, port, join_code=None):
 
     wait_for([program], f"the {program.role}'s network dialog", dialog)
     choice = "Join a game" if join_code else "Host this game"
-    wait_for([program], f"\"{choice}\" to be chosen",
-             lambda: checked(field(Atspi.Role.RADIO_BUTTON, choice))
-             or act(field(Atspi.Role.RADIO_BUTTON, choice), ("Toggle", "Press", "Click")) and False)
+    wait_for([program], f"\"{choice}\" to be chosen", lambda: make_checked(field(Atspi.Role.RADIO_BUTTON, choice)))
     wait_for([program], "the broker's address to be typed",
              lambda: set_text(field(Atspi.Role.TEXT, "Broker"), "127.0.0.1"))
     wait_for([program], "the broker's port to be set", lambda: set_value(field(Atspi.Role.SPIN_BUTTON, "Port"), port))
-    wait_for([program], "TLS to be off",
-             lambda: not checked(field(Atspi.Role.CHECK_BOX, "Encrypted (TLS)"))
-             or act(field(Atspi.Role.CHECK_BOX, "Encrypted (TLS)"), ("Toggle", "Press", "Click")) and False)
+    wait_for([program], "TLS to be off", lambda: make_checked(field(Atspi.Role.CHECK_BOX, "Encrypted (TLS)"), False))
     if join_code:
-        wait_for([program], "the game code to be typed", lambda: set_text(field(Atspi.Role.TEXT, "Game code"), join_code))
+        wait_for([program], "the game code to be typed",
+                 lambda: set_text(field(Atspi.Role.TEXT, "Game code"), join_code))
         wait_for([program], "the seat to be chosen",
                  lambda: set_value(field(Atspi.Role.SPIN_BUTTON, "Your seat"), JOINED_SEAT))
     else:
         seat = str(JOINED_SEAT)
         wait_for([program], f"seat {seat} to be played elsewhere",
-                 lambda: checked(field(Atspi.Role.CHECK_BOX, seat))
-                 or act(field(Atspi.Role.CHECK_BOX, seat), ("Toggle", "Press", "Click")) and False)
+                 lambda: make_checked(field(Atspi.Role.CHECK_BOX, seat)))
     wait_for([program], f"an enabled OK in the {program.role}'s network dialog",
              lambda: act(field(Atspi.Role.PUSH_BUTTON, "OK")))
     wait_for([program], f"the {program.role}'s network dialog to close", lambda: dialog() is None)
@@ -391,9 +398,17 @@ def play(host, joined):
         turn, tail, tokens = screen.board()
         if own_screen.get(turn) is not screen:
             raise Failure(f"\"Throw the dice\" is enabled on the {screen.role}'s screen on {turn}'s turn")
-        wait_for(programs, f"the {other.role}'s screen to show {turn}'s turn with the tokens {tokens} "
-                 f"as the {screen.role}'s does (it shows {other.board()})",
-                 lambda: other.board()[::2] == (turn, tokens))
+        seen = []
+
+        def caught_up():
+            seen[:] = [other.board()]
+            return seen[0][::2] == (turn, tokens)
+
+        try:
+            wait_for(programs, f"the {other.role}'s screen to show {turn}'s turn with the tokens {tokens} "
+                     f"as the {screen.role}'s does", caught_up)
+        except Failure as e:
+            raise Failure(f"{e}; it shows {seen[0] if seen else 'nothing readable'}") from None
         other_tail = other.board()[1]
         if tail != "" or other_tail != " (online)":
             raise Failure(f"{turn}'s turn: the banner adds {tail!r} on the {screen.role}'s screen, where the seat "

@@ -31,15 +31,22 @@ if [ -z "${CLIMBFALL_TWOSCREENS_INNER:-}" ]; then
   for file in "$game" "$clock"; do
     [ -f "$file" ] || { echo "no $file: build it first" >&2; exit 1; }
   done
-  export CLIMBFALL_TWOSCREENS_INNER=1
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  # The accessibility bus puts its socket in the runtime folder (or, without
+  # one, in a folder of the user's shared by every run): a folder of our own
+  # keeps another run of this or any such check from taking it over.
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export CLIMBFALL_TWOSCREENS_INNER=$work
   # The desktop's own accessibility bus, if it names one, is not ours.
   unset AT_SPI_BUS_ADDRESS
-  exec dbus-run-session -- "$0" "$build" "$clock"
+  status=0
+  dbus-run-session -- "$0" "$build" "$clock" || status=$?
+  exit "$status"
 fi
+work=$CLIMBFALL_TWOSCREENS_INNER
 unset CLIMBFALL_TWOSCREENS_INNER
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # The accessibility bus of this session, started through its D-Bus service
