@@ -11,9 +11,10 @@ would drive them:
   it enabled, until the winner's box shows on both screens.
 
 Checked: the throw button is enabled on one screen at a time (the host's for
-the first seat, the joined one's for the second); the turn banners of both
-screens name the same player whenever they are looked at between throws;
-the move logs agree at the end; and both winner's boxes name the same
+the first seat, the joined one's for the second); before every throw, both
+screens show the same turn and every token on the same square, and each
+banner marks as " (online)" only the seat played on the other computer; at
+the end the tokens still agree, and both winner's boxes name the same
 winner, the one this game must have: the host's wall clock stands still
 (the still_clock library), so its dice, reseeded from that clock, show the
 same faces on every throw, and the first player wins. The joined program
@@ -362,7 +363,7 @@ def read_game_code(host):
                         return window, node.get_name()[len("Game code: "):].strip()
         return None
 
-    box, code = wait_for([host], "the box with the game code", code_label)
+    _, code = wait_for([host], "the box with the game code", code_label)
     if not code:
         raise Failure("the host's code box shows no code")
     wait_for([host], "\"OK\" of the code box", lambda: act(find(code_label()[0], Atspi.Role.PUSH_BUTTON, "OK")))
