@@ -28,18 +28,26 @@ if [ -z "${CLIMBFALL_ATSPI_INNER:-}" ]; then
   for file in "$game" "$clock"; do
     [ -f "$file" ] || { echo "no $file: build it first" >&2; exit 1; }
   done
-  export CLIMBFALL_ATSPI_INNER=1
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  # The accessibility bus puts its socket in the runtime folder (or, without
+  # one, in a folder of the user's shared by every run): a folder of our own
+  # keeps another run of this or any such check from taking it over.
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export CLIMBFALL_ATSPI_INNER=$work
   # The desktop's own accessibility bus, if it names one, is not ours.
   unset AT_SPI_BUS_ADDRESS
-  exec dbus-run-session -- "$0" "$build"
+  status=0
+  dbus-run-session -- "$0" "$build" || status=$?
+  exit "$status"
 fi
 
-work=$(mktemp -d)
+work=$CLIMBFALL_ATSPI_INNER
 pids=()
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
 }
 trap cleanup EXIT
 
