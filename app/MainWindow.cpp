@@ -770,6 +770,10 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
     connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
     connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
     optionsMenu->setSpeedChoosable(network->hosting());
+    // Until the host's pace is heard: a screen behind the host catches up
+    // with the next input, one ahead of it would play that input late.
+    if (!network->hosting())
+        setPace(1);
     leaveNetworkAction->setVisible(true);
     render();
 }

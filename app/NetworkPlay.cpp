@@ -179,12 +179,10 @@ void NetworkPlay::pollGuest()
 void NetworkPlay::followHostClock()
 {
     const climbfall::net::GuestSession::HostClock& said = guest->hostClock();
-    if (said.t == 0)
-        return;  // no word from the host yet
-    if (said.pace != pace) {
-        pace = said.pace;
-        emit paceChanged(pace);
-    }
+    if (!said.heard)
+        return;
+    if (said.pace != parts.driver.speed())
+        emit paceChanged(said.pace);
     // With every input the host had made by then played here, nothing but the
     // game's own timers lies between this screen and the host's time: firing
     // them at once is exactly what the host's game did meanwhile.

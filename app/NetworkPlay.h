@@ -117,7 +117,6 @@ private:
     std::set<int> everHeld;   // host: seats a joined program has held
     std::set<int> lost;       // host: held once, and now gone or silent
     int ownSeat = 0;          // joined
-    int pace = 0;             // joined: the host's, once heard
     bool setupApplied = false;
     bool wasConnected = false;
     QTimer pollTimer;

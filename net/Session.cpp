@@ -427,7 +427,7 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
     if (topic == topics.alive && m->kind == Kind::Alive) {
         hostRecord = std::max(hostRecord, m->n);
         if (m->t >= aliveSaid.t)
-            aliveSaid = {.records = m->n, .t = m->t, .pace = m->pace};
+            aliveSaid = {.heard = true, .records = m->n, .t = m->t, .pace = m->pace};
     }
     else if (topic == topics.alive && m->kind == Kind::End && current != State::Ended)
         ended = true;

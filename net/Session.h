@@ -124,8 +124,9 @@ public:
     bool hostEnded() const { return ended; }
 
     // What the host's latest `alive` said: its game time when its record had
-    // `records` inputs, and its pace (none heard yet: time 0, pace 1).
+    // `records` inputs, and its pace.
     struct HostClock {
+        bool heard = false;
         long long records = 0;
         long long t = 0;
         int pace = 1;
