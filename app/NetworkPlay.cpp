@@ -9,7 +9,8 @@
 #include "Transport.h"
 #include "UserOptions.h"
 
-static_assert(UserOptions::speeds.back() == climbfall::net::maxPace, "a joined screen follows every pace the host may choose");
+static_assert(UserOptions::speeds.back() == climbfall::net::maxPace,
+              "a joined screen follows every pace the host may choose");
 
 using climbfall::GameEvent;
 using climbfall::net::Input;
