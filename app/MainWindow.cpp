@@ -337,6 +337,8 @@ void MainWindow::buildPanel()
         realTime->input([this] {
             keeper->gameStopped();
             game.stop();
+            if (network)
+                network->stopped();
         });
     });
     connect(throwButton, &QPushButton::clicked, this, [this] {
@@ -742,8 +744,10 @@ QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker,
                                     int silenceSeconds)
 {
     climbfall::net::GameSetup setup{.names = {}, .rules = game.rules()};
-    for (int p = 1; p <= game.players(); ++p)
+    for (int p = 1; p <= game.players(); ++p) {
         setup.names.push_back(climbfall::net::cleanName(game.nameOf(p)));
+        setup.colours.push_back(game.colourOf(p));
+    }
     std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
     const std::string code = climbfall::net::newGameCode();
     startNetwork(std::make_unique<NetworkPlay>(NetworkPlay::Parts{game, *realTime, diceTap, wallClock},
@@ -764,6 +768,12 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
     network = std::move(play);
     connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
     connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
+    connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
+    optionsMenu->setSpeedChoosable(network->hosting());
+    // Until the host's pace is heard: a screen behind the host catches up
+    // with the next input, one ahead of it would play that input late.
+    if (!network->hosting())
+        setPace(1);
     leaveNetworkAction->setVisible(true);
     render();
 }
@@ -774,6 +784,9 @@ void MainWindow::leaveNetworkGame()
     if (networkTrouble)
         networkTrouble->hide();
     leaveNetworkAction->setVisible(false);
+    // A joined screen ran at the host's pace; its own comes back.
+    setPace(choices->speed());
+    optionsMenu->setSpeedChoosable(true);
     shown.reset();  // every control is drawn anew, as without the network
     render();
 }

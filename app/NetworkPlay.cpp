@@ -7,6 +7,10 @@
 #include "RealTimeDriver.h"
 #include "Session.h"
 #include "Transport.h"
+#include "UserOptions.h"
+
+static_assert(UserOptions::speeds.back() == climbfall::net::maxPace,
+              "a joined screen follows every pace the host may choose");
 
 using climbfall::GameEvent;
 using climbfall::net::Input;
@@ -102,6 +106,14 @@ void NetworkPlay::started()
     host->publishInput({.t = parts.game.scheduler().now(), .type = InputType::Start});
 }
 
+void NetworkPlay::stopped()
+{
+    if (!host)
+        return;
+    host->setGameTime(parts.game.scheduler().now());
+    host->publishInput({.t = parts.game.scheduler().now(), .type = InputType::Stop});
+}
+
 void NetworkPlay::observe(const GameEvent& e)
 {
     if (!host || e.type != GameEvent::Type::Throw)
@@ -132,6 +144,7 @@ void NetworkPlay::poll()
 void NetworkPlay::pollHost()
 {
     host->setGameTime(parts.game.scheduler().now());
+    host->setPace(parts.driver.speed());
     host->poll(0);
 
     std::set<int> nowLost;
@@ -161,6 +174,23 @@ void NetworkPlay::pollGuest()
         return;
     while (guest->hasNextInput())
         apply(*guest->nextInput());
+    followHostClock();
+}
+
+void NetworkPlay::followHostClock()
+{
+    const climbfall::net::GuestSession::HostClock& said = guest->hostClock();
+    if (!said.heard)
+        return;
+    if (said.pace != parts.driver.speed())
+        emit paceChanged(said.pace);
+    // With every input the host had made by then played here, nothing but the
+    // game's own timers lies between this screen and the host's time: firing
+    // them at once is exactly what the host's game did meanwhile.
+    climbfall::Scheduler& scheduler = parts.game.scheduler();
+    if (guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
+        && said.t - scheduler.now() > catchUpMs)
+        parts.driver.inputAt(said.t, [] {});
 }
 
 void NetworkPlay::applySetup()
@@ -168,9 +198,8 @@ void NetworkPlay::applySetup()
     setupApplied = true;
     const climbfall::net::GameSetup& setup = *guest->setup();
     std::vector<climbfall::Player> players;
-    int colour = 0;
-    for (const std::string& name : setup.names)
-        players.push_back({name, ++colour});
+    for (std::size_t p = 0; p < setup.names.size(); ++p)
+        players.push_back({setup.names[p], setup.colours[p]});
     parts.driver.input([&] {
         parts.game.setPlayers(players);
         parts.game.setRules(setup.rules);
@@ -190,6 +219,10 @@ void NetworkPlay::apply(const Input& input)
                 parts.game.stop();
             parts.game.start();
         });
+        return;
+    }
+    if (input.type == InputType::Stop) {
+        parts.driver.inputAt(input.t, [this] { parts.game.stop(); });
         return;
     }
     parts.dice.push(input.faces);

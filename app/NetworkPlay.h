@@ -51,6 +51,9 @@ class NetworkPlay : public QObject {
 public:
     using WallClock = std::function<std::int64_t()>;
     static constexpr int pollMs = 20;
+    // A joined screen further behind the host's game time than this, with
+    // nothing of the record left to play, fires what is due at once.
+    static constexpr climbfall::Millis catchUpMs = 1000;
 
     struct Parts {
         climbfall::Game& game;
@@ -80,8 +83,9 @@ public:
     // "Throw the dice" may be pressed on this screen for the seat.
     bool mayThrowHere(int seat) const;
 
-    // The host's game started; an input of the game was made.
+    // The host's game started or was stopped; an input of the game was made.
     void started();
+    void stopped();
     void observe(const climbfall::GameEvent& e);
     // A joined program's own "Throw the dice": the host decides when it counts.
     void pressThrow();
@@ -94,12 +98,15 @@ signals:
     void changed();
     // A Start is about to be applied on a joined screen while a game shows.
     void startArriving();
+    // A joined screen runs at the host's pace, whatever its own setting.
+    void paceChanged(int pace);
 
 private:
     void pollHost();
     void pollGuest();
     void applySetup();
     void apply(const climbfall::net::Input& input);
+    void followHostClock();
 
     Parts parts;
     std::unique_ptr<climbfall::net::Transport> transport;

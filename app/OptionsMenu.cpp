@@ -113,7 +113,7 @@ OptionsMenu::OptionsMenu(UserOptions& options, QWidget* parent)
     : QMenu(tr("Options"), parent), options(options), dialog(new ComputerPlayersDialog(parent))
 {
     setObjectName(QStringLiteral("mnuGameOptions"));
-    QMenu* speed = addMenu(tr("Speed"));
+    QMenu* speed = speedMenu = addMenu(tr("Speed"));
     speed->setObjectName(QStringLiteral("mnuSpeed"));
     auto* group = new QActionGroup(this);
     for (int k : UserOptions::speeds) {
@@ -138,4 +138,9 @@ OptionsMenu::OptionsMenu(UserOptions& options, QWidget* parent)
         this->options.setComputerSeats(dialog->seats());
         emit seatsChosen();
     });
+}
+
+void OptionsMenu::setSpeedChoosable(bool choosable)
+{
+    speedMenu->menuAction()->setEnabled(choosable);
 }

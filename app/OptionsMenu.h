@@ -33,6 +33,9 @@ public:
 
     ComputerPlayersDialog* computerPlayersDialog() const { return dialog; }
 
+    // Off while the pace is another program's to set.
+    void setSpeedChoosable(bool choosable);
+
     // "Language": the desktop's, English and each of `available`.
     void addLanguages(const QStringList& available);
 
@@ -43,4 +46,5 @@ signals:
 private:
     UserOptions& options;
     ComputerPlayersDialog* dialog;
+    QMenu* speedMenu = nullptr;
 };

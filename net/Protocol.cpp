@@ -30,6 +30,16 @@ constexpr std::array<KindName, 10> kindNames{{
     {Kind::End, "end"},
 }};
 
+std::string_view whatOf(InputType type)
+{
+    switch (type) {
+    case InputType::Start: return "start";
+    case InputType::Throw: return "throw";
+    case InputType::Stop: return "stop";
+    }
+    return "start";
+}
+
 std::string_view nameOf(Kind kind)
 {
     for (const auto& k : kindNames)
@@ -128,7 +138,9 @@ bool readGame(Fields& f, Message& m)
     auto exactFinish = f.boolean("exact_finish");
     auto sound = f.boolean("sound");
     auto open = f.numbers("open", 1, maxSeats, 0, maxSeats, true);
-    if (!host || !names || !twoDice || !exactFinish || !sound || !open)
+    auto colours = f.numbers("colours", 1, maxSeats, 2, maxSeats, true);
+    if (!host || !names || !twoDice || !exactFinish || !sound || !open || !colours
+        || colours->size() != names->size())
         return false;
     m.id = *host;
     for (const std::string& raw : *names) {
@@ -142,6 +154,7 @@ bool readGame(Fields& f, Message& m)
         if (seat > static_cast<int>(m.setup.names.size()))
             return false;
     m.seats = *open;
+    m.setup.colours = *colours;
     return true;
 }
 
@@ -154,8 +167,9 @@ bool readInput(Fields& f, Message& m)
         return false;
     m.input.n = *n;
     m.input.t = *t;
-    if (*what == "start") {
-        m.input.type = InputType::Start;
+    // A start and a stop belong to no seat and draw no dice.
+    if (*what == "start" || *what == "stop") {
+        m.input.type = *what == "start" ? InputType::Start : InputType::Stop;
         return true;
     }
     if (*what != "throw")
@@ -225,10 +239,12 @@ bool readFields(Kind kind, Fields& f, Message& m)
     case Kind::Alive: {
         auto n = f.integer("n", 0, maxInputs);
         auto t = f.integer("t", 0, json::maxInteger);
-        if (!n || !t)
+        auto pace = f.integer("pace", 1, maxPace);
+        if (!n || !t || !pace)
             return false;
         m.n = *n;
         m.t = *t;
+        m.pace = static_cast<int>(*pace);
         return true;
     }
     case Kind::Beat:
@@ -305,7 +321,7 @@ std::string inputMac(std::string_view key, std::string_view code, const Input& i
     // Every field that means something, in a fixed order, and the game, so an
     // input cannot be moved to another game or another place in the record.
     std::string text = "climbfall/v1|" + std::string(code) + "|" + std::to_string(input.n) + "|"
-                     + std::to_string(input.t) + "|" + (input.type == InputType::Start ? "start" : "throw") + "|"
+                     + std::to_string(input.t) + "|" + std::string(whatOf(input.type)) + "|"
                      + std::to_string(input.seat) + "|";
     for (const int face : input.faces)
         text += std::to_string(face) + ",";
@@ -323,7 +339,8 @@ std::string encode(const Message& m)
             .field("two_dice", m.setup.rules.twoDice)
             .field("exact_finish", m.setup.rules.exactFinish)
             .field("sound", m.setup.rules.soundOn)
-            .field("open", m.seats);
+            .field("open", m.seats)
+            .field("colours", m.setup.colours);
         break;
     case Kind::Claim:
         w.field("id", m.id).field("seats", m.seats);
@@ -335,17 +352,16 @@ std::string encode(const Message& m)
         break;
     case Kind::Input:
         w.field("n", m.input.n).field("t", m.input.t);
-        if (m.input.type == InputType::Start)
-            w.field("what", "start");
-        else
-            w.field("what", "throw").field("seat", m.input.seat).field("faces", m.input.faces);
+        w.field("what", whatOf(m.input.type));
+        if (m.input.type == InputType::Throw)
+            w.field("seat", m.input.seat).field("faces", m.input.faces);
         w.field("mac", m.mac);
         break;
     case Kind::Press:
         w.field("id", m.id).field("secret", m.secret).field("seat", m.seat).field("n", m.n);
         break;
     case Kind::Alive:
-        w.field("n", m.n).field("t", m.t);
+        w.field("n", m.n).field("t", m.t).field("pace", m.pace);
         break;
     case Kind::Beat:
     case Kind::Leave:

@@ -21,6 +21,8 @@ inline constexpr std::size_t maxNameLength = 25;
 inline constexpr int maxSeats = 6;
 // Far more inputs than any game needs, small enough that counts never overflow.
 inline constexpr long long maxInputs = 10'000'000;
+// The program's fastest pace (Options -> Speed); joined screens follow the host's.
+inline constexpr int maxPace = 4;
 
 enum class Kind {
     Game,   // host: the players, the rules and the seats left to claim (retained)
@@ -35,12 +37,15 @@ enum class Kind {
     End,    // host: the game is over; no more inputs or replies
 };
 
-enum class InputType { Start, Throw };
+enum class InputType { Start, Throw, Stop };
 
-// The game as the host's settings dialog left it: names in seat order, rules.
+// The game as the host's settings dialog left it: names in seat order, rules,
+// and each seat's colour (1..6, the dialog's row). Left empty, a host
+// announces colours 1..n.
 struct GameSetup {
     std::vector<std::string> names;
     Rules rules;
+    std::vector<int> colours;
 
     bool operator==(const GameSetup&) const = default;
 };
@@ -67,6 +72,7 @@ struct Message {
     int seat = 0;        // Press
     long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted
     long long t = 0;     // Alive
+    int pace = 1;        // Alive: the host's pace, 1..maxPace
 
     bool operator==(const Message&) const = default;
 };

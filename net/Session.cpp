@@ -42,6 +42,9 @@ HostSession::HostSession(Transport& transport, std::string code, GameSetup setup
       hostId(newToken()),
       inputKey(newToken())
 {
+    if (this->setup.colours.empty())
+        for (int seat = 1; seat <= static_cast<int>(this->setup.names.size()); ++seat)
+            this->setup.colours.push_back(seat);
 }
 
 HostSession::~HostSession()
@@ -86,7 +89,7 @@ void HostSession::sendAlive()
 {
     lastAlive = clock();
     transport.publish(topics.alive,
-                      encode({.kind = Kind::Alive, .n = static_cast<long long>(inputs.size()), .t = gameTime}));
+                      encode({.kind = Kind::Alive, .n = static_cast<long long>(inputs.size()), .t = gameTime, .pace = hostPace}));
 }
 
 bool HostSession::silent(const Holder& h) const
@@ -421,8 +424,11 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
         accept(m->input);
         return;
     }
-    if (topic == topics.alive && m->kind == Kind::Alive)
+    if (topic == topics.alive && m->kind == Kind::Alive) {
         hostRecord = std::max(hostRecord, m->n);
+        if (m->t >= aliveSaid.t)
+            aliveSaid = {.heard = true, .records = m->n, .t = m->t, .pace = m->pace};
+    }
     else if (topic == topics.alive && m->kind == Kind::End && current != State::Ended)
         ended = true;
 }

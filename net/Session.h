@@ -48,6 +48,8 @@ public:
     // Adds the input to the record (numbering it) and publishes it.
     const Input& publishInput(Input input);
     void setGameTime(long long t) { gameTime = t; }
+    // The pace the host's game runs at; joined screens follow it.
+    void setPace(int pace) { hostPace = pace; }
     // Every holder has left or fallen silent.
     bool guestsDone() const;
     void close();
@@ -87,6 +89,7 @@ private:
     std::map<int, bool> pressed;    // by seat
     std::vector<Input> inputs;
     long long gameTime = 0;
+    int hostPace = 1;
     std::int64_t lastAlive = -1'000'000;
     bool closed = false;
 };
@@ -120,6 +123,16 @@ public:
     // The host has closed the game: nothing more will come.
     bool hostEnded() const { return ended; }
 
+    // What the host's latest `alive` said: its game time when its record had
+    // `records` inputs, and its pace.
+    struct HostClock {
+        bool heard = false;
+        long long records = 0;
+        long long t = 0;
+        int pace = 1;
+    };
+    const HostClock& hostClock() const { return aliveSaid; }
+
     Log log;
 
 private:
@@ -144,6 +157,7 @@ private:
     std::map<long long, Input> arrived;
     long long taken = 0;
     long long hostRecord = 0;  // the length the host last said its record has
+    HostClock aliveSaid;
     int pressSeat = 0;
     bool ended = false;
     bool wasRefused = false;

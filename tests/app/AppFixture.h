@@ -45,8 +45,10 @@ public:
     void ok()
     {
         climbfall::GameSetup chosen{.rules = rules};
+        // A row left empty, as in the dialog, gives its colour to nobody.
         for (int i = 1; i <= names.size(); ++i)
-            chosen.players.push_back({names[i - 1].toStdString(), i});
+            if (!names[i - 1].isEmpty())
+                chosen.players.push_back({names[i - 1].toStdString(), i});
         apply(chosen);
         accept();
     }

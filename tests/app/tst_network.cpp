@@ -1,6 +1,8 @@
 // A game played by two windows through an in-memory broker, on virtual
 // time: the host's window runs the game, the joined one replays its inputs.
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -11,6 +13,7 @@
 #include "MoveLog.h"
 #include "Access.h"
 #include "ScriptedRandom.h"
+#include "UserOptions.h"
 
 using climbfall::net::FakeBroker;
 using climbfall::net::FakeTransport;
@@ -18,6 +21,17 @@ using climbfall::net::FakeTransport;
 namespace {
 
 constexpr int silenceSeconds = 5;
+
+// Options -> Speed, as a player chooses it.
+QAction* speedMenu(MainWindowFixture& f)
+{
+    return f.window->findChild<QMenu*>(QStringLiteral("mnuSpeed"))->menuAction();
+}
+
+void chooseSpeed(MainWindowFixture& f, int speed)
+{
+    f.window->findChild<QAction*>(QStringLiteral("mnuSpeed%1").arg(speed))->trigger();
+}
 
 struct NetworkGame {
     FakeBroker broker;
@@ -27,14 +41,20 @@ struct NetworkGame {
     std::vector<MainWindowFixture*> screens{&host, &guest};
     QString code;
 
-    NetworkGame()
+    // `names` in the settings dialog's rows; an empty row is left out.
+    // `names` in the settings dialog's rows; an empty row is left out. Each
+    // program's own pace is chosen before the game is hosted or joined.
+    explicit NetworkGame(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
+                         int hostSpeed = 1, int guestSpeed = 1)
     {
+        chooseSpeed(host, hostSpeed);
+        chooseSpeed(guest, guestSpeed);
         useBroker(host);
         useBroker(guest);
         host.window->show();
         host.window->armFirstSettings();
         QTRY_VERIFY(host.options && host.options->isVisible());
-        host.options->type({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        host.options->type(names);
         host.options->ok();
         code = host.window->hostNetworkGame({.host = "localhost"}, {2}, silenceSeconds);
         join(guest);
@@ -88,7 +108,40 @@ struct NetworkGame {
     }
 
     QStringList moves(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
+
+    // Clicks each seat's button on its own screen until the host has a winner.
+    bool playToTheEnd()
+    {
+        for (int throws = 0; host.window->game.winner().empty(); ++throws) {
+            if (throws > 400 || !runUntil([&] {
+                    return !host.window->game.winner().empty() || throwOn(host)->isEnabled()
+                           || throwOn(guest)->isEnabled();
+                }))
+                return false;
+            if (host.window->game.winner().empty())
+                (throwOn(host)->isEnabled() ? throwOn(host) : throwOn(guest))->click();
+        }
+        return runUntil([&] { return !guest.window->game.winner().empty(); });
+    }
 };
+
+// What a player sees of the game, as far as a stop and a start change it.
+QString board(const climbfall::Game& game)
+{
+    const climbfall::Scene& scene = game.scene();
+    QString text = QStringLiteral("running %1 start %2 stop %3 throw %4 banner %5 turn %6 |")
+                       .arg(game.gameRunning())
+                       .arg(scene.startEnabled)
+                       .arg(scene.stopVisible)
+                       .arg(scene.comDiceEnabled)
+                       .arg(scene.banner.visible)
+                       .arg(game.turn());
+    for (int i = 1; i <= climbfall::maxPlayers; ++i)
+        text += QStringLiteral(" %1:%2@%3,%4").arg(i).arg(scene.tokens[i].visible).arg(scene.tokens[i].left).arg(scene.tokens[i].top);
+    return text;
+}
+
+
 
 }  // namespace
 
@@ -96,7 +149,8 @@ class TestNetwork : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    // Every window starts from the same options, whatever a test chose.
+    void init()
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"), QStringLiteral("Climbfall"))
@@ -208,6 +262,126 @@ private slots:
             net.throwOn(net.host)->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(again)->isEnabled(); }));
         QVERIFY(!net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (computer)")));
+    }
+
+    // The host's players sat in the dialog's rows 2 and 5: the joined screen
+    // colours their tokens, turn discs and icons the same.
+    void joinedScreenShowsTheHostsColours()
+    {
+        NetworkGame net({QString(), QStringLiteral("Ann"), QString(), QString(), QStringLiteral("Bob")});
+        QCOMPARE(net.host.window->game.colourOf(2), 5);
+        QCOMPARE(net.guest.window->game.colourOf(1), 2);
+        QCOMPARE(net.guest.window->game.colourOf(2), 5);
+        QVERIFY(net.upToTheJoinedSeat());
+        const climbfall::Scene& host = net.host.window->game.scene();
+        const climbfall::Scene& guest = net.guest.window->game.scene();
+        for (int i = 1; i <= 2; ++i) {
+            QCOMPARE(guest.tokens[i].colourIndex, host.tokens[i].colourIndex);
+            QCOMPARE(guest.icons[i].colourIndex, host.icons[i].colourIndex);
+        }
+        QCOMPARE(guest.banner.shapeColourIndex, host.banner.shapeColourIndex);
+        QCOMPARE(guest.tokens[2].colourIndex, 5);
+    }
+
+    void hostsStopIsPlayedOnTheJoinedScreen_data()
+    {
+        QTest::addColumn<int>("guestSpeed");  // the joined program's own choice
+        QTest::newRow("same pace") << 1;
+        QTest::newRow("joined screen set four times as fast") << 4;
+    }
+
+    // Stopped in the middle of a move, at the host's game time; the next
+    // Start goes on from there, and a program that joins later replays both.
+    void hostsStopIsPlayedOnTheJoinedScreen()
+    {
+        QFETCH(int, guestSpeed);
+        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        net.host.control<QPushButton>("Command1")->click();
+        QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
+        net.throwOn(net.host)->click();
+        climbfall::Game& game = net.host.window->game;
+        // Mid-move: a screen ahead of the host's time would have seen more of it.
+        QVERIFY(net.runUntil([&] { return game.squareOf(1) == 3; }));
+        QCOMPARE(net.moves(net.host).size(), 1);  // the throw is told once the token lands
+        net.host.control<QPushButton>("Command2")->click();
+        QVERIFY(!game.gameRunning());
+
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game.gameRunning(); }, 2000));
+        net.step(1000);
+        QCOMPARE(board(net.guest.window->game), board(game));
+        QCOMPARE(net.moves(net.guest), net.moves(net.host));
+        QVERIFY(!net.guest.control<QPushButton>("Command1")->isEnabled());  // only the host starts
+        QVERIFY(net.host.control<QPushButton>("Command1")->isEnabled());
+
+        net.host.control<QPushButton>("Command1")->click();
+        QVERIFY(net.runUntil([&] { return net.guest.window->game.gameRunning(); }));
+        net.step(1000);
+        QCOMPARE(board(net.guest.window->game), board(game));
+
+        net.guest.window.reset();
+        MainWindowFixture late;
+        net.useBroker(late);
+        net.screens.push_back(&late);
+        net.join(late);
+        QVERIFY(net.runUntil([&] { return late.window->game.gameRunning(); }, 3000));
+        QCOMPARE(board(late.window->game), board(game));
+        QCOMPARE(net.moves(late), net.moves(net.host));
+    }
+
+    void joinedScreenRunsAtTheHostsPace_data()
+    {
+        QTest::addColumn<int>("hostSpeed");
+        QTest::addColumn<int>("guestSpeed");
+        QTest::newRow("joined screen set faster") << 1 << 4;
+        QTest::newRow("joined screen set slower") << 4 << 1;
+    }
+
+    // Its own choice comes back when it leaves, untouched meanwhile.
+    void joinedScreenRunsAtTheHostsPace()
+    {
+        QFETCH(int, hostSpeed);
+        QFETCH(int, guestSpeed);
+        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, hostSpeed, guestSpeed);
+        QVERIFY(!speedMenu(net.guest)->isEnabled());
+        QVERIFY(speedMenu(net.host)->isEnabled());
+        QVERIFY(net.runUntil([&] { return net.guest.window->driver().speed() == hostSpeed; }, 2000));
+
+        net.host.control<QPushButton>("Command1")->click();
+        QVERIFY(net.playToTheEnd());
+        QCOMPARE(net.guest.window->game.winner(), net.host.window->game.winner());
+        QVERIFY(net.runUntil([&] { return net.moves(net.guest).size() == net.moves(net.host).size(); }, 5000));
+        QCOMPARE(net.moves(net.guest), net.moves(net.host));
+        QCOMPARE(net.guest.window->driver().speed(), hostSpeed);
+
+        net.guest.window->leaveNetworkGame();
+        QCOMPARE(net.guest.window->driver().speed(), guestSpeed);
+        QVERIFY(speedMenu(net.guest)->isEnabled());
+        QCOMPARE(net.guest.window->userOptions().speed(), guestSpeed);
+    }
+
+    // A joined program that stood still (a busy computer, a debugger) while
+    // the host's move went on is back at the host's time at once, not at the
+    // next throw.
+    void stalledJoinedScreenCatchesUp()
+    {
+        NetworkGame net;
+        net.host.control<QPushButton>("Command1")->click();
+        QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
+        net.throwOn(net.host)->click();
+        climbfall::Game& host = net.host.window->game;
+        climbfall::Game& guest = net.guest.window->game;
+        QVERIFY(net.runUntil([&] { return guest.scheduler().nextDue() != climbfall::Scheduler::never; }));
+
+        std::erase(net.screens, &net.guest);
+        for (int k = 0; k < 75; ++k)
+            net.step();
+        net.screens.push_back(&net.guest);
+        QVERIFY(host.scheduler().nextDue() != climbfall::Scheduler::never);  // still moving there
+        QVERIFY(host.scheduler().now() - guest.scheduler().now() > NetworkPlay::catchUpMs);
+
+        for (int k = 0; k < 20; ++k)
+            net.step();
+        QVERIFY(host.scheduler().now() - guest.scheduler().now() < 400);
     }
 };
 

@@ -39,15 +39,23 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
         const std::string game = q("{'kind':'game','host':'") + id
-                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2]}");
+                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5]}");
         QTest::newRow("game") << with(game) << true;
+        // The settings dialog's rows, whichever the host's players sit in.
+        const auto gameWithColours = [&](const std::string& names, const std::string& colours) {
+            return with(q("{'kind':'game','host':'") + id + q("','names':") + q(names)
+                        + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + colours + "}");
+        };
+        QTest::newRow("six colours") << gameWithColours("['A','B','C','D','E','F']", "[6,5,4,3,2,1]") << true;
         QTest::newRow("claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,3]}")) << true;
         QTest::newRow("grant") << with(q("{'kind':'grant','seats':[2],'secret':'") + secret + q("','key':'") + id + q("'}")) << true;
         QTest::newRow("refusal") << with(q("{'kind':'grant','seats':[]}")) << true;
         QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','mac':'") + mac + q("'}")) << true;
+        QTest::newRow("stop") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','mac':'") + mac + q("'}")) << true;
         QTest::newRow("throw, redrawn") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[4,4,6],'mac':'") + mac + q("'}")) << true;
         QTest::newRow("press") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2,'n':5}")) << true;
-        QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000}")) << true;
+        QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000,'pace':1}")) << true;
+        QTest::newRow("alive, fastest pace") << with(q("{'kind':'alive','n':5,'t':30000,'pace':4}")) << true;
         QTest::newRow("beat") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
         QTest::newRow("sync") << with(q("{'kind':'sync','id':'") + id + q("','from':0}")) << true;
         QTest::newRow("leave") << with(q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
@@ -75,25 +83,38 @@ private slots:
         QTest::newRow("input unsigned") << with(q("{'kind':'input','n':0,'t':0,'what':'start'}")) << false;
         QTest::newRow("short mac") << with(q("{'kind':'input','n':0,'t':0,'what':'start','mac':'abcd'}")) << false;
         QTest::newRow("negative time") << with(q("{'kind':'input','n':0,'t':-1,'what':'start','mac':'") + mac + q("'}")) << false;
-        QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000}")) << false;
-        QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4}")) << false;
-        QTest::newRow("leading zero") << with(q("{'kind':'alive','n':05,'t':30000}")) << false;
-        QTest::newRow("beyond 2^53") << with(q("{'kind':'alive','n':5,'t':9007199254740992}")) << false;
-        QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999}")) << false;
-        QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0}")) << false;
-        QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0}")) << false;
+        QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000,'pace':1}")) << false;
+        QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4,'pace':1}")) << false;
+        QTest::newRow("leading zero") << with(q("{'kind':'alive','n':05,'t':30000,'pace':1}")) << false;
+        QTest::newRow("beyond 2^53") << with(q("{'kind':'alive','n':5,'t':9007199254740992,'pace':1}")) << false;
+        QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999,'pace':1}")) << false;
+        QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0,'pace':1}")) << false;
+        QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0,'pace':1}")) << false;
         QTest::newRow("nested array") << with(q("{'kind':'claim','id':'") + id + q("','seats':[[2]]}")) << false;
         QTest::newRow("secret too short") << with(q("{'kind':'beat','id':'") + id + q("','secret':'fedcba98'}")) << false;
         QTest::newRow("secret in capitals") << with(q("{'kind':'beat','id':'") + id + q("','secret':'FEDCBA9876543210FEDCBA9876543210'}")) << false;
         QTest::newRow("grant without secret") << with(q("{'kind':'grant','seats':[2]}")) << false;
         QTest::newRow("refusal with secret") << with(q("{'kind':'grant','seats':[],'secret':'") + secret + q("','key':'") + id + q("'}")) << false;
-        QTest::newRow("one name") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
-        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3]}")) << false;
-        QTest::newRow("name of controls only") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2]}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5]}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5]}")) << false;
         QTest::newRow("raw control in a string") << QByteArray("{\"kind\":\"end\",\"x\":\"a\x01\"}") << false;
-        QTest::newRow("lone surrogate") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
-        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[]}") << false;
-        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[]}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5]}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5]}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5]}") << false;
+        QTest::newRow("no colours") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
+        QTest::newRow("colour 0") << gameWithColours("['Ann','Bob']", "[0,1]") << false;
+        QTest::newRow("colour 7") << gameWithColours("['Ann','Bob']", "[1,7]") << false;
+        QTest::newRow("one colour twice") << gameWithColours("['Ann','Bob']", "[3,3]") << false;
+        QTest::newRow("fewer colours than names") << gameWithColours("['Ann','Bob','Cy']", "[1,2]") << false;
+        QTest::newRow("more colours than names") << gameWithColours("['Ann','Bob']", "[1,2,3]") << false;
+        QTest::newRow("colour as text") << gameWithColours("['Ann','Bob']", "[1,'2']") << false;
+        QTest::newRow("stop with a seat") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','seat':1,'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("stop with faces") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','faces':[1],'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("unknown input") << with(q("{'kind':'input','n':7,'t':20480,'what':'pause','mac':'") + mac + q("'}")) << false;
+        QTest::newRow("alive without pace") << with(q("{'kind':'alive','n':5,'t':30000}")) << false;
+        QTest::newRow("pace 0") << with(q("{'kind':'alive','n':5,'t':30000,'pace':0}")) << false;
+        QTest::newRow("pace beyond the fastest") << with(q("{'kind':'alive','n':5,'t':30000,'pace':5}")) << false;
         QTest::newRow("unterminated") << with(q("{'kind':'end'")) << false;
         QByteArray oversize = with(q("{'kind':'end'}"));
         oversize.append(QByteArray(int(maxMessageBytes), ' '));  // valid JSON, but too big to read
@@ -139,7 +160,7 @@ private slots:
         if (clean.isEmpty())
             return;
         // And so they arrive in a game message.
-        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}}};
+        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}};
         const auto read = parseMessage(encode(game));
         QVERIFY(read.has_value());
         QCOMPARE(QByteArray::fromStdString(read->setup.names[1]), clean);
@@ -235,12 +256,13 @@ private slots:
         QCOMPARE(inputMac(key, "AB12CD34EF", input), signature);
         QVERIFY(inputMac(newToken(), "AB12CD34EF", input) != signature);
         QVERIFY(inputMac(key, "AB12CD34EG", input) != signature);
-        std::vector<Input> changed(5, input);
+        std::vector<Input> changed(6, input);
         changed[0].n = 5;
         changed[1].t = 12041;
         changed[2].seat = 3;
         changed[3].faces = {4, 6};
         changed[4].type = InputType::Start;
+        changed[5].type = InputType::Stop;
         for (const Input& other : changed)
             QVERIFY(inputMac(key, "AB12CD34EF", other) != signature);
     }
