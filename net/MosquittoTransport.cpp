@@ -34,10 +34,10 @@ void wipe(std::string& secret)
 
 }  // namespace
 
-MosquittoTransport::MosquittoTransport(BrokerAddress broker, const std::string& clientId) : address(std::move(broker))
+MosquittoTransport::MosquittoTransport(BrokerAddress broker) : address(std::move(broker))
 {
     initLibrary();
-    client = mosquitto_new(clientId.empty() ? nullptr : clientId.c_str(), true, this);
+    client = mosquitto_new(clientId().c_str(), true, this);
     if (!client)
         throw std::runtime_error("cannot create a network client");
     mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);

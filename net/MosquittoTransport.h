@@ -17,7 +17,7 @@ namespace climbfall::net {
 class MosquittoTransport : public Transport {
 public:
     // The password is handed to the library and wiped from `address` here.
-    MosquittoTransport(BrokerAddress address, const std::string& clientId);
+    explicit MosquittoTransport(BrokerAddress address);
     ~MosquittoTransport() override;
     MosquittoTransport(const MosquittoTransport&) = delete;
     MosquittoTransport& operator=(const MosquittoTransport&) = delete;

@@ -11,6 +11,7 @@
 #include "MosquittoTransport.h"
 #include "Protocol.h"
 #include "Secrets.h"
+#include "Signing.h"
 
 using namespace climbfall;
 using testing::Broker;
@@ -202,9 +203,9 @@ private slots:
         Game game(broker);
         QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
 
-        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()), {});
+        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()));
         const net::Topics topics(game.code.toStdString());
-        const std::string me = net::newToken();
+        const std::string me = stranger.clientId();
         std::string hostId;
         bool seatsTaken = false;
         bool refused = false;
@@ -232,10 +233,10 @@ private slots:
         for (long long n = 0; n < 60 && joiner.state() != QProcess::NotRunning; ++n) {
             stranger.publish(inbox, "{\"kind\":\"press\"");
             stranger.publish(inbox, std::string(net::maxMessageBytes + 1, ' '));
-            stranger.publish(inbox, q("{'kind':'sync','id':'") + me + q("','from':0,'all':true}"));
+            stranger.publish(inbox, q("{'kind':'sync','id':'") + me + q("','secret':'") + net::newToken() + q("','from':0,'all':true}"));
             stranger.publish(inbox, net::encode({.kind = net::Kind::Press, .id = me, .secret = net::newToken(), .seat = 2, .n = n}));
             stranger.publish(inbox, net::encode({.kind = net::Kind::Claim, .id = me, .seats = {2}}));
-            net::Message fake{.kind = net::Kind::Input, .mac = std::string(64, 'f')};
+            net::Message fake{.kind = net::Kind::Input, .sig = std::string(net::signatureHexLength, 'f')};
             fake.input = {.n = n, .t = 0, .type = net::InputType::Throw, .seat = 2, .faces = {6}};
             stranger.publish(topics.input, net::encode(fake));
             stranger.poll(20);
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(fileText(game.trace("two")), expected);
         QVERIFY(game.errors("host").contains("ignored a malformed message"));
         QVERIFY(game.errors("host").contains("ignored a press for seat 2 without its secret"));
-        QVERIFY(game.errors("two").contains("ignored an input the host did not sign"));
+        QVERIFY(game.errors("two").contains("ignored a message the host did not sign"));
     }
 };
 

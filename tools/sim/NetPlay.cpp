@@ -11,6 +11,7 @@
 #include "MosquittoTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "Signing.h"
 #include "SimOptions.h"
 #include "Simulation.h"
 
@@ -168,11 +169,10 @@ int host(const SimOptions& options, QIODevice& out, net::Transport& transport)
         if (!contains(netOptions.seats, seat))
             remote.push_back(seat);
 
-    const std::string code = net::newGameCode();
-    std::fprintf(stderr, "code %s\n", code.c_str());
+    net::HostSession session(transport, net::SigningKey::generate(), setup, remote, wallMs, netOptions.silenceMs);
+    std::fprintf(stderr, "code %s\n", session.code().c_str());
     std::fflush(stderr);
 
-    net::HostSession session(transport, code, setup, remote, wallMs, netOptions.silenceMs);
     session.log = say;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
@@ -243,7 +243,7 @@ int join(const SimOptions& base, QIODevice& out, net::Transport& transport)
 int playOverNetwork(const SimOptions& options, QIODevice& out)
 {
     try {
-        net::MosquittoTransport transport(brokerAddress(*options.net), std::string{});
+        net::MosquittoTransport transport(brokerAddress(*options.net));
         return options.net->create ? host(options, out, transport) : join(options, out, transport);
     } catch (const std::exception& e) {
         say(e.what());
