@@ -104,6 +104,7 @@ void HostSession::publishGame()
             m.seats.push_back(seat);
     }
     gamePayload = signedPayload(m);
+    gamePayloads.insert(gamePayload);
     transport.publish(topics.game, gamePayload, true);
 }
 
@@ -193,10 +194,11 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
     if (closed)
         return;
     if (topic == topics.game) {
-        // Our own comes back as it was; anything else there hides the game
-        // from those who join from now on, so ours goes back in its place.
+        // Anything but our latest there hides the game from those who join
+        // from now on, so it goes back in its place. An earlier one of ours
+        // comes back when the seats changed meanwhile: not worth a word.
         if (payload != gamePayload) {
-            if (log)
+            if (log && !gamePayloads.contains(std::string(payload)))
                 log("someone else wrote the game's announcement; announced it again");
             publishGame();
         }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ private:
     std::vector<Input> inputs;
     std::vector<std::string> signedInputs;  // as published, for catch-up replies
     std::string gamePayload;                // the game message as last published
+    std::set<std::string> gamePayloads;     // every one published: one per set of open seats at most
     std::map<std::string, std::int64_t> lastSyncAnswer;  // by holder's id
     long long syncDropped = 0;
     std::int64_t lastSyncDropLog = -1'000'000;
