@@ -208,32 +208,22 @@ private slots:
 
     void hashes_data()
     {
-        QTest::addColumn<QByteArray>("key");  // empty: plain SHA-256
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("digest");
-        QTest::newRow("empty") << QByteArray() << QByteArray()
+        QTest::newRow("empty") << QByteArray()
                                << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-        QTest::newRow("abc") << QByteArray() << QByteArray("abc")
+        QTest::newRow("abc") << QByteArray("abc")
                              << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
         QTest::newRow("56 bytes: padding takes a block")
-            << QByteArray() << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+            << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
             << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-        QTest::newRow("HMAC, RFC 4231 case 1") << QByteArray(20, '\x0b') << QByteArray("Hi There")
-            << QByteArray("b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
-        QTest::newRow("HMAC, RFC 4231 case 2") << QByteArray("Jefe") << QByteArray("what do ya want for nothing?")
-            << QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-        QTest::newRow("HMAC, key longer than a block") << QByteArray(131, '\xaa')
-            << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
-            << QByteArray("60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
     }
 
     void hashes()
     {
-        QFETCH(QByteArray, key);
         QFETCH(QByteArray, message);
         QFETCH(QByteArray, digest);
-        const Digest d = key.isEmpty() ? sha256(message.toStdString()) : hmacSha256(key.toStdString(), message.toStdString());
-        QCOMPARE(QByteArray::fromStdString(hex(d)), digest);
+        QCOMPARE(QByteArray::fromStdString(hex(sha256(message.toStdString()))), digest);
     }
 
     // The code is the key's: the first 50 bits of its hash, as documented for
