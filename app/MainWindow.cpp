@@ -126,7 +126,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
       choices(std::make_unique<UserOptions>())
 {
     makeTransport = [](const climbfall::net::BrokerAddress& broker) -> std::unique_ptr<climbfall::net::Transport> {
-        return std::make_unique<climbfall::net::MosquittoTransport>(broker, std::string{});
+        return std::make_unique<climbfall::net::MosquittoTransport>(broker);
     };
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
@@ -749,11 +749,10 @@ QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker,
         setup.colours.push_back(game.colourOf(p));
     }
     std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
-    const std::string code = climbfall::net::newGameCode();
     startNetwork(std::make_unique<NetworkPlay>(NetworkPlay::Parts{game, *realTime, diceTap, wallClock},
-                                               makeTransport(broker), code, std::move(setup), std::move(remoteSeats),
+                                               makeTransport(broker), std::move(setup), std::move(remoteSeats),
                                                silenceSeconds * 1000LL));
-    return QString::fromStdString(code);
+    return network->code();
 }
 
 void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)

@@ -29,12 +29,14 @@ double DiceTap::next()
     return value;
 }
 
-NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport,
                          climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs)
-    : parts(std::move(parts)), transport(std::move(transport)), gameCode(std::move(code)), remote(remoteSeats)
+    : parts(std::move(parts)), transport(std::move(transport)), remote(remoteSeats)
 {
-    host = std::make_unique<climbfall::net::HostSession>(*this->transport, gameCode, std::move(setup),
-                                                         std::move(remoteSeats), this->parts.clock, silenceMs);
+    host = std::make_unique<climbfall::net::HostSession>(*this->transport, climbfall::net::SigningKey::generate(),
+                                                         std::move(setup), std::move(remoteSeats), this->parts.clock,
+                                                         silenceMs);
+    gameCode = host->code();
     host->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     host->open();
     this->parts.dice.recording = true;

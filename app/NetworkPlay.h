@@ -62,9 +62,10 @@ public:
         WallClock clock;
     };
 
-    // The host's role: `remoteSeats` are claimed by joined programs.
-    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code,
-                climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs);
+    // The host's role: `remoteSeats` are claimed by joined programs. The game
+    // gets a new code, code() tells it.
+    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, climbfall::net::GameSetup setup,
+                std::vector<int> remoteSeats, std::int64_t silenceMs);
     // A joined program's role, claiming `seat` of the game with `code`.
     NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat);
     ~NetworkPlay() override;

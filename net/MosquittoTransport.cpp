@@ -34,10 +34,10 @@ void wipe(std::string& secret)
 
 }  // namespace
 
-MosquittoTransport::MosquittoTransport(BrokerAddress broker, const std::string& clientId) : address(std::move(broker))
+MosquittoTransport::MosquittoTransport(BrokerAddress broker) : address(std::move(broker))
 {
     initLibrary();
-    client = mosquitto_new(clientId.empty() ? nullptr : clientId.c_str(), true, this);
+    client = mosquitto_new(clientId().c_str(), true, this);
     if (!client)
         throw std::runtime_error("cannot create a network client");
     mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
@@ -46,6 +46,7 @@ MosquittoTransport::MosquittoTransport(BrokerAddress broker, const std::string& 
     mosquitto_connect_callback_set(client, &MosquittoTransport::connectCallback);
     mosquitto_disconnect_callback_set(client, &MosquittoTransport::disconnectCallback);
     mosquitto_message_callback_set(client, &MosquittoTransport::messageCallback);
+    mosquitto_log_callback_set(client, &MosquittoTransport::logCallback);
     if (!address.username.empty())
         mosquitto_username_pw_set(client, address.username.c_str(),
                                   address.password.empty() ? nullptr : address.password.c_str());
@@ -92,12 +93,18 @@ bool MosquittoTransport::publish(const std::string& topic, std::string_view payl
 void MosquittoTransport::tryConnect()
 {
     lastAttempt = std::chrono::steady_clock::now();
+    reason.clear();
     const int rc = everTried ? mosquitto_reconnect(client)
                              : mosquitto_connect(client, address.host.c_str(), address.port, keepAliveSeconds);
     if (rc == MOSQ_ERR_SUCCESS)
         everTried = true;  // the socket is open; the broker's answer comes through poll
     else
-        error = std::string("cannot reach the broker: ") + mosquitto_strerror(rc);
+        fail(std::string("cannot reach the broker: ") + mosquitto_strerror(rc));
+}
+
+void MosquittoTransport::fail(const std::string& what)
+{
+    error = reason.empty() ? what : what + " (" + reason + ")";
 }
 
 void MosquittoTransport::poll(int timeoutMs)
@@ -117,9 +124,9 @@ void MosquittoTransport::poll(int timeoutMs)
     if (rc != MOSQ_ERR_SUCCESS) {
         setConnected(false);
         if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)
-            error = "lost the broker";
+            fail("lost the broker");
         else
-            error = std::string("network: ") + mosquitto_strerror(rc);
+            fail(std::string("network: ") + mosquitto_strerror(rc));
         // Without a socket the loop returns at once: do not spin.
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 100)));
     }
@@ -149,6 +156,14 @@ void MosquittoTransport::connectCallback(mosquitto*, void* self, int rc)
 void MosquittoTransport::disconnectCallback(mosquitto*, void* self, int)
 {
     static_cast<MosquittoTransport*>(self)->setConnected(false);
+}
+
+void MosquittoTransport::logCallback(mosquitto*, void* self, int level, const char* text)
+{
+    // Only errors, which name what failed (a certificate, a socket), never
+    // what was sent: no password or secret can end up here.
+    if (level == MOSQ_LOG_ERR && text)
+        static_cast<MosquittoTransport*>(self)->reason = text;
 }
 
 void MosquittoTransport::messageCallback(mosquitto*, void* self, const mosquitto_message* message)

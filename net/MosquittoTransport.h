@@ -17,7 +17,7 @@ namespace climbfall::net {
 class MosquittoTransport : public Transport {
 public:
     // The password is handed to the library and wiped from `address` here.
-    MosquittoTransport(BrokerAddress address, const std::string& clientId);
+    explicit MosquittoTransport(BrokerAddress address);
     ~MosquittoTransport() override;
     MosquittoTransport(const MosquittoTransport&) = delete;
     MosquittoTransport& operator=(const MosquittoTransport&) = delete;
@@ -34,6 +34,9 @@ private:
     static void connectCallback(mosquitto*, void* self, int rc);
     static void disconnectCallback(mosquitto*, void* self, int rc);
     static void messageCallback(mosquitto*, void* self, const mosquitto_message* message);
+    static void logCallback(mosquitto*, void* self, int level, const char* text);
+    // `what` and, when the library said why, its reason.
+    void fail(const std::string& what);
     void tryConnect();
     void setConnected(bool up);
 
@@ -44,6 +47,7 @@ private:
     bool everTried = false;
     std::chrono::steady_clock::time_point lastAttempt{};
     std::string error;
+    std::string reason;  // the library's last error line, e.g. why a TLS handshake failed
 };
 
 }  // namespace climbfall::net

@@ -7,7 +7,7 @@
 
 #include "Json.h"
 #include "Secrets.h"
-#include "Sha256.h"
+#include "Signing.h"
 
 namespace climbfall::net {
 
@@ -130,8 +130,25 @@ private:
     std::vector<bool> used;
 };
 
+bool isLowerHex(std::string_view text, std::size_t length)
+{
+    return text.size() == length
+        && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool readHex(Fields& f, std::string_view key, std::size_t length, std::string& into)
+{
+    auto value = f.text(key);
+    if (!value || !isLowerHex(*value, length))
+        return false;
+    into = std::move(*value);
+    return true;
+}
+
 bool readGame(Fields& f, Message& m)
 {
+    if (!readHex(f, "key", publicKeyHexLength, m.key))
+        return false;
     auto host = f.token("host");
     auto names = f.texts("names", 2, maxSeats);
     auto twoDice = f.boolean("two_dice");
@@ -200,29 +217,23 @@ bool readFields(Kind kind, Fields& f, Message& m)
         return true;
     }
     case Kind::Grant: {
+        auto id = f.token("id");
         auto seats = f.numbers("seats", 1, maxSeats, 0, maxSeats, true);
-        if (!seats)
+        if (!id || !seats)
             return false;
+        m.id = *id;
         m.seats = *seats;
         // A refusal carries no secret; a grant always does.
         if (m.seats.empty())
             return true;
         auto secret = f.token("secret");
-        auto key = f.token("key");
-        if (!secret || !key)
+        if (!secret)
             return false;
         m.secret = *secret;
-        m.key = *key;
         return true;
     }
-    case Kind::Input: {
-        auto mac = f.text("mac");
-        if (!mac || mac->size() != 2 * tokenLength || !isToken(mac->substr(0, tokenLength))
-            || !isToken(mac->substr(tokenLength)))
-            return false;
-        m.mac = *mac;
+    case Kind::Input:
         return readInput(f, m);
-    }
     case Kind::Press: {
         auto id = f.token("id");
         auto secret = f.token("secret");
@@ -259,15 +270,17 @@ bool readFields(Kind kind, Fields& f, Message& m)
     }
     case Kind::Sync: {
         auto id = f.token("id");
+        auto secret = f.token("secret");
         auto from = f.integer("from", 0, maxInputs);
-        if (!id || !from)
+        if (!id || !secret || !from)
             return false;
         m.id = *id;
+        m.secret = *secret;
         m.n = *from;
         return true;
     }
     case Kind::End:
-        return true;
+        return readHex(f, "key", publicKeyHexLength, m.key);
     }
     return false;
 }
@@ -316,16 +329,16 @@ std::string cleanName(std::string_view utf8)
     return kept.substr(first, last - first + 1);
 }
 
-std::string inputMac(std::string_view key, std::string_view code, const Input& input)
+bool signedKind(Kind kind)
 {
-    // Every field that means something, in a fixed order, and the game, so an
-    // input cannot be moved to another game or another place in the record.
-    std::string text = "climbfall/v1|" + std::string(code) + "|" + std::to_string(input.n) + "|"
-                     + std::to_string(input.t) + "|" + std::string(whatOf(input.type)) + "|"
-                     + std::to_string(input.seat) + "|";
-    for (const int face : input.faces)
-        text += std::to_string(face) + ",";
-    return hex(hmacSha256(key, text));
+    return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End;
+}
+
+std::string signedText(std::string_view code, const Message& message)
+{
+    Message unsigned_ = message;
+    unsigned_.sig.clear();
+    return "climbfall/v1|" + std::string(code) + "|" + encode(unsigned_);
 }
 
 std::string encode(const Message& m)
@@ -334,7 +347,8 @@ std::string encode(const Message& m)
     w.field("kind", nameOf(m.kind));
     switch (m.kind) {
     case Kind::Game:
-        w.field("host", m.id)
+        w.field("key", m.key)
+            .field("host", m.id)
             .field("names", m.setup.names)
             .field("two_dice", m.setup.rules.twoDice)
             .field("exact_finish", m.setup.rules.exactFinish)
@@ -346,16 +360,15 @@ std::string encode(const Message& m)
         w.field("id", m.id).field("seats", m.seats);
         break;
     case Kind::Grant:
-        w.field("seats", m.seats);
+        w.field("id", m.id).field("seats", m.seats);
         if (!m.seats.empty())
-            w.field("secret", m.secret).field("key", m.key);
+            w.field("secret", m.secret);
         break;
     case Kind::Input:
         w.field("n", m.input.n).field("t", m.input.t);
         w.field("what", whatOf(m.input.type));
         if (m.input.type == InputType::Throw)
             w.field("seat", m.input.seat).field("faces", m.input.faces);
-        w.field("mac", m.mac);
         break;
     case Kind::Press:
         w.field("id", m.id).field("secret", m.secret).field("seat", m.seat).field("n", m.n);
@@ -368,11 +381,15 @@ std::string encode(const Message& m)
         w.field("id", m.id).field("secret", m.secret);
         break;
     case Kind::Sync:
-        w.field("id", m.id).field("from", m.n);
+        w.field("id", m.id).field("secret", m.secret).field("from", m.n);
         break;
     case Kind::End:
+        w.field("key", m.key);
         break;
     }
+    // Last, after whatever fields the kind has, so signing needs to know none of them.
+    if (!m.sig.empty())
+        w.field("sig", m.sig);
     return w.text();
 }
 
@@ -393,7 +410,11 @@ std::optional<Message> parseMessage(std::string_view payload)
     if (known == kindNames.end())
         return std::nullopt;
     m.kind = known->kind;
-    if (!readFields(m.kind, fields, m) || !fields.allUsed())
+    if (!readFields(m.kind, fields, m))
+        return std::nullopt;
+    if (signedKind(m.kind) && !readHex(fields, "sig", signatureHexLength, m.sig))
+        return std::nullopt;
+    if (!fields.allUsed())
         return std::nullopt;
     return m;
 }

@@ -25,10 +25,10 @@ inline constexpr long long maxInputs = 10'000'000;
 inline constexpr int maxPace = 4;
 
 enum class Kind {
-    Game,   // host: the players, the rules and the seats left to claim (retained)
+    Game,   // host: its public key, the players, the rules and the seats left to claim (retained)
     Claim,  // joiner -> host: "these seats are mine"
-    Grant,  // host -> joiner: the seats granted, their secret and the game's input key (none: refused)
-    Input,  // host: one input of the game, numbered, at its game time, signed with the input key
+    Grant,  // host -> joiner: the seats granted and their secret (none: refused)
+    Input,  // host: one input of the game, numbered, at its game time
     Press,  // joiner -> host: "Throw the dice" pressed on a seat it holds
     Alive,  // host: still here, with the length of its record and its game time
     Beat,   // joiner -> host: still here
@@ -36,6 +36,9 @@ enum class Kind {
     Leave,  // joiner -> host: gone for good
     End,    // host: the game is over; no more inputs or replies
 };
+
+// What the host writes carries its signature; what the others write does not.
+bool signedKind(Kind kind);
 
 enum class InputType { Start, Throw, Stop };
 
@@ -62,17 +65,17 @@ struct Input {
 
 struct Message {
     Kind kind = Kind::End;
-    std::string id;      // the sender's program id (Game: the host's)
+    std::string id;      // the sender's program id (Game: the host's; Grant: the claimant's)
     GameSetup setup;     // Game
     std::vector<int> seats;  // Game: those open to claim; Claim, Grant: those asked or granted
-    std::string secret;  // Grant, Press, Beat, Leave
-    std::string key;     // Grant: what the inputs are signed with
+    std::string secret;  // Grant, Press, Beat, Sync, Leave
+    std::string key;     // Game, End: the host's public key
     Input input;         // Input
-    std::string mac;     // Input: its signature, see inputMac
     int seat = 0;        // Press
     long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted
     long long t = 0;     // Alive
     int pace = 1;        // Alive: the host's pace, 1..maxPace
+    std::string sig;     // the host's signature of signedText (signed kinds only)
 
     bool operator==(const Message&) const = default;
 };
@@ -82,9 +85,11 @@ std::string encode(const Message& message);
 // field, and values out of range. Names come back cleaned.
 std::optional<Message> parseMessage(std::string_view payload);
 
-// The signature of an input of the game `code`: HMAC-SHA-256 under the
-// game's input key, which only travels in grants, to each holder's own inbox.
-std::string inputMac(std::string_view key, std::string_view code, const Input& input);
+// What the host signs: the game's code, so no message can be carried over to
+// another game, and the message as encode() writes it without its `sig`.
+// encode() writes each kind's fields in one fixed order and every value in
+// one spelling, so a reader that parsed a message gets the same text back.
+std::string signedText(std::string_view code, const Message& message);
 
 // A name as the settings dialog would have let it be typed: control
 // characters gone, surrounding blanks trimmed, at most 25 characters.

@@ -20,16 +20,6 @@ void fillRandom(unsigned char* bytes, std::size_t size)
     }
 }
 
-std::string newGameCode()
-{
-    unsigned char bytes[codeLength];
-    fillRandom(bytes, sizeof bytes);
-    std::string code;
-    for (const unsigned char b : bytes)
-        code += codeAlphabet[b % codeAlphabet.size()];  // 256 is a multiple of 32: no bias
-    return code;
-}
-
 std::string normalisedGameCode(std::string_view typed)
 {
     std::string code;

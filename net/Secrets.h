@@ -1,4 +1,4 @@
-// Unguessable values: game codes, program ids and seat secrets, all from the
+// Unguessable values: program ids and seat secrets, all from the
 // operating system's random source, never from a seeded generator.
 #pragma once
 
@@ -20,7 +20,6 @@ inline constexpr std::size_t tokenLength = 32;
 // if it cannot (a predictable secret is worse than no game).
 void fillRandom(unsigned char* bytes, std::size_t size);
 
-std::string newGameCode();
 // A code as a person may type it: case and the look-alike letters forgiven
 // (o -> 0, i and l -> 1); empty when it cannot be a code at all.
 std::string normalisedGameCode(std::string_view typed);

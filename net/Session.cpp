@@ -28,19 +28,35 @@ bool contains(const std::vector<int>& list, int value)
 
 }  // namespace
 
+bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& m)
+{
+    if (!signedKind(m.kind))
+        return false;
+    const bool namesItsKey = m.kind == Kind::Game || m.kind == Kind::End;
+    if (hostKey.empty()) {
+        // Anyone can make a key pair; only the host's hashes to the code.
+        if (!namesItsKey || gameCodeOf(m.key) != code)
+            return false;
+        hostKey = m.key;
+    } else if (namesItsKey && m.key != hostKey) {
+        return false;
+    }
+    return signatureHolds(hostKey, signedText(code, m), m.sig);
+}
+
 // ---- host
 
-HostSession::HostSession(Transport& transport, std::string code, GameSetup setup, std::vector<int> remoteSeats,
+HostSession::HostSession(Transport& transport, SigningKey signingKey, GameSetup setup, std::vector<int> remoteSeats,
                          WallClock clock, std::int64_t silenceLimitMs)
     : transport(transport),
-      gameCode(std::move(code)),
+      key(std::move(signingKey)),
+      gameCode(key.code()),
       topics(gameCode),
       setup(std::move(setup)),
       remoteSeats(std::move(remoteSeats)),
       clock(std::move(clock)),
       silenceLimit(silenceLimitMs),
-      hostId(newToken()),
-      inputKey(newToken())
+      hostId(transport.clientId())
 {
     if (this->setup.colours.empty())
         for (int seat = 1; seat <= static_cast<int>(this->setup.names.size()); ++seat)
@@ -63,8 +79,16 @@ void HostSession::open()
             publishGame();  // a restarted broker may have forgotten it
     });
     transport.subscribe(topics.to(hostId));
+    // To notice someone who knows the code writing a game of their own over ours.
+    transport.subscribe(topics.game);
     if (transport.connected())
         publishGame();
+}
+
+std::string HostSession::signedPayload(Message m) const
+{
+    m.sig = key.sign(signedText(gameCode, m));
+    return encode(m);
 }
 
 void HostSession::poll(int timeoutMs)
@@ -76,20 +100,25 @@ void HostSession::poll(int timeoutMs)
 
 void HostSession::publishGame()
 {
-    Message m{.kind = Kind::Game, .id = hostId, .setup = setup};
+    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey()};
     for (const int seat : remoteSeats) {
         const auto h = holders.find(seat);
         if (h == holders.end() || h->second.left || silent(h->second))
             m.seats.push_back(seat);
     }
-    transport.publish(topics.game, encode(m), true);
+    gamePayload = signedPayload(m);
+    gamePayloads.insert(gamePayload);
+    transport.publish(topics.game, gamePayload, true);
 }
 
 void HostSession::sendAlive()
 {
     lastAlive = clock();
     transport.publish(topics.alive,
-                      encode({.kind = Kind::Alive, .n = static_cast<long long>(inputs.size()), .t = gameTime, .pace = hostPace}));
+                      signedPayload({.kind = Kind::Alive,
+                                     .n = static_cast<long long>(inputs.size()),
+                                     .t = gameTime,
+                                     .pace = hostPace}));
 }
 
 bool HostSession::silent(const Holder& h) const
@@ -129,8 +158,9 @@ const Input& HostSession::publishInput(Input input)
 {
     input.n = static_cast<long long>(inputs.size());
     inputs.push_back(std::move(input));
+    signedInputs.push_back(signedPayload({.kind = Kind::Input, .input = inputs.back()}));
     pressed.clear();  // a press counts for one input only
-    transport.publish(topics.input, encode(inputMessage(inputs.back())));
+    transport.publish(topics.input, signedInputs.back());
     return inputs.back();
 }
 
@@ -141,8 +171,9 @@ void HostSession::close()
     closed = true;
     // In place of the game, so a late program learns it is over. (Removing a
     // retained message takes an empty one, which some brokers refuse.)
-    transport.publish(topics.game, encode({.kind = Kind::End}), true);
-    transport.publish(topics.alive, encode({.kind = Kind::End}));
+    const std::string end = signedPayload({.kind = Kind::End, .key = key.publicKey()});
+    transport.publish(topics.game, end, true);
+    transport.publish(topics.alive, end);
 }
 
 HostSession::Holder* HostSession::holderFor(int seat, const Message& m)
@@ -166,7 +197,20 @@ bool HostSession::authentic(const Message& m)
 
 void HostSession::handle(const std::string& topic, std::string_view payload)
 {
-    if (topic != topics.to(hostId) || closed)
+    if (closed)
+        return;
+    if (topic == topics.game) {
+        // Anything but our latest there hides the game from those who join
+        // from now on, so it goes back in its place. An earlier one of ours
+        // comes back when the seats changed meanwhile: not worth a word.
+        if (payload != gamePayload) {
+            if (log && !gamePayloads.contains(std::string(payload)))
+                log("someone else wrote the game's announcement; announced it again");
+            publishGame();
+        }
+        return;
+    }
+    if (topic != topics.to(hostId))
         return;
     const std::optional<Message> m = parseMessage(payload);
     if (!m) {
@@ -193,7 +237,7 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         authentic(*m);
         break;
     case Kind::Sync:
-        sendRecord(m->id, m->n);
+        handleSync(*m);
         break;
     case Kind::Leave:
         if (authentic(*m)) {
@@ -226,7 +270,7 @@ void HostSession::handleClaim(const Message& m)
         }
         secret = h->second.secret;  // the grant got lost: the same again
     }
-    Message reply{.kind = Kind::Grant};
+    Message reply{.kind = Kind::Grant, .id = m.id};
     if (grantable) {
         if (secret.empty())
             secret = newToken();
@@ -234,25 +278,50 @@ void HostSession::handleClaim(const Message& m)
             holders[seat] = Holder{.id = m.id, .secret = secret, .lastHeard = clock()};
         reply.seats = m.seats;
         reply.secret = secret;
-        reply.key = inputKey;
         if (log)
             log("seats claimed by a joined program");
     }
-    transport.publish(topics.to(m.id), encode(reply));
+    transport.publish(topics.to(m.id), signedPayload(reply));
     if (grantable)
         publishGame();
 }
 
-void HostSession::sendRecord(const std::string& id, long long from)
+void HostSession::handleSync(const Message& m)
 {
-    const auto size = static_cast<long long>(inputs.size());
-    for (long long n = from; n < size && n < from + recordChunk; ++n)
-        transport.publish(topics.to(id), encode(inputMessage(inputs[static_cast<std::size_t>(n)])));
+    if (!authentic(m)) {
+        if (log)
+            log("ignored a catch-up request without a seat's secret");
+        return;
+    }
+    if (!syncAllowed(m.id)) {
+        // Counted, and told now and then: a flood must not flood the log too.
+        ++syncDropped;
+        if (log && clock() - lastSyncDropLog >= 10 * syncIntervalMs) {
+            lastSyncDropLog = clock();
+            log("dropped " + std::to_string(syncDropped) + " catch-up requests that came too often");
+            syncDropped = 0;
+        }
+        return;
+    }
+    sendRecord(m.id, m.n);
 }
 
-Message HostSession::inputMessage(const Input& input) const
+bool HostSession::syncAllowed(const std::string& id)
 {
-    return {.kind = Kind::Input, .input = input, .mac = inputMac(inputKey, gameCode, input)};
+    const std::int64_t now = clock();
+    // Only holders get here, and a holder replaced by another is forgotten.
+    std::erase_if(lastSyncAnswer, [now](const auto& entry) { return now - entry.second >= syncIntervalMs; });
+    if (lastSyncAnswer.contains(id))
+        return false;
+    lastSyncAnswer[id] = now;
+    return true;
+}
+
+void HostSession::sendRecord(const std::string& id, long long from)
+{
+    const auto size = static_cast<long long>(signedInputs.size());
+    for (long long n = from; n < size && n < from + recordChunk; ++n)
+        transport.publish(topics.to(id), signedInputs[static_cast<std::size_t>(n)]);
 }
 
 // ---- joined program
@@ -263,7 +332,7 @@ GuestSession::GuestSession(Transport& transport, std::string code, std::vector<i
       topics(gameCode),
       seats(std::move(seats)),
       clock(std::move(clock)),
-      myId(newToken())
+      myId(transport.clientId())
 {
 }
 
@@ -303,7 +372,7 @@ void GuestSession::sendSync()
     long long have = taken;
     while (arrived.contains(have))
         ++have;
-    send({.kind = Kind::Sync, .id = myId, .n = have});
+    send({.kind = Kind::Sync, .id = myId, .secret = secret, .n = have});
 }
 
 void GuestSession::poll(int timeoutMs)
@@ -374,6 +443,28 @@ void GuestSession::accept(const Input& input)
     }
 }
 
+void GuestSession::handleGameTopic(const Message& m)
+{
+    if (m.kind != Kind::Game && m.kind != Kind::End)
+        return;
+    if (!fromHostOf(gameCode, hostKey, m)) {
+        if (log)
+            log("ignored a game announcement the code's owner did not sign");
+        return;
+    }
+    if (current != State::LookingForGame)
+        return;
+    if (m.kind == Kind::End) {
+        ended = true;
+        return;
+    }
+    hostKey = m.key;
+    game = m.setup;
+    hostId = m.id;
+    current = State::Claiming;
+    sendClaim();
+}
+
 void GuestSession::handle(const std::string& topic, std::string_view payload)
 {
     if (payload.empty())
@@ -384,43 +475,30 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
             log("ignored a malformed message of " + std::to_string(payload.size()) + " bytes");
         return;
     }
-    if (topic == topics.game && m->kind == Kind::End && current == State::LookingForGame) {
-        ended = true;
+    if (topic == topics.game) {
+        handleGameTopic(*m);
         return;
     }
-    if (topic == topics.game && m->kind == Kind::Game) {
-        if (current == State::LookingForGame) {
-            game = m->setup;
-            hostId = m->id;
-            current = State::Claiming;
-            sendClaim();
-        }
+    if (hostKey.empty() || !signedKind(m->kind))
+        return;
+    if (!fromHostOf(gameCode, hostKey, *m)) {
+        if (log)
+            log("ignored a message the host did not sign");
         return;
     }
-    if (hostId.empty())
-        return;
     if (topic == topics.to(myId) && m->kind == Kind::Grant) {
-        if (current != State::Claiming)
+        if (current != State::Claiming || m->id != myId)
             return;
         if (m->seats.empty() || !sameSeats(m->seats, seats)) {
             wasRefused = true;
             return;
         }
         secret = m->secret;
-        inputKey = m->key;
         current = State::Playing;
         sendSync();  // whatever happened before this program came
         return;
     }
     if ((topic == topics.to(myId) || topic == topics.input) && m->kind == Kind::Input) {
-        // Before the grant there is no key to check with; the catch-up brings it all again.
-        if (inputKey.empty())
-            return;
-        if (!sameToken(m->mac, inputMac(inputKey, gameCode, m->input))) {
-            if (log)
-                log("ignored an input the host did not sign");
-            return;
-        }
         accept(m->input);
         return;
     }

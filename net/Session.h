@@ -8,10 +8,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Protocol.h"
+#include "Signing.h"
 #include "Transport.h"
 
 namespace climbfall::net {
@@ -21,11 +23,20 @@ using Log = std::function<void(const std::string&)>;
 
 // How often each side says it is still there.
 inline constexpr std::int64_t beatIntervalMs = 300;
+// A catch-up costs the host up to 400 messages: it answers only seat
+// holders, each at most this often, so never more than one answer a seat.
+inline constexpr std::int64_t syncIntervalMs = 1000;
+
+// Whether the host of the game `code` wrote `m`: signed by `hostKey`; or,
+// while that key is not known yet, a game or end signed by the key it carries,
+// which must be the key the code was made from.
+bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& m);
 
 class HostSession {
 public:
-    // `remoteSeats` are the seats joined programs may claim; the host plays the others.
-    HostSession(Transport& transport, std::string code, GameSetup setup, std::vector<int> remoteSeats,
+    // `remoteSeats` are the seats joined programs may claim; the host plays the
+    // others. The game's code is the key's.
+    HostSession(Transport& transport, SigningKey key, GameSetup setup, std::vector<int> remoteSeats,
                 WallClock clock, std::int64_t silenceLimitMs);
     ~HostSession();
     HostSession(const HostSession&) = delete;
@@ -48,8 +59,15 @@ public:
     // Adds the input to the record (numbering it) and publishes it.
     const Input& publishInput(Input input);
     void setGameTime(long long t) { gameTime = t; }
-    // The pace the host's game runs at; joined screens follow it.
-    void setPace(int pace) { hostPace = pace; }
+    // The pace the host's game runs at; joined screens follow it. A change
+    // is told at the next poll, not at the next beat, so that a screen
+    // still at the old, faster pace runs ahead of the host only briefly.
+    void setPace(int pace)
+    {
+        if (pace != hostPace)
+            lastAlive = -1'000'000;
+        hostPace = pace;
+    }
     // Every holder has left or fallen silent.
     bool guestsDone() const;
     void close();
@@ -67,8 +85,11 @@ private:
 
     void handle(const std::string& topic, std::string_view payload);
     void handleClaim(const Message& m);
+    void handleSync(const Message& m);
+    bool syncAllowed(const std::string& id);
     void sendRecord(const std::string& id, long long from);
-    Message inputMessage(const Input& input) const;
+    // The message as the host writes it: signed, and encoded.
+    std::string signedPayload(Message m) const;
     // The holder of `seat` whose id and secret the message carries, if any.
     Holder* holderFor(int seat, const Message& m);
     bool authentic(const Message& m);
@@ -77,6 +98,7 @@ private:
     void publishGame();
 
     Transport& transport;
+    SigningKey key;
     std::string gameCode;
     Topics topics;
     GameSetup setup;
@@ -84,10 +106,15 @@ private:
     WallClock clock;
     std::int64_t silenceLimit;
     std::string hostId;
-    std::string inputKey;
     std::map<int, Holder> holders;  // by seat
     std::map<int, bool> pressed;    // by seat
     std::vector<Input> inputs;
+    std::vector<std::string> signedInputs;  // as published, for catch-up replies
+    std::string gamePayload;                // the game message as last published
+    std::set<std::string> gamePayloads;     // every one published: one per set of open seats at most
+    std::map<std::string, std::int64_t> lastSyncAnswer;  // by holder's id
+    long long syncDropped = 0;
+    std::int64_t lastSyncDropLog = -1'000'000;
     long long gameTime = 0;
     int hostPace = 1;
     std::int64_t lastAlive = -1'000'000;
@@ -137,6 +164,7 @@ public:
 
 private:
     void handle(const std::string& topic, std::string_view payload);
+    void handleGameTopic(const Message& m);
     void accept(const Input& input);
     void sendClaim();
     void sendSync();
@@ -151,7 +179,7 @@ private:
     std::string myId;
     std::string hostId;
     std::string secret;
-    std::string inputKey;
+    std::string hostKey;  // known once a game signed by the code's key arrived
     std::optional<GameSetup> game;
     State current = State::LookingForGame;
     std::map<long long, Input> arrived;

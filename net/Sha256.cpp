@@ -1,6 +1,5 @@
 #include "Sha256.h"
 
-#include <cstring>
 #include <vector>
 
 namespace climbfall::net {
@@ -81,24 +80,6 @@ Digest sha256(std::string_view data)
         for (int j = 0; j < 4; ++j)
             digest[4 * i + j] = static_cast<std::uint8_t>(h[i] >> (24 - 8 * j));
     return digest;
-}
-
-Digest hmacSha256(std::string_view key, std::string_view message)
-{
-    std::string block(64, '\0');
-    if (key.size() > 64) {
-        const Digest hashed = sha256(key);
-        std::memcpy(block.data(), hashed.data(), hashed.size());
-    } else {
-        std::memcpy(block.data(), key.data(), key.size());
-    }
-    std::string inner(64, '\0'), outer(64, '\0');
-    for (int i = 0; i < 64; ++i) {
-        inner[i] = static_cast<char>(block[i] ^ 0x36);
-        outer[i] = static_cast<char>(block[i] ^ 0x5c);
-    }
-    const Digest innerDigest = sha256(inner + std::string(message));
-    return sha256(outer + std::string(reinterpret_cast<const char*>(innerDigest.data()), innerDigest.size()));
 }
 
 std::string hex(const Digest& digest)

@@ -1,6 +1,5 @@
-// SHA-256 and HMAC-SHA-256, enough to sign the host's inputs with a key that
-// only the seat holders get. Small and dependency-free, checked against the
-// published test vectors.
+// SHA-256, which makes a game's code of its host's public key. Small and
+// dependency-free, checked against the published test vectors.
 #pragma once
 
 #include <array>
@@ -13,7 +12,6 @@ namespace climbfall::net {
 using Digest = std::array<std::uint8_t, 32>;
 
 Digest sha256(std::string_view data);
-Digest hmacSha256(std::string_view key, std::string_view message);
 std::string hex(const Digest& digest);
 
 }  // namespace climbfall::net

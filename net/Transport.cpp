@@ -1,6 +1,10 @@
 #include "Transport.h"
 
+#include "Secrets.h"
+
 namespace climbfall::net {
+
+Transport::Transport() : id(newToken()) {}
 
 std::optional<BrokerAddress> parseBrokerUrl(std::string_view url)
 {

@@ -28,6 +28,10 @@ public:
 
     virtual ~Transport() = default;
 
+    // This program's id in the game, new for every connection, and its client
+    // id at the broker: a broker can then let only the owner read an inbox.
+    const std::string& clientId() const { return id; }
+
     // Called from within poll(), on the caller's thread.
     void setMessageHandler(MessageHandler handler) { onMessage = std::move(handler); }
     void setConnectionHandler(ConnectionHandler handler) { onConnection = std::move(handler); }
@@ -42,8 +46,13 @@ public:
     virtual bool connected() const = 0;
 
 protected:
+    Transport();
+
     MessageHandler onMessage;
     ConnectionHandler onConnection;
+
+private:
+    std::string id;
 };
 
 }  // namespace climbfall::net

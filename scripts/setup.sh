@@ -14,7 +14,7 @@ packages=(
   libgif-dev fonts-dejavu-core libqt6sql6-sqlite
   qt6-speech-dev qt6-speech-flite-plugin
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libmosquitto-dev
+  libmosquitto-dev libssl-dev
 )
 packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 

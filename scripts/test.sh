@@ -3,9 +3,10 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer; and, where clang is
 # present, a few seconds of each fuzz target on its seeds.
 set -euo pipefail
-# Beyond building: the fuzz and benchmark tools, a broker, a virtual screen and what
-# takes its picture, and what builds and checks the package and the desktop files.
-extra_packages=(xvfb xauth libbenchmark-dev clang libclang-rt-14-dev mosquitto
+# Beyond building: the fuzz and benchmark tools, a broker and the certificate
+# tool for its TLS test, a virtual screen and what takes its picture, and what
+# builds and checks the package and the desktop files.
+extra_packages=(xvfb xauth libbenchmark-dev clang libclang-rt-14-dev mosquitto openssl
   dpkg-dev lintian desktop-file-utils appstream
   at-spi2-core python3-pyatspi dbus-x11 imagemagick)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"

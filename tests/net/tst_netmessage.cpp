@@ -7,7 +7,9 @@
 #include "Json.h"
 #include "Protocol.h"
 #include "Secrets.h"
+#include "Session.h"
 #include "Sha256.h"
+#include "Signing.h"
 #include "Transport.h"
 
 using namespace climbfall::net;
@@ -22,7 +24,9 @@ inline std::string q(std::string text)
 }
 const std::string id = "0123456789abcdef0123456789abcdef";
 const std::string secret = "fedcba9876543210fedcba9876543210";
-const std::string mac = std::string(64, 'a');
+const std::string key = std::string(64, 'b');   // the form of a public key
+const std::string sig = std::string(128, 'c');  // the form of a signature
+const std::string leave = q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}");
 
 QByteArray with(const std::string& body)
 {
@@ -38,35 +42,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
-        const std::string game = q("{'kind':'game','host':'") + id
-                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5]}");
+        const std::string game = q("{'kind':'game','key':'") + key + q("','host':'") + id
+                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'sig':'") + sig + q("'}");
         QTest::newRow("game") << with(game) << true;
         // The settings dialog's rows, whichever the host's players sit in.
         const auto gameWithColours = [&](const std::string& names, const std::string& colours) {
-            return with(q("{'kind':'game','host':'") + id + q("','names':") + q(names)
-                        + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + colours + "}");
+            return with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':") + q(names)
+                        + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + q(colours)
+                        + q(",'sig':'") + sig + q("'}"));
         };
         QTest::newRow("six colours") << gameWithColours("['A','B','C','D','E','F']", "[6,5,4,3,2,1]") << true;
         QTest::newRow("claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,3]}")) << true;
-        QTest::newRow("grant") << with(q("{'kind':'grant','seats':[2],'secret':'") + secret + q("','key':'") + id + q("'}")) << true;
-        QTest::newRow("refusal") << with(q("{'kind':'grant','seats':[]}")) << true;
-        QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','mac':'") + mac + q("'}")) << true;
-        QTest::newRow("stop") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','mac':'") + mac + q("'}")) << true;
-        QTest::newRow("throw, redrawn") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[4,4,6],'mac':'") + mac + q("'}")) << true;
+        QTest::newRow("grant") << with(q("{'kind':'grant','id':'") + id + q("','seats':[2],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("refusal") << with(q("{'kind':'grant','id':'") + id + q("','seats':[],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("stop") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("throw, redrawn") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[4,4,6],'sig':'") + sig + q("'}")) << true;
         QTest::newRow("press") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2,'n':5}")) << true;
-        QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000,'pace':1}")) << true;
-        QTest::newRow("alive, fastest pace") << with(q("{'kind':'alive','n':5,'t':30000,'pace':4}")) << true;
+        QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("alive, fastest pace") << with(q("{'kind':'alive','n':5,'t':30000,'pace':4,'sig':'") + sig + q("'}")) << true;
         QTest::newRow("beat") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
-        QTest::newRow("sync") << with(q("{'kind':'sync','id':'") + id + q("','from':0}")) << true;
+        QTest::newRow("sync") << with(q("{'kind':'sync','id':'") + id + q("','secret':'") + secret + q("','from':0}")) << true;
         QTest::newRow("leave") << with(q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
-        QTest::newRow("end, spaced") << QByteArray(" { \"kind\" : \"end\" } \n") << true;
+        QTest::newRow("end, spaced") << with(" { \"kind\" : \"end\" , \"key\" : \"" + key + "\" ,\n \"sig\" : \"" + sig + "\" } \n") << true;
 
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("not JSON") << QByteArray("kind=end") << false;
-        QTest::newRow("array") << with(q("[{'kind':'end'}]")) << false;
-        QTest::newRow("trailing bytes") << with(q("{'kind':'end'}x")) << false;
-        QTest::newRow("two objects") << with(q("{'kind':'end'}{'kind':'end'}")) << false;
-        QTest::newRow("duplicate key") << with(q("{'kind':'end','kind':'end'}")) << false;
+        QTest::newRow("array") << with("[" + leave + "]") << false;
+        QTest::newRow("trailing bytes") << with(leave + "x") << false;
+        QTest::newRow("two objects") << with(leave + leave) << false;
+        QTest::newRow("duplicate key") << with(q("{'kind':'leave','id':'") + id + q("','id':'") + id + q("','secret':'") + secret + q("'}")) << false;
         QTest::newRow("unknown kind") << with(q("{'kind':'move'}")) << false;
         QTest::newRow("no kind") << with(q("{'n':1,'t':2}")) << false;
         QTest::newRow("unknown field") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'admin':true}")) << false;
@@ -76,47 +81,53 @@ private slots:
         QTest::newRow("seat 0") << with(q("{'kind':'claim','id':'") + id + q("','seats':[0]}")) << false;
         QTest::newRow("seat twice") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,2]}")) << false;
         QTest::newRow("no seats claimed") << with(q("{'kind':'claim','id':'") + id + q("','seats':[]}")) << false;
-        QTest::newRow("face 7") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[7],'mac':'") + mac + q("'}")) << false;
-        QTest::newRow("four faces") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[1,1,1,1],'mac':'") + mac + q("'}")) << false;
-        QTest::newRow("throw without seat") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','faces':[1],'mac':'") + mac + q("'}")) << false;
-        QTest::newRow("start with faces") << with(q("{'kind':'input','n':0,'t':0,'what':'start','faces':[1],'mac':'") + mac + q("'}")) << false;
+        QTest::newRow("face 7") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[7],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("four faces") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[1,1,1,1],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("throw without seat") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','faces':[1],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("start with faces") << with(q("{'kind':'input','n':0,'t':0,'what':'start','faces':[1],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("input unsigned") << with(q("{'kind':'input','n':0,'t':0,'what':'start'}")) << false;
-        QTest::newRow("short mac") << with(q("{'kind':'input','n':0,'t':0,'what':'start','mac':'abcd'}")) << false;
-        QTest::newRow("negative time") << with(q("{'kind':'input','n':0,'t':-1,'what':'start','mac':'") + mac + q("'}")) << false;
-        QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000,'pace':1}")) << false;
-        QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4,'pace':1}")) << false;
-        QTest::newRow("leading zero") << with(q("{'kind':'alive','n':05,'t':30000,'pace':1}")) << false;
-        QTest::newRow("beyond 2^53") << with(q("{'kind':'alive','n':5,'t':9007199254740992,'pace':1}")) << false;
-        QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999,'pace':1}")) << false;
-        QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0,'pace':1}")) << false;
-        QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0,'pace':1}")) << false;
+        QTest::newRow("short signature") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'abcd'}")) << false;
+        QTest::newRow("signature in capitals") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + std::string(128, 'C') + q("'}")) << false;
+        QTest::newRow("signed claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("negative time") << with(q("{'kind':'input','n':0,'t':-1,'what':'start','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4,'pace':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("leading zero") << with(q("{'kind':'alive','n':05,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("beyond 2^53") << with(q("{'kind':'alive','n':5,'t':9007199254740992,'pace':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999,'pace':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("nested array") << with(q("{'kind':'claim','id':'") + id + q("','seats':[[2]]}")) << false;
         QTest::newRow("secret too short") << with(q("{'kind':'beat','id':'") + id + q("','secret':'fedcba98'}")) << false;
         QTest::newRow("secret in capitals") << with(q("{'kind':'beat','id':'") + id + q("','secret':'FEDCBA9876543210FEDCBA9876543210'}")) << false;
-        QTest::newRow("grant without secret") << with(q("{'kind':'grant','seats':[2]}")) << false;
-        QTest::newRow("refusal with secret") << with(q("{'kind':'grant','seats':[],'secret':'") + secret + q("','key':'") + id + q("'}")) << false;
-        QTest::newRow("one name") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2]}")) << false;
-        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5]}")) << false;
-        QTest::newRow("name of controls only") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5]}")) << false;
-        QTest::newRow("raw control in a string") << QByteArray("{\"kind\":\"end\",\"x\":\"a\x01\"}") << false;
-        QTest::newRow("lone surrogate") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5]}")) << false;
-        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5]}") << false;
-        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5]}") << false;
-        QTest::newRow("no colours") << with(q("{'kind':'game','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[]}")) << false;
+        QTest::newRow("grant without secret") << with(q("{'kind':'grant','id':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant to no one") << with(q("{'kind':'grant','seats':[2],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("refusal with secret") << with(q("{'kind':'grant','id':'") + id + q("','seats':[],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("sync without secret") << with(q("{'kind':'sync','id':'") + id + q("','from':0}")) << false;
+        QTest::newRow("end without key") << with(q("{'kind':'end','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("colour 0") << gameWithColours("['Ann','Bob']", "[0,1]") << false;
         QTest::newRow("colour 7") << gameWithColours("['Ann','Bob']", "[1,7]") << false;
         QTest::newRow("one colour twice") << gameWithColours("['Ann','Bob']", "[3,3]") << false;
         QTest::newRow("fewer colours than names") << gameWithColours("['Ann','Bob','Cy']", "[1,2]") << false;
         QTest::newRow("more colours than names") << gameWithColours("['Ann','Bob']", "[1,2,3]") << false;
         QTest::newRow("colour as text") << gameWithColours("['Ann','Bob']", "[1,'2']") << false;
-        QTest::newRow("stop with a seat") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','seat':1,'mac':'") + mac + q("'}")) << false;
-        QTest::newRow("stop with faces") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','faces':[1],'mac':'") + mac + q("'}")) << false;
-        QTest::newRow("unknown input") << with(q("{'kind':'input','n':7,'t':20480,'what':'pause','mac':'") + mac + q("'}")) << false;
-        QTest::newRow("alive without pace") << with(q("{'kind':'alive','n':5,'t':30000}")) << false;
-        QTest::newRow("pace 0") << with(q("{'kind':'alive','n':5,'t':30000,'pace':0}")) << false;
-        QTest::newRow("pace beyond the fastest") << with(q("{'kind':'alive','n':5,'t':30000,'pace':5}")) << false;
-        QTest::newRow("unterminated") << with(q("{'kind':'end'")) << false;
-        QByteArray oversize = with(q("{'kind':'end'}"));
+        QTest::newRow("stop with a seat") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','seat':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("stop with faces") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','faces':[1],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("unknown input") << with(q("{'kind':'input','n':7,'t':20480,'what':'pause','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("alive without pace") << with(q("{'kind':'alive','n':5,'t':30000,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("pace 0") << with(q("{'kind':'alive','n':5,'t':30000,'pace':0,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("pace beyond the fastest") << with(q("{'kind':'alive','n':5,'t':30000,'pace':5,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("unterminated") << with(leave.substr(0, leave.size() - 1)) << false;
+        QByteArray oversize = with(leave);
         oversize.append(QByteArray(int(maxMessageBytes), ' '));  // valid JSON, but too big to read
         QTest::newRow("oversize") << oversize << false;
     }
@@ -160,7 +171,7 @@ private slots:
         if (clean.isEmpty())
             return;
         // And so they arrive in a game message.
-        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}};
+        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .sig = sig};
         const auto read = parseMessage(encode(game));
         QVERIFY(read.has_value());
         QCOMPARE(QByteArray::fromStdString(read->setup.names[1]), clean);
@@ -170,7 +181,7 @@ private slots:
     {
         std::set<std::string> seen;
         for (int k = 0; k < 2000; ++k) {
-            const std::string code = newGameCode();
+            const std::string code = SigningKey::generate().code();
             QCOMPARE(code.size(), codeLength);
             QCOMPARE(normalisedGameCode(code), code);
             seen.insert(code);
@@ -219,52 +230,104 @@ private slots:
 
     void hashes_data()
     {
-        QTest::addColumn<QByteArray>("key");  // empty: plain SHA-256
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("digest");
-        QTest::newRow("empty") << QByteArray() << QByteArray()
+        QTest::newRow("empty") << QByteArray()
                                << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-        QTest::newRow("abc") << QByteArray() << QByteArray("abc")
+        QTest::newRow("abc") << QByteArray("abc")
                              << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
         QTest::newRow("56 bytes: padding takes a block")
-            << QByteArray() << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+            << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
             << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-        QTest::newRow("HMAC, RFC 4231 case 1") << QByteArray(20, '\x0b') << QByteArray("Hi There")
-            << QByteArray("b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
-        QTest::newRow("HMAC, RFC 4231 case 2") << QByteArray("Jefe") << QByteArray("what do ya want for nothing?")
-            << QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-        QTest::newRow("HMAC, key longer than a block") << QByteArray(131, '\xaa')
-            << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
-            << QByteArray("60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
     }
 
     void hashes()
     {
-        QFETCH(QByteArray, key);
         QFETCH(QByteArray, message);
         QFETCH(QByteArray, digest);
-        const Digest d = key.isEmpty() ? sha256(message.toStdString()) : hmacSha256(key.toStdString(), message.toStdString());
-        QCOMPARE(QByteArray::fromStdString(hex(d)), digest);
+        QCOMPARE(QByteArray::fromStdString(hex(sha256(message.toStdString()))), digest);
     }
 
-    // Changing any part of an input, or the game it belongs to, breaks its signature.
-    void inputSignatureCoversEveryField()
+    // The code is the key's: the first 50 bits of its hash, as documented for
+    // anyone who writes another program for these games.
+    void gameCodesComeFromTheKey_data()
     {
-        const std::string key = newToken();
-        const Input input{.n = 4, .t = 12040, .type = InputType::Throw, .seat = 2, .faces = {4, 4, 6}};
-        const std::string signature = inputMac(key, "AB12CD34EF", input);
-        QCOMPARE(inputMac(key, "AB12CD34EF", input), signature);
-        QVERIFY(inputMac(newToken(), "AB12CD34EF", input) != signature);
-        QVERIFY(inputMac(key, "AB12CD34EG", input) != signature);
-        std::vector<Input> changed(6, input);
-        changed[0].n = 5;
-        changed[1].t = 12041;
-        changed[2].seat = 3;
-        changed[3].faces = {4, 6};
-        changed[4].type = InputType::Start;
-        changed[5].type = InputType::Stop;
-        for (const Input& other : changed)
-            QVERIFY(inputMac(key, "AB12CD34EF", other) != signature);
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("code");  // empty: no key
+        QTest::newRow("zeros") << QString(64, '0') << "CSM7NBFRCA";
+        QTest::newRow("counting bytes") << "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f" << "CC6WTAB6RG";
+        QTest::newRow("capitals") << "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F" << "";
+        QTest::newRow("short") << QString(62, '0') << "";
+    }
+
+    void gameCodesComeFromTheKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, code);
+        QCOMPARE(QString::fromStdString(gameCodeOf(key.toStdString())), code);
+    }
+
+    // What the host signs, a joined program accepts; a flipped bit anywhere,
+    // the wrong key or the wrong game, it does not.
+    void onlyTheHostsOwnMessagesHold()
+    {
+        const SigningKey host = SigningKey::generate();
+        const SigningKey other = SigningKey::generate();
+        const std::string code = host.code();
+        const std::vector<Message> messages{
+            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey()},
+            {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .secret = secret},
+            {.kind = Kind::Input, .input = {.n = 4, .t = 12040, .type = InputType::Throw, .seat = 2, .faces = {4, 4, 6}}},
+            {.kind = Kind::Input, .input = {.n = 5, .t = 13000, .type = InputType::Stop}},
+            {.kind = Kind::Alive, .n = 12, .t = 90210, .pace = 4},
+            {.kind = Kind::End, .key = host.publicKey()},
+        };
+        for (Message m : messages) {
+            const std::string text = signedText(code, m);
+            m.sig = host.sign(text);
+            const std::string payload = encode(m);
+            const auto read = parseMessage(payload);
+            QVERIFY(read.has_value());
+            QCOMPARE(signedText(code, *read), text);  // the reader rebuilds the very text signed
+            QVERIFY(fromHostOf(code, host.publicKey(), *read));
+            if (m.kind == Kind::Game || m.kind == Kind::End)
+                QVERIFY(fromHostOf(code, "", *read));  // before the host's key is known
+
+            QVERIFY(!fromHostOf(other.code(), other.publicKey(), *read));  // another game
+            Message forged = m;
+            forged.sig = other.sign(text);
+            QVERIFY(!fromHostOf(code, host.publicKey(), forged));
+            if (m.kind == Kind::Game || m.kind == Kind::End) {
+                // Signed by its own key, which does not hash to the code.
+                forged.key = other.publicKey();
+                forged.sig = other.sign(signedText(code, forged));
+                QVERIFY(!fromHostOf(code, "", forged));
+                QVERIFY(!fromHostOf(code, host.publicKey(), forged));
+            } else {
+                QVERIFY(!fromHostOf(code, "", *read));  // nothing but a game or end names its key
+            }
+
+            for (std::size_t at = 0; at < payload.size(); ++at)
+                for (int bit = 0; bit < 8; ++bit) {
+                    std::string flipped = payload;
+                    flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+                    const auto changed = parseMessage(flipped);
+                    if (changed && (fromHostOf(code, host.publicKey(), *changed) || fromHostOf(code, "", *changed)))
+                        QFAIL(qPrintable(QStringLiteral("bit %1 of byte %2 flipped in %3 still holds")
+                                             .arg(bit).arg(at).arg(QString::fromStdString(payload))));
+                }
+        }
+    }
+
+    void signingKeysAreNewEachTime()
+    {
+        const SigningKey a = SigningKey::generate();
+        const SigningKey b = SigningKey::generate();
+        QVERIFY(a.publicKey() != b.publicKey());
+        QCOMPARE(a.code(), gameCodeOf(a.publicKey()));
+        QVERIFY(signatureHolds(a.publicKey(), "climbfall", a.sign("climbfall")));
+        QVERIFY(!signatureHolds(b.publicKey(), "climbfall", a.sign("climbfall")));
+        QVERIFY(!signatureHolds(a.publicKey(), "climbfalL", a.sign("climbfall")));
     }
 
     void brokerAddresses_data()

@@ -11,9 +11,12 @@
 #include "MosquittoTransport.h"
 #include "Protocol.h"
 #include "Secrets.h"
+#include "Signing.h"
 
 using namespace climbfall;
 using testing::Broker;
+using testing::BrokerSetup;
+using testing::TestCertificates;
 
 namespace {
 
@@ -58,7 +61,7 @@ public:
         process->setStandardOutputFile(trace(name));
         process->setStandardErrorFile(dir.filePath(name + QStringLiteral(".err")));
         process->start(QStringLiteral(CLIMBFALL_SIM),
-                       QStringList{QStringLiteral("--net"), broker.url(), QStringLiteral("--trace")} + arguments);
+                       QStringList{QStringLiteral("--net"), broker.url(), QStringLiteral("--trace")} + common + arguments);
         processes.push_back(std::move(process));
         return *processes.back();
     }
@@ -84,6 +87,12 @@ public:
     QString trace(const QString& name) const { return dir.filePath(name + QStringLiteral(".trace")); }
     QByteArray errors(const QString& name) const { return fileText(dir.filePath(name + QStringLiteral(".err"))); }
 
+    bool running() const
+    {
+        return std::any_of(processes.begin(), processes.end(),
+                           [](const auto& p) { return p->state() != QProcess::NotRunning; });
+    }
+
     // Every process still running ends well.
     bool finish()
     {
@@ -91,12 +100,14 @@ public:
         for (auto& p : processes) {
             if (p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::CrashExit)
                 continue;  // killed on purpose
-            ok = p->waitForFinished(120000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
+            const bool ended = p->state() == QProcess::NotRunning || p->waitForFinished(120000);
+            ok = ended && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
         }
         return ok;
     }
 
     QString code;
+    QStringList common;  // for every process, before its own arguments
 
 private:
     Broker& broker;
@@ -108,6 +119,26 @@ private:
 
 class TestNetPlay : public QObject {
     Q_OBJECT
+
+    // Plays the game with the host and one process per entry of `joiners`
+    // (their seats), and compares every trace with the single process's.
+    void playWholeGame(Game& game, const QStringList& rules, const QString& hostSeats, const QStringList& joiners)
+    {
+        QVERIFY(game.host(rules + QStringList{"--seats", hostSeats}));
+        for (int k = 0; k < joiners.size(); ++k)
+            game.join(QString::number(k), {"--seats", joiners[k]});
+        checkWholeGame(game, rules, joiners);
+    }
+
+    void checkWholeGame(Game& game, const QStringList& rules, const QStringList& joiners)
+    {
+        const QByteArray expected = singleProcessTrace(rules);
+        QVERIFY(expected.count('\n') > 50);
+        QVERIFY2(game.finish(), game.errors("host") + game.errors("0") + game.errors("1"));
+        QCOMPARE(fileText(game.trace("host")), expected);
+        for (int k = 0; k < joiners.size(); ++k)
+            QCOMPARE(fileText(game.trace(QString::number(k))), expected);
+    }
 
 private slots:
     void initTestCase() { QVERIFY2(!Broker::program().isEmpty(), "mosquitto is not installed (scripts/test.sh installs it)"); }
@@ -132,19 +163,104 @@ private slots:
         QFETCH(QStringList, rules);
         QFETCH(QString, hostSeats);
         QFETCH(QStringList, joiners);
-        const QByteArray expected = singleProcessTrace(rules);
-        QVERIFY(expected.count('\n') > 50);
-
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
-        QVERIFY(game.host(rules + QStringList{"--seats", hostSeats}));
+        playWholeGame(game, rules, hostSeats, joiners);
+    }
+
+    void inboxesReadByTheirOwnersOnly_data()
+    {
+        QTest::addColumn<QByteArray>("acl");
+        QTest::newRow("the documented list") << QByteArray("pattern read climbfall/v1/+/game\n"
+                                                           "pattern read climbfall/v1/+/input\n"
+                                                           "pattern read climbfall/v1/+/alive\n"
+                                                           "pattern read climbfall/v1/+/to/%c\n"
+                                                           "pattern write climbfall/v1/#\n");
+        QTest::newRow("no list: every inbox is open") << QByteArray();
+    }
+
+    // The broker lets each program read only its own inbox, by client id:
+    // a game still plays through, and a stranger sees the game's announcements
+    // and inputs but nothing of anyone's inbox.
+    void inboxesReadByTheirOwnersOnly()
+    {
+        QFETCH(QByteArray, acl);
+        Broker broker(BrokerSetup{.acl = acl});
+        QVERIFY(broker.start());
+        Game game(broker);
+        const QStringList rules{"--names", "Ann,Bob,Cy", "--seed", "7"};
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
+
+        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()));
+        const net::Topics topics(game.code.toStdString());
+        int announcements = 0, inputs = 0, inboxes = 0;
+        stranger.setMessageHandler([&](const std::string& topic, std::string_view) {
+            announcements += topic == topics.game;
+            inputs += topic == topics.input;
+            inboxes += topic.starts_with(topics.prefix + "to/");
+        });
+        stranger.subscribe(topics.game);
+        stranger.subscribe(topics.input);
+        stranger.subscribe(topics.prefix + "to/#");
+        for (int k = 0; k < 200 && announcements == 0; ++k)
+            stranger.poll(25);
+        QVERIFY(announcements > 0);
+
+        const QStringList joiners{"2", "3"};
         for (int k = 0; k < joiners.size(); ++k)
             game.join(QString::number(k), {"--seats", joiners[k]});
-        QVERIFY(game.finish());
-        QCOMPARE(fileText(game.trace("host")), expected);
-        for (int k = 0; k < joiners.size(); ++k)
-            QCOMPARE(fileText(game.trace(QString::number(k))), expected);
+        QElapsedTimer clock;
+        clock.start();
+        while (game.running() && clock.elapsed() < 120000) {
+            stranger.poll(20);
+            QCoreApplication::processEvents();  // where a process's end is noticed
+        }
+        QVERIFY2(!game.running(), game.errors("host") + game.errors("0") + game.errors("1"));
+        checkWholeGame(game, rules, joiners);
+        QVERIFY2(inputs > 10, qPrintable(QString::number(inputs)));  // the stranger did read what it may
+        if (acl.isEmpty())
+            QVERIFY(inboxes > 0);  // so the stranger would have seen them
+        else
+            QCOMPARE(inboxes, 0);
+    }
+
+    void overTls_data()
+    {
+        QTest::addColumn<bool>("rightAuthority");
+        QTest::newRow("the broker's authority") << true;
+        QTest::newRow("another authority") << false;
+    }
+
+    // A throwaway authority signs the broker's certificate; a program that
+    // trusts another one says why it cannot connect, within its wait.
+    void overTls()
+    {
+        QFETCH(bool, rightAuthority);
+        QVERIFY2(!TestCertificates::program().isEmpty(), "openssl is not installed (scripts/test.sh installs it)");
+        TestCertificates certificates;
+        QVERIFY(certificates.make());
+        Broker broker(BrokerSetup{.certFile = certificates.cert(), .keyFile = certificates.key()});
+        QVERIFY(broker.start());
+        QVERIFY(broker.url().startsWith("mqtts://"));
+        Game game(broker);
+        game.common = QStringList{"--cafile", certificates.ca()};
+        const QStringList rules{"--names", "Ann,Bob", "--two-dice", "--seed", "4"};
+        if (rightAuthority) {
+            playWholeGame(game, rules, "1", {"2"});
+            return;
+        }
+        game.common = QStringList{"--cafile", certificates.otherCa(), "--net-wait", "2000"};
+        QElapsedTimer clock;
+        clock.start();
+        QProcess& lost = game.start("lost", QStringList{"--create", "--seats", "1"} + rules);
+        QVERIFY(lost.waitForFinished(20000));
+        QVERIFY(clock.elapsed() < 15000);
+        QCOMPARE(lost.exitCode(), 3);
+        const QByteArray errors = game.errors("lost");
+        QVERIFY2(errors.contains("no connection to the broker") && errors.contains("certificate verify failed"),
+                 errors.constData());
+        QVERIFY(fileText(game.trace("lost")).isEmpty());
     }
 
     // Killed without a word, the program comes back with the code, gets its
@@ -164,7 +280,7 @@ private slots:
         doomed.kill();
         doomed.waitForFinished();
         game.join("two", {"--seats", "2"});
-        QVERIFY(game.finish());
+        QVERIFY2(game.finish(), game.errors("host") + game.errors("0") + game.errors("1"));
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("three")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
@@ -202,9 +318,9 @@ private slots:
         Game game(broker);
         QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
 
-        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()), {});
+        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()));
         const net::Topics topics(game.code.toStdString());
-        const std::string me = net::newToken();
+        const std::string me = stranger.clientId();
         std::string hostId;
         bool seatsTaken = false;
         bool refused = false;
@@ -232,10 +348,10 @@ private slots:
         for (long long n = 0; n < 60 && joiner.state() != QProcess::NotRunning; ++n) {
             stranger.publish(inbox, "{\"kind\":\"press\"");
             stranger.publish(inbox, std::string(net::maxMessageBytes + 1, ' '));
-            stranger.publish(inbox, q("{'kind':'sync','id':'") + me + q("','from':0,'all':true}"));
+            stranger.publish(inbox, q("{'kind':'sync','id':'") + me + q("','secret':'") + net::newToken() + q("','from':0,'all':true}"));
             stranger.publish(inbox, net::encode({.kind = net::Kind::Press, .id = me, .secret = net::newToken(), .seat = 2, .n = n}));
             stranger.publish(inbox, net::encode({.kind = net::Kind::Claim, .id = me, .seats = {2}}));
-            net::Message fake{.kind = net::Kind::Input, .mac = std::string(64, 'f')};
+            net::Message fake{.kind = net::Kind::Input, .sig = std::string(net::signatureHexLength, 'f')};
             fake.input = {.n = n, .t = 0, .type = net::InputType::Throw, .seat = 2, .faces = {6}};
             stranger.publish(topics.input, net::encode(fake));
             stranger.poll(20);
@@ -243,12 +359,12 @@ private slots:
         for (int k = 0; k < 100 && !refused; ++k)
             stranger.poll(20);
         QVERIFY(refused);
-        QVERIFY(game.finish());
+        QVERIFY2(game.finish(), game.errors("host") + game.errors("0") + game.errors("1"));
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
         QVERIFY(game.errors("host").contains("ignored a malformed message"));
         QVERIFY(game.errors("host").contains("ignored a press for seat 2 without its secret"));
-        QVERIFY(game.errors("two").contains("ignored an input the host did not sign"));
+        QVERIFY(game.errors("two").contains("ignored a message the host did not sign"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "FakeTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "Signing.h"
 
 using namespace climbfall::net;
 
@@ -26,10 +27,10 @@ struct Table {
     FakeBroker broker;
     std::int64_t now = 0;
     WallClock clock = [this] { return now; };
-    std::string code = newGameCode();
     FakeTransport hostLine{broker};
-    HostSession host{hostLine, code, GameSetup{.names = {"Ann", "Bob", "Cy"}}, {2, 3}, clock, silence};
-    std::vector<std::string> hostLog;
+    HostSession host{hostLine, SigningKey::generate(), GameSetup{.names = {"Ann", "Bob", "Cy"}}, {2, 3}, clock, silence};
+    std::string code = host.code();
+    std::vector<std::string> hostLog, guestLog;
 
     // Held by pointer: a session must go before its line, never after.
     struct Guest {
@@ -49,6 +50,7 @@ struct Table {
     {
         auto g = std::make_unique<Guest>(Guest{std::make_unique<FakeTransport>(broker), nullptr});
         g->session = std::make_unique<GuestSession>(*g->line, code, std::move(seats), clock);
+        g->session->log = [this](const std::string& text) { guestLog.push_back(text); };
         g->line->poll(0);
         g->session->open();
         guests.push_back(std::move(g));
@@ -72,11 +74,46 @@ struct Table {
     }
 
     // A program that knows the code and writes whatever it likes.
-    void inject(const std::string& topic, const std::string& payload)
+    void inject(const std::string& topic, const std::string& payload, bool retain = false)
     {
         FakeTransport stranger(broker);
         stranger.poll(0);
-        stranger.publish(topic, payload);
+        stranger.publish(topic, payload, retain);
+    }
+
+    std::string topic(const std::string& name) const { return "climbfall/v1/" + code + "/" + name; }
+
+    std::string lastOn(const std::string& where) const
+    {
+        for (auto entry = broker.log.rbegin(); entry != broker.log.rend(); ++entry)
+            if (entry->first == where)
+                return entry->second;
+        return {};
+    }
+
+    // What the host handed to a program in its grant, as one that reads
+    // every inbox (a broker without a limit on reading) would see it.
+    std::string secretOf(const GuestSession& guest) const
+    {
+        for (const auto& [where, payload] : broker.log)
+            if (where == topic("to/" + guest.id()))
+                if (const auto m = parseMessage(payload); m && m->kind == Kind::Grant)
+                    return m->secret;
+        return {};
+    }
+
+    // Inputs the host sent to one program's inbox so far.
+    long long repliesTo(const GuestSession& guest) const
+    {
+        return std::count_if(broker.log.begin(), broker.log.end(), [&](const auto& entry) {
+            const auto m = parseMessage(entry.second);
+            return entry.first == topic("to/" + guest.id()) && m && m->kind == Kind::Input;
+        });
+    }
+
+    long long linesLike(const std::vector<std::string>& log, const std::string& start) const
+    {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(start); });
     }
 
     std::vector<Input> taken(GuestSession& guest)
@@ -118,6 +155,19 @@ private slots:
         QCOMPARE(expected.size(), std::size_t{3});
         QVERIFY(table.taken(two) == expected);
         QVERIFY(table.taken(three) == expected);
+    }
+
+    // A joined screen at the old, faster pace runs ahead of a host that slowed
+    // down until it hears of it: the host tells at once, not at its next beat.
+    void aChangeOfPaceIsToldAtOnce()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.run(1000);
+        QCOMPARE(two.hostClock().pace, 1);
+        table.host.setPace(4);
+        table.run();  // no time passes
+        QCOMPARE(two.hostClock().pace, 4);
     }
 
     // Only the holder's press counts, once, and only at the point of the game it was made for.
@@ -204,8 +254,19 @@ private slots:
         QVERIFY(table.taken(again) == record);
     }
 
+    // Every seat holder knows the code and the host's id, and may sign with
+    // a key of its own: the others still play only what the host signed.
+    void inputsNotSignedByTheHostAreIgnored_data()
+    {
+        QTest::addColumn<QString>("signer");
+        QTest::newRow("a seat holder's own key") << "other";
+        QTest::newRow("the host's signature of another input") << "replayed";
+        QTest::newRow("no signature that holds") << "zeros";
+    }
+
     void inputsNotSignedByTheHostAreIgnored()
     {
+        QFETCH(QString, signer);
         Table table;
         GuestSession& two = table.join({2});
         table.join({3});
@@ -214,17 +275,110 @@ private slots:
         table.run();
         QCOMPARE(table.taken(two).size(), std::size_t{1});
 
-        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6}), .mac = std::string(64, '0')};
+        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6})};
         fake.input.n = 1;
-        table.inject("climbfall/v1/" + table.code + "/input", encode(fake));
+        if (signer == "other")
+            fake.sig = SigningKey::generate().sign(signedText(table.code, fake));
+        else if (signer == "replayed")
+            fake.sig = parseMessage(table.lastOn(table.topic("input")))->sig;  // of input 0
+        else
+            fake.sig = std::string(signatureHexLength, '0');
+        QVERIFY(fake.sig.size() == signatureHexLength);
+        table.inject(table.topic("input"), encode(fake));
         table.run();
         QVERIFY(!two.hasNextInput());
+        QVERIFY(table.linesLike(table.guestLog, "ignored a message the host did not sign") >= 1);
 
         table.host.publishInput(throwOf(1, 0, {2}));
         table.run();
         const std::vector<Input> taken = table.taken(two);
         QCOMPARE(taken.size(), std::size_t{1});
         QCOMPARE(taken[0].faces, std::vector<int>{2});
+    }
+
+    // Whoever knows the code can write the retained game announcement: with a
+    // key of its own (which does not hash to the code) or with the host's key
+    // and a signature of its own. Newcomers pass it by, and the host puts its
+    // own back, so they still find the real game.
+    void aForgedAnnouncementLeadsNoOneAway_data()
+    {
+        QTest::addColumn<bool>("hostsKey");
+        QTest::newRow("its own key") << false;
+        QTest::newRow("the host's key") << true;
+    }
+
+    void aForgedAnnouncementLeadsNoOneAway()
+    {
+        QFETCH(bool, hostsKey);
+        Table table;
+        table.run();
+        const SigningKey forger = SigningKey::generate();
+        FakeTransport forgerLine(table.broker);
+        forgerLine.poll(0);
+        forgerLine.subscribe(table.topic("to/" + forgerLine.clientId()));
+        bool claimReached = false;
+        forgerLine.setMessageHandler([&](const std::string&, std::string_view) { claimReached = true; });
+        Message game{.kind = Kind::Game,
+                     .id = forgerLine.clientId(),
+                     .setup = {.names = {"Mallory", "Bob", "Cy"}, .colours = {1, 2, 3}},
+                     .seats = {2, 3},
+                     .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey()};
+        game.sig = forger.sign(signedText(table.code, game));
+        forgerLine.publish(table.topic("game"), encode(game), true);
+
+        GuestSession& two = table.join({2});  // finds the forged one retained
+        table.run(500);
+        forgerLine.poll(0);
+        QCOMPARE(two.state(), GuestSession::State::Playing);
+        QCOMPARE(two.setup()->names[0], std::string("Ann"));
+        QVERIFY(table.host.seatHeld(2));
+        QVERIFY(!claimReached);
+        QCOMPARE(table.linesLike(table.guestLog, "ignored a game announcement"), 1);
+        QCOMPARE(table.linesLike(table.hostLog, "someone else wrote the game's announcement"), 1);
+
+        GuestSession& three = table.join({3});  // comes after the host put its own back
+        table.run(500);
+        QCOMPARE(three.state(), GuestSession::State::Playing);
+    }
+
+    // Only a seat's holder is sent the record, at most once a second: a
+    // catch-up costs the host hundreds of messages.
+    void catchUpRequestsAreRateLimited()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        for (int k = 1; k < 10; ++k)
+            table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
+        table.run();
+        table.now += syncIntervalMs;  // past the catch-up that came with the grant
+        const long long before = table.repliesTo(two);
+        const std::string inbox = table.topic("to/" + table.host.id());
+        const std::string secret = table.secretOf(two);
+        QVERIFY(!secret.empty());
+        const std::string sync = encode({.kind = Kind::Sync, .id = two.id(), .secret = secret, .n = 0});
+
+        for (int k = 0; k < 50; ++k)
+            table.inject(inbox, sync);
+        table.run();
+        QCOMPARE(table.repliesTo(two) - before, 10);  // one answer, the whole record
+        QCOMPARE(table.linesLike(table.hostLog, "dropped "), 1);  // told once, not 49 times
+
+        table.now += syncIntervalMs;
+        table.inject(inbox, sync);
+        table.run();
+        QCOMPARE(table.repliesTo(two) - before, 20);
+
+        // Without the seat's secret, nobody is answered, however new its id.
+        for (int k = 0; k < 20; ++k)
+            table.inject(inbox, encode({.kind = Kind::Sync, .id = newToken(), .secret = newToken(), .n = 0}));
+        const auto sent = table.broker.log.size();
+        table.run();
+        QVERIFY(std::none_of(table.broker.log.begin() + static_cast<std::ptrdiff_t>(sent), table.broker.log.end(),
+                             [](const auto& entry) { return entry.first.find("/to/") != std::string::npos
+                                                         && entry.second.find("\"input\"") != std::string::npos; }));
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a catch-up request without a seat's secret"), 20);
     }
 
     void junkToTheHostChangesNothing()

@@ -11,6 +11,7 @@
 #include "MosquittoTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "Signing.h"
 #include "SimOptions.h"
 #include "Simulation.h"
 
@@ -157,7 +158,13 @@ private:
     std::vector<int> expected;
 };
 
-int host(const SimOptions& options, QIODevice& out, net::Transport& transport)
+// Why the game could not be found or filled in time.
+std::string notInTime(const net::MosquittoTransport& transport, const std::string& otherwise)
+{
+    return transport.connected() ? otherwise : "no connection to the broker: " + transport.lastError();
+}
+
+int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& transport)
 {
     const NetOptions& netOptions = *options.net;
     net::GameSetup setup{.names = {}, .rules = options.rules};
@@ -168,17 +175,16 @@ int host(const SimOptions& options, QIODevice& out, net::Transport& transport)
         if (!contains(netOptions.seats, seat))
             remote.push_back(seat);
 
-    const std::string code = net::newGameCode();
-    std::fprintf(stderr, "code %s\n", code.c_str());
+    net::HostSession session(transport, net::SigningKey::generate(), setup, remote, wallMs, netOptions.silenceMs);
+    std::fprintf(stderr, "code %s\n", session.code().c_str());
     std::fflush(stderr);
 
-    net::HostSession session(transport, code, setup, remote, wallMs, netOptions.silenceMs);
     session.log = say;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
     while (!session.seatsFilled()) {
         if (wallMs() > deadline) {
-            say("no one claimed the other seats in time");
+            say(notInTime(transport, "no one claimed the other seats in time"));
             session.close();
             transport.poll(100);
             return 3;
@@ -203,7 +209,7 @@ int host(const SimOptions& options, QIODevice& out, net::Transport& transport)
     return 0;
 }
 
-int join(const SimOptions& base, QIODevice& out, net::Transport& transport)
+int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transport)
 {
     const NetOptions& netOptions = *base.net;
     net::GuestSession session(transport, netOptions.code, netOptions.seats, wallMs);
@@ -216,9 +222,10 @@ int join(const SimOptions& base, QIODevice& out, net::Transport& transport)
             return 3;
         }
         if (wallMs() > deadline) {
-            say(session.state() == net::GuestSession::State::LookingForGame ? "found no game with this code"
-                : session.refused() ? "the host refused the seats asked for"
-                                    : "the host did not answer");
+            say(notInTime(transport, session.state() == net::GuestSession::State::LookingForGame
+                                         ? "found no game with this code"
+                                     : session.refused() ? "the host refused the seats asked for"
+                                                         : "the host did not answer"));
             return 3;
         }
         session.poll(pollMs);
@@ -243,7 +250,7 @@ int join(const SimOptions& base, QIODevice& out, net::Transport& transport)
 int playOverNetwork(const SimOptions& options, QIODevice& out)
 {
     try {
-        net::MosquittoTransport transport(brokerAddress(*options.net), std::string{});
+        net::MosquittoTransport transport(brokerAddress(*options.net));
         return options.net->create ? host(options, out, transport) : join(options, out, transport);
     } catch (const std::exception& e) {
         say(e.what());
