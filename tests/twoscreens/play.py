@@ -446,10 +446,12 @@ def main():
             config = os.path.join(home, "config", "Climbfall")
             os.makedirs(config)
             os.makedirs(os.path.join(home, "data"))
-            # The fastest pace the Options menu offers, on both: a joined
-            # screen replays the host's inputs at its own pace.
-            with open(os.path.join(config, "Climbfall.ini"), "w", encoding="utf-8") as f:
-                f.write("[pace]\nspeed=4\n")
+            # The fastest pace the Options menu offers on the host; the joined
+            # screen keeps the normal pace of a fresh configuration and must
+            # follow the host's.
+            if role == "host":
+                with open(os.path.join(config, "Climbfall.ini"), "w", encoding="utf-8") as f:
+                    f.write("[pace]\nspeed=4\n")
             env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=os.path.join(home, "config"),
                        XDG_DATA_HOME=os.path.join(home, "data"), QT_QPA_PLATFORM="xcb",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
