@@ -702,7 +702,7 @@ bool MainWindow::computerPlays(int colourIndex) const
 void MainWindow::openNetworkDialog()
 {
     if (network) {
-        QMessageBox::information(this, tr("Play over the network"), tr("Game code: %1").arg(network->code()));
+        showGameCode(network->code());
         return;
     }
     auto* dialog = new NetworkDialog(choices->network(), game.players(), this);
@@ -722,13 +722,7 @@ void MainWindow::openNetworkDialog()
                     QMessageBox::warning(this, tr("Play over the network"), tr("Choose the players first."));
                     return;
                 }
-                const QString code = hostNetworkGame(broker, choice.remoteSeats, choice.broker.silenceSeconds);
-                auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
-                                            tr("Game code: %1").arg(code), QMessageBox::Ok, this);
-                box->setObjectName(QStringLiteral("NetCodeBox"));
-                box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->open();
+                showGameCode(hostNetworkGame(broker, choice.remoteSeats, choice.broker.silenceSeconds));
             } else {
                 joinNetworkGame(broker, choice.code, choice.seat);
             }
@@ -740,6 +734,22 @@ void MainWindow::openNetworkDialog()
     dialog->open();
 }
 
+// In a box whose text can be selected and copied, to hand on to the others.
+void MainWindow::showGameCode(const QString& code)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"), tr("Game code: %1").arg(code),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("NetCodeBox"));
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+NetworkPlay::Parts MainWindow::networkParts()
+{
+    return {game, *realTime, diceTap, wallClock};
+}
+
 QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
                                     int silenceSeconds)
 {
@@ -749,16 +759,14 @@ QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker,
         setup.colours.push_back(game.colourOf(p));
     }
     std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
-    startNetwork(std::make_unique<NetworkPlay>(NetworkPlay::Parts{game, *realTime, diceTap, wallClock},
-                                               makeTransport(broker), std::move(setup), std::move(remoteSeats),
-                                               silenceSeconds * 1000LL));
+    startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker), std::move(setup),
+                                               std::move(remoteSeats), silenceSeconds * 1000LL));
     return network->code();
 }
 
 void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
 {
-    startNetwork(std::make_unique<NetworkPlay>(NetworkPlay::Parts{game, *realTime, diceTap, wallClock},
-                                               makeTransport(broker),
+    startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker),
                                                climbfall::net::normalisedGameCode(code.toStdString()), seat));
 }
 

@@ -142,6 +142,8 @@ private:
     void applySettings(const climbfall::GameSetup& chosen);
     climbfall::GameSetup setupInForce() const;
     void openNetworkDialog();
+    void showGameCode(const QString& code);
+    NetworkPlay::Parts networkParts();
     void startNetwork(std::unique_ptr<NetworkPlay> play);
     void networkChanged();
     // Whether the computer plays the colour, with the network's seats counted.

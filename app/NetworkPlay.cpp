@@ -21,11 +21,11 @@ double DiceTap::next()
     if (!scripted.empty()) {
         const int face = scripted.front();
         scripted.pop_front();
-        return (face - 0.5) / 6.0;  // the middle of the face's sixth of [0, 1)
+        return climbfall::valueOf(face);
     }
     const double value = inner.next();
     if (recording)
-        drawn.push_back(std::clamp(static_cast<int>(value * 6) + 1, 1, 6));  // as the engine makes a face of it
+        drawn.push_back(climbfall::faceOf(value));
     return value;
 }
 
@@ -104,7 +104,6 @@ void NetworkPlay::started()
     if (!host)
         return;
     parts.dice.take();  // nothing drawn before the start belongs to a throw
-    host->setGameTime(parts.game.scheduler().now());
     host->publishInput({.t = parts.game.scheduler().now(), .type = InputType::Start});
 }
 
@@ -112,7 +111,6 @@ void NetworkPlay::stopped()
 {
     if (!host)
         return;
-    host->setGameTime(parts.game.scheduler().now());
     host->publishInput({.t = parts.game.scheduler().now(), .type = InputType::Stop});
 }
 
@@ -120,7 +118,6 @@ void NetworkPlay::observe(const GameEvent& e)
 {
     if (!host || e.type != GameEvent::Type::Throw)
         return;
-    host->setGameTime(parts.game.scheduler().now());
     host->publishInput(
         {.t = parts.game.scheduler().now(), .type = InputType::Throw, .seat = e.player, .faces = parts.dice.take()});
 }

@@ -202,7 +202,7 @@ void Game::nextTurn()
 
 int Game::drawFace()
 {
-    return std::clamp(static_cast<int>(random.next() * 6) + 1, 1, 6);
+    return faceOf(random.next());
 }
 
 void Game::throwDice()

@@ -2,6 +2,7 @@
 // plays and shows them; tests and the simulator record them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,16 @@ public:
     virtual void reseed() = 0;   // before every throw
     virtual double next() = 0;   // a value in [0, 1)
 };
+
+// The die face a drawn value gives, and a value that gives a chosen face
+// (the middle of its sixth of [0, 1)): what replays and scripted dice rely on.
+inline int faceOf(double value)
+{
+    return std::clamp(static_cast<int>(value * 6) + 1, 1, 6);
+}
+inline double valueOf(int face)
+{
+    return (face - 0.5) / 6.0;
+}
 
 }  // namespace climbfall

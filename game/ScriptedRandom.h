@@ -31,7 +31,7 @@ public:
             return std::generate_canonical<double, 53>(engine);
         const int face = faces.front();
         faces.pop_front();
-        return (face - 0.5) / 6.0;  // the middle of the face's sixth of [0, 1)
+        return valueOf(face);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Hex.h"
 #include "Json.h"
 #include "Secrets.h"
 #include "Signing.h"
@@ -129,12 +130,6 @@ private:
     const json::Object& object;
     std::vector<bool> used;
 };
-
-bool isLowerHex(std::string_view text, std::size_t length)
-{
-    return text.size() == length
-        && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
 
 bool readHex(Fields& f, std::string_view key, std::size_t length, std::string& into)
 {

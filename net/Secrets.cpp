@@ -1,5 +1,7 @@
 #include "Secrets.h"
 
+#include "Hex.h"
+
 #include <cerrno>
 #include <stdexcept>
 #include <sys/random.h>
@@ -41,25 +43,14 @@ std::string normalisedGameCode(std::string_view typed)
 
 std::string newToken()
 {
-    static const char hex[] = "0123456789abcdef";
     unsigned char bytes[tokenLength / 2];
     fillRandom(bytes, sizeof bytes);
-    std::string token;
-    for (const unsigned char b : bytes) {
-        token += hex[b >> 4];
-        token += hex[b & 15];
-    }
-    return token;
+    return lowerHex(bytes, sizeof bytes);
 }
 
 bool isToken(std::string_view text)
 {
-    if (text.size() != tokenLength)
-        return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
+    return isLowerHex(text, tokenLength);
 }
 
 bool sameToken(std::string_view a, std::string_view b)

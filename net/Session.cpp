@@ -101,11 +101,9 @@ void HostSession::poll(int timeoutMs)
 void HostSession::publishGame()
 {
     Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey()};
-    for (const int seat : remoteSeats) {
-        const auto h = holders.find(seat);
-        if (h == holders.end() || h->second.left || silent(h->second))
+    for (const int seat : remoteSeats)
+        if (!seatHeld(seat))
             m.seats.push_back(seat);
-    }
     gamePayload = signedPayload(m);
     gamePayloads.insert(gamePayload);
     transport.publish(topics.game, gamePayload, true);
@@ -139,10 +137,7 @@ bool HostSession::seatsFilled() const
 
 bool HostSession::guestsDone() const
 {
-    return std::none_of(remoteSeats.begin(), remoteSeats.end(), [this](int seat) {
-        const auto h = holders.find(seat);
-        return h != holders.end() && !h->second.left && !silent(h->second);
-    });
+    return std::none_of(remoteSeats.begin(), remoteSeats.end(), [this](int seat) { return seatHeld(seat); });
 }
 
 bool HostSession::takePress(int seat)
@@ -156,6 +151,7 @@ bool HostSession::takePress(int seat)
 
 const Input& HostSession::publishInput(Input input)
 {
+    gameTime = input.t;  // the host's game has come that far
     input.n = static_cast<long long>(inputs.size());
     inputs.push_back(std::move(input));
     signedInputs.push_back(signedPayload({.kind = Kind::Input, .input = inputs.back()}));
@@ -261,14 +257,14 @@ void HostSession::handleClaim(const Message& m)
             grantable = false;
             break;
         }
-        const auto h = holders.find(seat);
-        if (h == holders.end() || h->second.left || silent(h->second))
+        if (!seatHeld(seat))
             continue;
-        if (h->second.id != m.id) {
+        const Holder& holder = holders.at(seat);
+        if (holder.id != m.id) {
             grantable = false;  // held, and its holder is still heard from
             break;
         }
-        secret = h->second.secret;  // the grant got lost: the same again
+        secret = holder.secret;  // the grant got lost: the same again
     }
     Message reply{.kind = Kind::Grant, .id = m.id};
     if (grantable) {
@@ -366,13 +362,18 @@ void GuestSession::sendClaim()
     send({.kind = Kind::Claim, .id = myId, .seats = seats});
 }
 
-void GuestSession::sendSync()
+long long GuestSession::firstMissing() const
 {
-    lastSync = clock();
     long long have = taken;
     while (arrived.contains(have))
         ++have;
-    send({.kind = Kind::Sync, .id = myId, .secret = secret, .n = have});
+    return have;
+}
+
+void GuestSession::sendSync()
+{
+    lastSync = clock();
+    send({.kind = Kind::Sync, .id = myId, .secret = secret, .n = firstMissing()});
 }
 
 void GuestSession::poll(int timeoutMs)
@@ -394,10 +395,7 @@ void GuestSession::sendDue()
         lastBeat = now;
         send({.kind = Kind::Beat, .id = myId, .secret = secret});
     }
-    long long have = taken;
-    while (arrived.contains(have))
-        ++have;
-    if (have < hostRecord && now - lastSync >= retryMs)
+    if (firstMissing() < hostRecord && now - lastSync >= retryMs)
         sendSync();
     if (pressSeat && now - lastPress >= retryMs) {
         lastPress = now;
@@ -506,8 +504,7 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
         hostRecord = std::max(hostRecord, m->n);
         if (m->t >= aliveSaid.t)
             aliveSaid = {.heard = true, .records = m->n, .t = m->t, .pace = m->pace};
-    }
-    else if (topic == topics.alive && m->kind == Kind::End && current != State::Ended)
+    } else if (topic == topics.alive && m->kind == Kind::End && current != State::Ended)
         ended = true;
 }
 

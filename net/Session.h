@@ -56,7 +56,8 @@ public:
     // True once for a press of "Throw the dice" on `seat` by its holder, made
     // at the present point of the record.
     bool takePress(int seat);
-    // Adds the input to the record (numbering it) and publishes it.
+    // Adds the input to the record (numbering it) and publishes it; its time
+    // is the host's game time from then on.
     const Input& publishInput(Input input);
     void setGameTime(long long t) { gameTime = t; }
     // The pace the host's game runs at; joined screens follow it. A change
@@ -167,6 +168,8 @@ private:
     void handleGameTopic(const Message& m);
     void accept(const Input& input);
     void sendClaim();
+    // The first input neither played nor waiting to be.
+    long long firstMissing() const;
     void sendSync();
     void sendDue();
     void send(const Message& m);

@@ -1,5 +1,7 @@
 #include "Sha256.h"
 
+#include "Hex.h"
+
 #include <vector>
 
 namespace climbfall::net {
@@ -84,13 +86,7 @@ Digest sha256(std::string_view data)
 
 std::string hex(const Digest& digest)
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t b : digest) {
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
+    return lowerHex(digest.data(), digest.size());
 }
 
 }  // namespace climbfall::net

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Hex.h"
 #include "Secrets.h"
 #include "Sha256.h"
 
@@ -28,27 +29,6 @@ struct FreeContext {
 using KeyPtr = std::unique_ptr<EVP_PKEY, FreeKey>;
 using ContextPtr = std::unique_ptr<EVP_MD_CTX, FreeContext>;
 
-std::string toHex(const unsigned char* bytes, std::size_t size)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * size);
-    for (std::size_t k = 0; k < size; ++k) {
-        text += digits[bytes[k] >> 4];
-        text += digits[bytes[k] & 15];
-    }
-    return text;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;  // upper case too: one spelling per value, so a signed text has one form
-}
-
 template <std::size_t N>
 std::optional<std::array<unsigned char, N>> fromHex(std::string_view text)
 {
@@ -56,8 +36,8 @@ std::optional<std::array<unsigned char, N>> fromHex(std::string_view text)
         return std::nullopt;
     std::array<unsigned char, N> bytes{};
     for (std::size_t k = 0; k < N; ++k) {
-        const int high = hexDigit(text[2 * k]);
-        const int low = hexDigit(text[2 * k + 1]);
+        const int high = lowerHexDigit(text[2 * k]);
+        const int low = lowerHexDigit(text[2 * k + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[k] = static_cast<unsigned char>(high << 4 | low);
@@ -71,7 +51,7 @@ std::string publicKeyOf(EVP_PKEY* key)
     std::size_t size = raw.size();
     if (EVP_PKEY_get_raw_public_key(key, raw.data(), &size) != 1 || size != raw.size())
         throw std::runtime_error("cannot read the game's public key");
-    return toHex(raw.data(), raw.size());
+    return lowerHex(raw.data(), raw.size());
 }
 
 }  // namespace
@@ -132,7 +112,7 @@ std::string SigningKey::sign(std::string_view text) const
                != 1
         || size != signature.size())
         throw std::runtime_error("cannot sign a message of the game");
-    return toHex(signature.data(), signature.size());
+    return lowerHex(signature.data(), signature.size());
 }
 
 std::string gameCodeOf(std::string_view publicKeyHex)

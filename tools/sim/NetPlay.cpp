@@ -65,7 +65,6 @@ public:
 
     bool started(Game& g) override
     {
-        session.setGameTime(g.now());
         session.publishInput({.t = g.now(), .type = net::InputType::Start});
         return true;
     }

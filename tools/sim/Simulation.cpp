@@ -10,8 +10,8 @@ namespace climbfall::sim {
 double DrawLog::next()
 {
     const double value = inner.next();
-    // The face the engine makes of it, so a joined program's scripted source gives back the same.
-    faces.push_back(std::clamp(static_cast<int>(value * 6) + 1, 1, 6));
+    // As the engine makes a face of it, so a joined program's scripted source gives back the same.
+    faces.push_back(faceOf(value));
     return value;
 }
 
