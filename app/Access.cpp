@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include "Commentary.h"
 #include "Game.h"
@@ -93,7 +94,9 @@ void Access::addOptions(QMenu* menu)
     };
     speechAction = item(tr("Spoken commentary"), "mnuSpokenCommentary", speechKey, &Access::setSpokenCommentary);
     if (!Speaker::available()) {
-        // Said in the item itself, and never ticked, whatever was stored.
+        // Said in the item itself, and shown unticked. The stored choice is
+        // left as the user made it: the engine may be back at the next start.
+        const QSignalBlocker keepChoice(speechAction);
         speechAction->setText(tr("Spoken commentary (no speech engine)"));
         speechAction->setChecked(false);
         speechAction->setEnabled(false);

@@ -242,6 +242,9 @@ void MainWindow::buildMenu()
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
+    QAction* guide = mnuHelp->addAction(tr("Options, network play and keys"));
+    guide->setObjectName(QStringLiteral("mnuGuide"));
+    connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
 }
 
 // The chances and the history join the "Options" menu, below its own choices.
