@@ -146,6 +146,12 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     buildOptionsMenu();
     accessibility = new Access(background, game, this);
     accessibility->addOptions(optionsMenu);
+    // Last, the help on everything above, in the help window; the Help menu
+    // keeps its two pages.
+    optionsMenu->addSeparator();
+    QAction* guide = optionsMenu->addAction(tr("Help on the options, network play and keys"));
+    guide->setObjectName(QStringLiteral("mnuGuide"));
+    connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
     shareSidePanel();
 
     firstSettingsTimer = new QTimer(this);
@@ -242,9 +248,6 @@ void MainWindow::buildMenu()
     QAction* about = mnuHelp->addAction(tr("About this app"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
-    QAction* guide = mnuHelp->addAction(tr("Options, network play and keys"));
-    guide->setObjectName(QStringLiteral("mnuGuide"));
-    connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
 }
 
 // The chances and the history join the "Options" menu, below its own choices.

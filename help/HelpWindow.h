@@ -8,7 +8,7 @@
 #include <QUrl>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextBrowser;
 class QPushButton;
 class QTimer;
 class HelpPage;
@@ -48,7 +48,7 @@ private:
     QPushButton* closeButton = nullptr;
     QLabel* webLink = nullptr;
     QLabel* licence = nullptr;
-    QPlainTextEdit* guide = nullptr;
+    QTextBrowser* guide = nullptr;
     QTimer* drawTimer = nullptr;
     QTimer* openLinkTimer = nullptr;
 };

@@ -2,7 +2,7 @@
 // about page shows, and what a click on it asks the system to open.
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,7 +70,7 @@ struct Fixture {
     QWidget* picture() { return help.findChild<QWidget*>("Picture1"); }
     QLabel* link() { return help.findChild<QLabel*>("HyperLabel"); }
     QLabel* licence() { return help.findChild<QLabel*>("Licence"); }
-    QPlainTextEdit* guide() { return help.findChild<QPlainTextEdit*>("Guide"); }
+    QTextBrowser* guide() { return help.findChild<QTextBrowser*>("Guide"); }
     QPushButton* close() { return help.findChild<QPushButton*>("ComClose"); }
     QStringList lines() { return picture()->property("text").toString().split(u'\n'); }
     void open(int page)
