@@ -187,8 +187,10 @@ echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo
 echo "== The program's art: every picture and sound it asks for =="
 opened=$out/art-opened.log
-if ! CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions limit 300 strace --kill-on-exit -f -qq -s 4096 -e trace=%file \
-    -o "$opened" "$bin/climbfall" >"$out/art-run.log" 2>&1; then
+# The program has its own limit inside strace, so that it is ended, not left
+# running, should strace be stopped.
+if ! CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions limit 330 strace -f -qq -s 4096 -e trace=%file -o "$opened" \
+    timeout 300 "$bin/climbfall" >"$out/art-run.log" 2>&1; then
   echo "climbfall did not reach its settings dialog under strace (see $out/art-run.log): nothing measured" >&2
   exit 1
 fi
