@@ -33,11 +33,10 @@ fi
 if [ -z "${CLIMBFALL_NO_SANITIZERS:-}" ]; then
   sanitized=${build}-sanitize
   # Every test of the program's code; not the checks of the generated art's
-  # files and of the installed layout and package, which hold no code of
-  # ours that these tests do not run (the art generator itself runs, under
-  # the sanitizers, as this tree is built).
+  # files, which run no code of the program (the art generator itself runs
+  # under the sanitizers as this tree is built).
   timed "build: sanitized" build_tree "$sanitized" -DCLIMBFALL_SANITIZE=ON \
-    "-DCLIMBFALL_TEST_GROUPS=app;engine;help;net;settings;setup;sim;soak"
+    "-DCLIMBFALL_TEST_GROUPS=app;engine;help;install;net;settings;setup;sim;soak"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
