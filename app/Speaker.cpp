@@ -35,11 +35,11 @@ void Speaker::speak(const QString& sentence)
     if (!engine) {
         engine = new QTextToSpeech(this);
         connect(engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-            if (state == QTextToSpeech::Ready || state == QTextToSpeech::BackendError)
+            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
                 queue.finished();
         });
     }
-    if (engine->state() == QTextToSpeech::BackendError) {
+    if (engine->state() == QTextToSpeech::Error) {
         queue.finished();  // nothing will be heard; keep the queue from waiting for ever
         return;
     }
