@@ -225,7 +225,10 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "With --create: milliseconds after which a joined seat that is not heard from may be claimed again "
          "(default 10000).",
          "MS"},
-        {"net-wait", "With --net: milliseconds to wait for the game and its players before giving up (default 120000).",
+        {"net-wait",
+         "With --net: milliseconds to wait for the game, its players and the host before giving up with exit status 3 "
+         "(default 120000): a joined process also gives up once the host has ended the game or has not been heard "
+         "from for MS, a hosting one once a joined seat has had no player for MS.",
          "MS"},
         {"think",
          "With --net: wait MS real milliseconds before each press of \"Throw the dice\" for this process's seats, "
