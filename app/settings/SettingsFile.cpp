@@ -43,7 +43,8 @@ bool ReadSettingsFile(const QString& dataFolder, Settings& settings)
     if (!read)
         return false;
     if (!read->whole) {
-        // "01" cut after its "0" would read as off.
+        // The line the limit cuts through is damaged: "01" cut after its "0"
+        // would read as off.
         const qsizetype lastLineEnd = std::max(read->bytes.lastIndexOf('\r'), read->bytes.lastIndexOf('\n'));
         read->bytes.truncate(lastLineEnd + 1);
     }
