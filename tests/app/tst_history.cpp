@@ -125,6 +125,24 @@ private slots:
         QCOMPARE(watch.game().players[2].snakes, 1);
     }
 
+    // Bob is to miss his next turn when Anna, before him, plays again: his
+    // turn has not passed yet, so the chances still count him out of it.
+    void playAgainLeavesTheNextSeatsMissedTurnPending()
+    {
+        GameWatch watch;
+        watch.gameStarted(threePlayers());
+        for (const GameEvent& e : {turn(1), step(1, 5), turn(2), step(2, 10), effect(2, Effect::MissTurn), turn(3),
+                                   step(3, 4), turn(1), step(1, 35), effect(1, Effect::PlayAgain), turn(1)})
+            watch.observe(e);
+        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, true, false}));
+        QCOMPARE(watch.position().next, 1);
+
+        for (const GameEvent& e : {step(1, 37), turn(3)})
+            watch.observe(e);
+        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, false, false}));
+        QCOMPARE(watch.position().next, 3);
+    }
+
     // Answers come from another thread; every position counts for the
     // lowest point, the start is the first; the winner's record keeps both.
     void chancesAreKeptForTheWinner()

@@ -69,6 +69,7 @@ private slots:
 
     void computerThrowsAfterAPause_data();
     void computerThrowsAfterAPause();
+    void stopAndStartRestartTheComputersPause_data();
     void stopAndStartRestartTheComputersPause();
     void computerSeatChosenDuringItsTurnPlays();
     void demonstrationPlaysGameAfterGameUntilStop();
@@ -172,8 +173,17 @@ void TestOptions::computerThrowsAfterAPause()
     QVERIFY(comDice->isEnabled());
 }
 
+void TestOptions::stopAndStartRestartTheComputersPause_data()
+{
+    QTest::addColumn<int>("bobsTurn");  // how long Bob's turn lasts before the second Stop
+    QTest::newRow("Hal's first pause over by then") << 3000;
+    // Hal's first pause still runs at the second Start: it must not count.
+    QTest::newRow("Hal's first pause still running") << 100;
+}
+
 void TestOptions::stopAndStartRestartTheComputersPause()
 {
+    QFETCH(int, bobsTurn);
     UserOptions().setComputerSeats(seats({1}));
     MainWindowFixture f;
     startGame(f, {"Hal", "Bob"});
@@ -182,7 +192,7 @@ void TestOptions::stopAndStartRestartTheComputersPause()
     f.advance(100);
     f.control<QPushButton>("Command1")->click();  // "Start": player 2 opens
     auto* comDice = f.control<QPushButton>("ComDice");
-    f.advance(3000);
+    f.advance(bobsTurn);
     QVERIFY(comDice->isEnabled());  // Bob is not the computer's
     QCOMPARE(f.window->game.turn(), 2);
 
