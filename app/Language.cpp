@@ -2,12 +2,10 @@
 
 #include <QDir>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
 
-const QString languageKey = QStringLiteral("language/name");
 QString currentLanguage = QStringLiteral("en");
 
 }  // namespace
@@ -16,20 +14,6 @@ const LanguageName knownLanguages[6] = {
     {"en", "English"},     {"de", "Deutsch"},    {"fr", "Français"},
     {"es", "Español"},     {"nl", "Nederlands"}, {"it", "Italiano"},
 };
-
-QString ChosenLanguage(const QSettings& settings)
-{
-    return settings.value(languageKey).toString();
-}
-
-void ChooseLanguage(QSettings& settings, const QString& code)
-{
-    if (code.isEmpty())
-        settings.remove(languageKey);
-    else
-        settings.setValue(languageKey, code);
-    settings.sync();
-}
 
 QStringList AvailableLanguages(const QString& folder)
 {

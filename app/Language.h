@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QSettings;
-
 struct LanguageName {
     const char* code;        // as in the translation files' names: climbfall_<code>.qm
     const char* nativeName;  // how the language calls itself
@@ -17,10 +15,6 @@ struct LanguageName {
 
 // English first: the language of the program's own texts, with no file.
 extern const LanguageName knownLanguages[6];
-
-// The settings key of the player's choice; empty or missing: the desktop's.
-QString ChosenLanguage(const QSettings& settings);
-void ChooseLanguage(QSettings& settings, const QString& code);
 
 // The codes among knownLanguages (besides English) with a translation in `folder`.
 QStringList AvailableLanguages(const QString& folder);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 #include "ChancesPanel.h"
 #include "PlayerColours.h"
@@ -11,21 +10,16 @@
 #include "StatisticsWindow.h"
 #include "Twips.h"
 
-namespace {
-const char* const showChancesKey = "chances/show";
-const char* const keepHistoryKey = "history/keep";
-}  // namespace
-
-Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, QString historyFolder)
-    : QObject(window), window(window), historyFolder(std::move(historyFolder)), watch(new GameWatch(this)),
+Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, Choices& choices, QString historyFolder)
+    : QObject(window), window(window), choices(choices), historyFolder(std::move(historyFolder)),
+      watch(new GameWatch(this)),
       panel(new ChancesPanel(board))
 {
     // Under the resting dice, across the panel right of the board.
     panel->setGeometry(twips::rect(12960, 9420, 4815, 2100));
     panel->hide();
-    const QSettings settings;
-    showChances = settings.value(QString::fromLatin1(showChancesKey), false).toBool();
-    keepHistory = settings.value(QString::fromLatin1(keepHistoryKey), false).toBool();
+    showChances = choices.isOn(Choice::ShowChances);
+    keepHistory = choices.isOn(Choice::KeepHistory);
     chancesWantedChanged();
 
     connect(watch, &GameWatch::chancesReady, panel, &ChancesPanel::showChances);
@@ -62,7 +56,7 @@ void Scorekeeper::addActions(QMenu* menu)
 void Scorekeeper::setShowChances(bool on)
 {
     showChances = on;
-    QSettings().setValue(QString::fromLatin1(showChancesKey), on);
+    choices.setOn(Choice::ShowChances, on);
     if (showChancesAction)
         showChancesAction->setChecked(on);
     panel->setVisible(on && watch->gameRunning());
@@ -72,7 +66,7 @@ void Scorekeeper::setShowChances(bool on)
 void Scorekeeper::setKeepHistory(bool on)
 {
     keepHistory = on;
-    QSettings().setValue(QString::fromLatin1(keepHistoryKey), on);
+    choices.setOn(Choice::KeepHistory, on);
     if (keepHistoryAction)
         keepHistoryAction->setChecked(on);
     chancesWantedChanged();

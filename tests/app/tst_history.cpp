@@ -20,6 +20,7 @@
 #include "History.h"
 #include "Scorekeeper.h"
 #include "StatisticsWindow.h"
+#include "UserOptions.h"
 
 using climbfall::GameEvent;
 using climbfall::board::Effect;
@@ -96,7 +97,7 @@ class TestHistory : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QSettings().clear(); }
+    void init() { QFile::remove(UserOptions::fileName()); }
 
     // The engine's own hand-over, followed from its events: a missed turn
     // stays pending until the turn passes the player, "Play again" keeps it.

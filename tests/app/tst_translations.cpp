@@ -15,6 +15,7 @@
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Splash.h"
+#include "UserOptions.h"
 #include "WindowTexts.h"
 
 namespace {
@@ -164,7 +165,7 @@ class TestTranslations : public QObject {
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     }
     void englishTextsAsBefore();
     void everyTextFits_data();
@@ -295,7 +296,7 @@ void TestTranslations::languageMenuKeepsTheChoice()
     MainWindowFixture f;
     auto* note = f.window->findChild<QAction*>(QStringLiteral("mnuLanguageNote"));
     QVERIFY(note && !note->isVisible());
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"), QStringLiteral("Climbfall"));
+    QSettings settings(UserOptions::fileName(), QSettings::IniFormat);
     // The fixture's folder holds no translation: English and the desktop's only.
     QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_de")));
     f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_en"))->trigger();
