@@ -230,7 +230,7 @@ void MainWindow::buildMenu()
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
-    optionsMenu->addLanguages(AvailableLanguages(folders.translationsFolder));
+    optionsMenu->addLanguages(AvailableLanguages());
     menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
