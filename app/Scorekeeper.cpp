@@ -6,7 +6,7 @@
 #include "ChancesPanel.h"
 #include "PlayerColours.h"
 #include "Game.h"
-#include "History.h"
+#include "HistoryThread.h"
 #include "StatisticsWindow.h"
 #include "Twips.h"
 
@@ -27,7 +27,10 @@ Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, Choices& choices, QStr
     connect(watch, &GameWatch::gameClosed, panel, &QWidget::hide);
 }
 
-Scorekeeper::~Scorekeeper() = default;
+Scorekeeper::~Scorekeeper()
+{
+    delete statistics;  // it reads the history, which goes with this
+}
 
 void Scorekeeper::addActions(QMenu* menu)
 {
@@ -97,10 +100,17 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
     panel->setVisible(showChances);
 }
 
-History& Scorekeeper::history()
+HistoryThread& Scorekeeper::history()
 {
-    if (!historyStore)
-        historyStore = std::make_unique<History>(historyFolder.isEmpty() ? History::defaultFolder() : historyFolder);
+    if (!historyStore) {
+        historyStore =
+            std::make_unique<HistoryThread>(historyFolder.isEmpty() ? History::defaultFolder() : historyFolder);
+        connect(historyStore.get(), &HistoryThread::recorded, this, [this](bool written) {
+            if (statistics && statistics->isVisible())
+                statistics->refresh();
+            emit recorded(written);
+        });
+    }
     return *historyStore;
 }
 
@@ -117,15 +127,7 @@ void Scorekeeper::gameEnded(const PlayedGame& game)
 {
     if (!keepHistory)
         return;
-    // Written once the engine's handler has returned: the write waits for the
-    // disk, the game's timers never do.
-    QMetaObject::invokeMethod(
-        this,
-        [this, game] {
-            const bool written = history().record(game);
-            if (statistics && statistics->isVisible())
-                statistics->refresh();
-            emit recorded(written);
-        },
-        Qt::QueuedConnection);
+    // Written on the history's own thread: the write waits for the disk,
+    // the game's timers never do.
+    history().record(game);
 }

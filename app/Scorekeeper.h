@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,7 @@
 #include "GameWatch.h"
 
 class ChancesPanel;
-class History;
+class HistoryThread;
 class QAction;
 class QMenu;
 class QWidget;
@@ -51,7 +52,7 @@ public:
 
     GameWatch& gameWatch() { return *watch; }
     ChancesPanel* chancesPanel() const { return panel; }
-    History& history();
+    HistoryThread& history();
     StatisticsWindow* statisticsWindow();
 
 signals:
@@ -67,8 +68,8 @@ private:
     QString historyFolder;
     GameWatch* watch;
     ChancesPanel* panel;
-    std::unique_ptr<History> historyStore;  // opened at the first need
-    StatisticsWindow* statistics = nullptr;
+    std::unique_ptr<HistoryThread> historyStore;  // opened at the first need
+    QPointer<StatisticsWindow> statistics;
     QAction* showChancesAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     bool showChances = false;
