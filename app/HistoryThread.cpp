@@ -16,6 +16,7 @@ HistoryThread::~HistoryThread()
 {
     // After everything asked before; the database's connection closes on
     // the thread that opened it.
+    closing = true;
     QMetaObject::invokeMethod(worker, [this] {
         history.reset();
         QThread::currentThread()->quit();
@@ -46,15 +47,15 @@ void HistoryThread::record(const PlayedGame& game)
 
 void HistoryThread::readSummary(int lastGames, int leaders)
 {
-    ask([lastGames, leaders](History& h) { return h.summary(lastGames, leaders); },
+    ask([this, lastGames, leaders](History& h) { return closing ? History::Summary{} : h.summary(lastGames, leaders); },
         [this](const History::Summary& summary) { emit summaryRead(summary); });
 }
 
 void HistoryThread::readOlderGames(qint64 beforeId, int count)
 {
     ask(
-        [beforeId, count](History& h) {
-            QList<History::GameRow> games = h.olderGames(beforeId, count);
+        [this, beforeId, count](History& h) {
+            QList<History::GameRow> games = closing ? QList<History::GameRow>{} : h.olderGames(beforeId, count);
             return std::pair(std::move(games), h.problem());
         },
         [this, beforeId](const std::pair<QList<History::GameRow>, QString>& result) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 #include "History.h"
@@ -15,7 +16,8 @@ class HistoryThread : public QObject {
 
 public:
     explicit HistoryThread(QString folder, int busyTimeoutMs = History::defaultBusyTimeoutMs, QObject* parent = nullptr);
-    // Finishes what was asked first: a game still to be written goes in if it can.
+    // Finishes what was asked first: a game still to be written goes in if
+    // it can, an export is completed; what was only to be shown is dropped.
     ~HistoryThread() override;
 
     QString fileName() const { return file; }
@@ -39,5 +41,6 @@ private:
     QString file;
     QThread thread;
     QObject* worker;                   // lives on `thread`
+    std::atomic<bool> closing = false;
     std::unique_ptr<History> history;  // used and destroyed on `thread` only
 };
