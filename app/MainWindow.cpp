@@ -142,9 +142,9 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
-    keeper = new Scorekeeper(background, this);
+    keeper = new Scorekeeper(background, this, *choices);
     buildOptionsMenu();
-    accessibility = new Access(background, game, this);
+    accessibility = new Access(background, game, *choices, this);
     accessibility->addOptions(optionsMenu);
     shareSidePanel();
 
@@ -230,7 +230,7 @@ void MainWindow::buildMenu()
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
-    optionsMenu->addLanguages(AvailableLanguages(folders.translationsFolder));
+    optionsMenu->addLanguages(AvailableLanguages());
     menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));

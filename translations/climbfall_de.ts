@@ -712,6 +712,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>Older games</source>
+        <translation>Ältere Spiele</translation>
+    </message>
 </context>
 <context>
     <name>WinnerBox</name>

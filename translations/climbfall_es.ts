@@ -714,6 +714,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Older games</source>
+        <translation>Partidas anteriores</translation>
+    </message>
 </context>
 <context>
     <name>WinnerBox</name>

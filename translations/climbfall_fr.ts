@@ -712,6 +712,10 @@ couper les effets sonores.</translation>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Older games</source>
+        <translation>Parties plus anciennes</translation>
+    </message>
 </context>
 <context>
     <name>WinnerBox</name>

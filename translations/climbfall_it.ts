@@ -713,6 +713,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Older games</source>
+        <translation>Partite precedenti</translation>
+    </message>
 </context>
 <context>
     <name>WinnerBox</name>

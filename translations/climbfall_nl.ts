@@ -712,6 +712,10 @@ ook de geluidseffecten uitzetten.</translation>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
+    <message>
+        <source>Older games</source>
+        <translation>Oudere spellen</translation>
+    </message>
 </context>
 <context>
     <name>WinnerBox</name>
