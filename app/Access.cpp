@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include "Commentary.h"
 #include "Game.h"
@@ -82,7 +83,9 @@ void Access::addOptions(QMenu* menu)
     speechAction = item(tr("Spoken commentary"), "mnuSpokenCommentary", Choice::SpokenCommentary,
                         &Access::setSpokenCommentary);
     if (!Speaker::available()) {
-        // Said in the item itself, and never ticked, whatever was stored.
+        // Said in the item itself, and shown unticked. The stored choice is
+        // left as the user made it: the engine may be back at the next start.
+        const QSignalBlocker keepChoice(speechAction);
         speechAction->setText(tr("Spoken commentary (no speech engine)"));
         speechAction->setChecked(false);
         speechAction->setEnabled(false);

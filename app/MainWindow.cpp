@@ -146,6 +146,12 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     buildOptionsMenu();
     accessibility = new Access(background, game, *choices, this);
     accessibility->addOptions(optionsMenu);
+    // Last, the help on everything above, in the help window; the Help menu
+    // keeps its two pages.
+    optionsMenu->addSeparator();
+    QAction* guide = optionsMenu->addAction(tr("Help on the options, network play and keys"));
+    guide->setObjectName(QStringLiteral("mnuGuide"));
+    connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
     shareSidePanel();
 
     firstSettingsTimer = new QTimer(this);

@@ -27,8 +27,9 @@
 namespace {
 
 // Plays the program through every window that shows texts: the settings
-// dialog, a game with its banner, the help and about pages, the winner's box
-// and the splash, handing each view to `add` as it stands.
+// dialog, a game with its banner, the help and about pages, the guide to the
+// options, the winner's box and the splash, handing each view to `add` as it
+// stands.
 void playThroughEveryWindow(const std::function<void(const QString& view, QWidget* root)>& add)
 {
 
@@ -50,6 +51,10 @@ void playThroughEveryWindow(const std::function<void(const QString& view, QWidge
     f.window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     QTRY_VERIFY(page->property("text").toString().contains(QStringLiteral("2026")));
     add(QStringLiteral("about"), help);
+    help->hide();
+    f.window->findChild<QAction*>(QStringLiteral("mnuGuide"))->trigger();
+    QTRY_VERIFY(help->findChild<QWidget*>(QStringLiteral("Guide"))->isVisible());
+    add(QStringLiteral("guide"), help);
     help->hide();
 
     f.window->driver().input([&] { f.window->game.declareWinner(); });

@@ -177,7 +177,10 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all would list the toolkit's options,
+    // which a program without a window has none of.
+    const QCommandLineOption help({"h", "help", "?"}, "Displays help on commandline options.");
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
         {"players", "2..6 players named \"Player 1\"..\"Player N\" (default 2); colour index = seat.", "N"},
@@ -253,7 +256,12 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
     }
     if (parser.isSet(version)) {
         result.outcome = ParseResult::Outcome::Exit;
-        result.message = QStringLiteral("climbfall-sim %1\n").arg(QStringLiteral(CLIMBFALL_VERSION));
+        result.message = QStringLiteral("climbfall-sim %1\n"
+                                        "Copyright 2026 Climbfall developers\n"
+                                        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                        "This is free software: you are free to change and redistribute it.\n"
+                                        "There is NO WARRANTY, to the extent permitted by law.\n")
+                             .arg(QStringLiteral(CLIMBFALL_VERSION));
         return result;
     }
     try {
