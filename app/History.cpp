@@ -245,9 +245,10 @@ History::Summary History::summary(int lastGames)
         fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()));
         return Summary{};
     };
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM games")) || !q.next())
+    if (!q.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(ending = 'won'), 0) FROM games")) || !q.next())
         return broke();
     s.games = q.value(0).toInt();
+    s.won = q.value(1).toInt();
     if (!q.exec(QStringLiteral("SELECT w.name, COUNT(*) FROM games g JOIN players w"
                                " ON w.game_id = g.id AND w.seat = g.winner"
                                " GROUP BY w.name ORDER BY COUNT(*) DESC, w.name")))

@@ -41,6 +41,7 @@ public:
     };
     struct Summary {
         int games = 0;
+        int won = 0;  // of them; the others were stopped
         QList<QPair<QString, int>> winsByName;  // most wins first
         std::optional<GameRow> longest, shortest;  // by throws, of the games won
         std::optional<GameRow> comeback;           // the won game whose winner stood lowest

@@ -1,6 +1,7 @@
 #include "Scorekeeper.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -75,6 +76,8 @@ void Scorekeeper::setKeepHistory(bool on)
     QSettings().setValue(QString::fromLatin1(keepHistoryKey), on);
     if (keepHistoryAction)
         keepHistoryAction->setChecked(on);
+    if (statistics)
+        statistics->setHistoryKept(on);
     chancesWantedChanged();
 }
 
@@ -115,14 +118,27 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
     if (!statistics) {
         statistics = new StatisticsWindow(history(), window);
         statistics->setWindowFlag(Qt::Window);
+        statistics->setHistoryKept(keepHistory);
     }
     return statistics;
+}
+
+void Scorekeeper::programEnding()
+{
+    ending = true;
+    // A game won a moment ago may still wait to be written.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    watch->stopped();
 }
 
 void Scorekeeper::gameEnded(const PlayedGame& game)
 {
     if (!keepHistory)
         return;
+    if (ending) {
+        emit recorded(history().record(game));
+        return;
+    }
     // Written once the engine's handler has returned: the write waits for the
     // disk, the game's timers never do.
     QMetaObject::invokeMethod(

@@ -39,6 +39,9 @@ public:
     void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
+    // The program ends: a game still running is kept as a stopped one, and
+    // written at once, since no event loop runs after this.
+    void programEnding();
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;
@@ -71,4 +74,5 @@ private:
     QAction* keepHistoryAction = nullptr;
     bool showChances = false;
     bool keepHistory = false;
+    bool ending = false;
 };

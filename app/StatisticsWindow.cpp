@@ -43,6 +43,12 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     problem->setTextFormat(Qt::PlainText);
     problem->setStyleSheet(QStringLiteral("color: #a00000"));
     problem->hide();
+    notKept = new QLabel(tr("No game history is kept: the games played are not recorded. To record them, choose "
+                            "Options > Keep a game history."),
+                         this);
+    notKept->setObjectName(QStringLiteral("notKept"));
+    notKept->setWordWrap(true);
+    notKept->hide();
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setTextFormat(Qt::PlainText);
@@ -62,6 +68,7 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::chooseExportFile);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
+    layout->addWidget(notKept);
     layout->addWidget(summary);
     layout->addWidget(table, 1);
     layout->addWidget(exportResult);
@@ -80,6 +87,8 @@ void StatisticsWindow::refresh()
     const History::Summary s = history.summary();
     QStringList lines;
     lines << tr("Games played: %n", nullptr, s.games);
+    if (s.games > 0)
+        lines << tr("Finished: %1, stopped: %2").arg(s.won).arg(s.games - s.won);
     if (!s.winsByName.isEmpty()) {
         QStringList wins;
         for (const auto& [name, count] : s.winsByName)
@@ -121,6 +130,11 @@ void StatisticsWindow::refresh()
     // The history says what went wrong once, the first time; it stays said here.
     problem->setText(history.problem());
     problem->setVisible(!history.problem().isEmpty());
+}
+
+void StatisticsWindow::setHistoryKept(bool kept)
+{
+    notKept->setVisible(!kept);
 }
 
 bool StatisticsWindow::exportTo(const QString& fileName)

@@ -18,6 +18,9 @@ public:
 
     // Reads the history again; showing the window does it too.
     void refresh();
+    // Whether games are being recorded; when not, the window says so and
+    // how to begin.
+    void setHistoryKept(bool kept);
     // Writes the CSV file; the result is said in the window.
     bool exportTo(const QString& fileName);
 
@@ -33,6 +36,7 @@ private:
 
     History& history;
     QLabel* problem = nullptr;
+    QLabel* notKept = nullptr;
     QLabel* summary = nullptr;
     QTableWidget* table = nullptr;
     QPushButton* exportButton = nullptr;

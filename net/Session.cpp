@@ -95,15 +95,26 @@ void HostSession::poll(int timeoutMs)
 {
     if (!closed && clock() - lastAlive >= beatIntervalMs)
         sendAlive();
+    // A holder fallen silent frees its seat: newcomers and the other joined
+    // programs learn it from the announcement.
+    if (!closed && transport.connected() && openSeats() != announcedSeats)
+        publishGame();
     transport.poll(timeoutMs);
+}
+
+std::vector<int> HostSession::openSeats() const
+{
+    std::vector<int> open;
+    for (const int seat : remoteSeats)
+        if (!seatHeld(seat))
+            open.push_back(seat);
+    return open;
 }
 
 void HostSession::publishGame()
 {
-    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey()};
-    for (const int seat : remoteSeats)
-        if (!seatHeld(seat))
-            m.seats.push_back(seat);
+    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .seats = openSeats(), .key = key.publicKey()};
+    announcedSeats = m.seats;
     gamePayload = signedPayload(m);
     gamePayloads.insert(gamePayload);
     transport.publish(topics.game, gamePayload, true);
@@ -450,6 +461,8 @@ void GuestSession::handleGameTopic(const Message& m)
             log("ignored a game announcement the code's owner did not sign");
         return;
     }
+    if (m.kind == Kind::Game)
+        announcedOpen = m.seats;
     if (current != State::LookingForGame)
         return;
     if (m.kind == Kind::End) {

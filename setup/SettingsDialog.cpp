@@ -295,6 +295,12 @@ bool SettingsDialog::completionKeyPress(int slot, QKeyEvent* key)
             return false;
         list->hide();
         break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Leaving the box: the list goes with it, or it would go on taking
+        // the keys for the box just left.
+        list->hide();
+        break;
     default:
         break;
     }
