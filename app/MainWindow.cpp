@@ -437,7 +437,16 @@ void MainWindow::placeBackground()
     const QSize outer = frameGeometry().size();
     const double w = std::nearbyint(twips::fromPx(outer.width()) / 2);
     const double h = std::nearbyint(twips::fromPx(outer.height()) / 2);
-    background->move(twips::point(w - 9000, h - 6570));
+    QPoint at = twips::point(w - 9000, h - 6570);
+    // The outer height counts the title bar and the menu, which take room
+    // above the board only: a window taller than loaded moves the board on
+    // to the middle of what it shows under the menu, as far as it grew.
+    const int grown = outer.height() - twips::px(13155);
+    if (grown > 0) {
+        const int middle = (centralWidget()->height() - twips::px(climbfall::board::pictureHeight)) / 2;
+        at.ry() += std::clamp(middle - at.y(), -grown, grown);
+    }
+    background->move(at);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -477,8 +486,8 @@ void MainWindow::keepRoomForControls()
     if (!placed)
         return;  // the frame is not known yet
     const QSize frame = frameGeometry().size() - size();
-    const int bannerRight = widestBanner();
-    const int boxWidth = std::max(twips::px(18000), bannerRight);
+    const int captionRight = widestBanner();
+    const int boxWidth = std::max(twips::px(18000), captionRight);
     if (background->width() != boxWidth)
         background->resize(boxWidth, background->height());
 
@@ -487,9 +496,8 @@ void MainWindow::keepRoomForControls()
         return twips::px(std::nearbyint(twips::fromPx(outerWidth) / 2) - 9000);
     };
     int outerWidth = twips::px(18000);
-    if (bannerRight > twips::rect(12960, 5400, 4815, 540).right() + 1)
-        while (boxLeft(outerWidth) + bannerRight > outerWidth - frame.width())
-            ++outerWidth;
+    while (boxLeft(outerWidth) + captionRight > outerWidth - frame.width())
+        ++outerWidth;
     QSize least = QSize(outerWidth, twips::px(13155)) - frame;
     const QScreen* screen = this->screen();
     if (screen)
@@ -723,9 +731,10 @@ QRect MainWindow::bannerRect(int labelWidth) const
     return QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + width), 540));
 }
 
-// The right edge of the widest banner the players in force can be shown:
-// each name in its caption, with what the banner adds for a seat played by
-// the computer or on another computer.
+// Where the widest caption the players in force can be shown ends, in
+// Background's pixels: each name in its caption, with what the banner adds
+// for a seat played by the computer or on another computer. (The banner's
+// grey box may reach further; only the disc and the words must show.)
 int MainWindow::widestBanner()
 {
     QLabel probe;
@@ -740,7 +749,7 @@ int MainWindow::widestBanner()
             caption += tr(" (online)");
         probe.setText(caption);
         probe.adjustSize();
-        right = std::max(right, bannerRect(probe.width()).right() + 1);
+        right = std::max(right, bannerRect(probe.width()).left() + turnLabel->x() + probe.width());
     }
     return right;
 }

@@ -35,7 +35,7 @@ QRect shownPart(MainWindowFixture& f)
 }
 
 // Whether the screen holds the window at its loaded size, which the tests
-// of what the window keeps room for need; tst_mainwindow_1400 runs them
+// of what the window keeps room for need; ctest runs them
 // on a screen of 1400 x 1000 whose windows have frames.
 bool roomOnScreen(MainWindowFixture& f)
 {
@@ -162,25 +162,40 @@ void TestMainWindow::titleMenuAndPlace()
 
 void TestMainWindow::resizeMovesTheBoard_data()
 {
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("background");
+    QTest::addColumn<QSize>("outer");        // asked for
+    QTest::addColumn<QSize>("kept");         // what the window takes
+    QTest::addColumn<QPoint>("background");  // Top -1: the board in the middle under the menu
     // Half the outer size in twips, rounded half to even, less 9000 and 6570.
-    QTest::newRow("loaded size: Left 0, Top 8 twips") << QSize(1200, 877) << QPoint(0, 1);
-    QTest::newRow("larger: towards the middle") << QSize(1400, 1000) << QPoint(100, 62);
-    QTest::newRow("smaller: cut off") << QSize(1000, 700) << QPoint(-100, -88);
-    // 879 px: 6592.5 twips goes to 6592, Top 22 twips (1 px); rounding up would give 23 (2 px).
-    QTest::newRow("a half goes to the even neighbour") << QSize(1201, 879) << QPoint(1, 1);
+    QTest::newRow("loaded size: Left 0, Top 8 twips") << QSize(1200, 877) << QSize(1200, 877) << QPoint(0, 1);
+    QTest::newRow("larger: towards the middle") << QSize(1400, 1000) << QSize(1400, 1000) << QPoint(100, -1);
+    QTest::newRow("smaller: held at the loaded size") << QSize(1000, 700) << QSize(1200, 877) << QPoint(0, 1);
+    // 1203 px: 9022.5 twips goes to 9022, Left 22 twips (1 px); rounding up would give 23 (2 px).
+    QTest::newRow("a half goes to the even neighbour") << QSize(1203, 877) << QSize(1203, 877) << QPoint(1, 1);
 }
 
+// The window keeps the room its controls need; a larger one centres the
+// board across, as the rule does, and in what it shows below its menu.
 void TestMainWindow::resizeMovesTheBoard()
 {
     QFETCH(QSize, outer);
+    QFETCH(QSize, kept);
     QFETCH(QPoint, background);
     MainWindowFixture f;
     f.window->show();
+    if (!roomOnScreen(f))
+        QSKIP("the screen is smaller than the window");
+    QTRY_COMPARE(f.window->frameGeometry().size(), QSize(1200, 877));
     f.window->resize(outer - (f.window->frameGeometry().size() - f.window->size()));
-    QCOMPARE(f.window->frameGeometry().size(), outer);
-    QCOMPARE(f.window->findChild<QWidget*>(QStringLiteral("Background"))->pos(), background);
+    QCOMPARE(f.window->frameGeometry().size(), kept);
+    auto* box = f.window->findChild<QWidget*>(QStringLiteral("Background"));
+    QCOMPARE(box->x(), background.x());
+    if (background.y() >= 0) {
+        QCOMPARE(box->y(), background.y());
+    } else {
+        const int above = box->y();
+        const int below = f.window->centralWidget()->height() - (box->y() + 787);
+        QVERIFY2(std::abs(above - below) <= 1, qPrintable(QStringLiteral("%1 px above, %2 below").arg(above).arg(below)));
+    }
 }
 
 void TestMainWindow::firstDialog_data()
@@ -667,10 +682,12 @@ void TestMainWindow::longNamesShowWholeInTheBanner()
     const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
     QCOMPARE(frame->pos(), twips::point(left, 5400));
     QVERIFY(frame->rect().contains(label3->geometry()));
+    // The disc and every letter (the banner's grey box may reach on, unseen).
+    const QRect words(frame->pos(), QPoint(frame->x() + label3->geometry().right(), frame->geometry().bottom()));
     const QRect shown = shownPart(f);
-    QVERIFY2(shown.contains(frame->geometry()),
-             qPrintable(QStringLiteral("banner to %1, shown to %2").arg(frame->geometry().right()).arg(shown.right())));
-    if (frame->geometry().right() < 1200 - 15)
+    QVERIFY2(shown.contains(words),
+             qPrintable(QStringLiteral("words to %1, shown to %2").arg(words.right()).arg(shown.right())));
+    if (words.right() < 1200 - 15)
         QCOMPARE(f.window->size(), loaded);  // room enough as loaded: nothing changes
     QVERIFY(f.window->frameGeometry().right() <= f.window->screen()->availableGeometry().right());
 }

@@ -116,7 +116,18 @@ struct NetworkGame {
         return runUntil([&] { return throwOn(guest)->isEnabled(); });
     }
 
-    QStringList moves(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
+    // The game's own sentences in the move log, without those about who
+    // plays a seat, which each screen tells its own way.
+    QStringList moves(MainWindowFixture& f)
+    {
+        QStringList game = f.window->access().moveLog()->sentences();
+        game.removeIf([](const QString& s) {
+            return s.startsWith(QStringLiteral("You have joined")) || s.endsWith(QStringLiteral(" on another computer."))
+                   || s.endsWith(QStringLiteral(" plays the seat."));
+        });
+        return game;
+    }
+    QStringList wholeLog(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
 
     // Clicks each seat's button on its own screen until the host has a winner.
     bool playToTheEnd()
@@ -287,7 +298,7 @@ private slots:
     {
         NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
         const auto told = [&](MainWindowFixture& f, const QString& sentence) {
-            return net.runUntil([&] { return net.moves(f).contains(sentence); }, 8000)
+            return net.runUntil([&] { return net.wholeLog(f).contains(sentence); }, 8000)
                    && f.window->access().liveText()->text() == sentence
                    && f.window->statusBar()->currentMessage() == sentence;
         };
@@ -305,14 +316,14 @@ private slots:
         QVERIFY(told(net.host, cyJoined));
         QVERIFY(told(net.guest, cyJoined));
         QVERIFY(told(third, QStringLiteral("You have joined the game as Cy (magenta).")));
-        QVERIFY(!net.moves(third).contains(cyJoined));  // its own seat, told its own way
+        QVERIFY(!net.wholeLog(third).contains(cyJoined));  // its own seat, told its own way
 
         std::erase(net.screens, &third);  // heard no more
         const QString cyGone = QStringLiteral("Cy (magenta) has left or gone silent: the host's computer plays the seat.");
         QVERIFY(told(net.host, cyGone));
         QVERIFY(told(net.guest, cyGone));
         QVERIFY(net.host.window->networkPlay()->takenOver(3));
-        QCOMPARE(net.moves(net.host).count(cyGone), 1);  // once, not at every poll
+        QCOMPARE(net.wholeLog(net.host).count(cyGone), 1);  // once, not at every poll
     }
 
     // Joining through the dialog: the game is found by its code, and the
@@ -347,11 +358,9 @@ private slots:
         dialog->findChild<QLineEdit*>(QStringLiteral("NetCode"))->setText(net.code);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
 
+        // Found through the broker on the programs' own timers.
         SeatChoiceDialog* seats = nullptr;
-        QVERIFY(net.runUntil([&] {
-            seats = third.window->findChild<SeatChoiceDialog*>();
-            return seats && seats->isVisible();
-        }, 5000));
+        QTRY_VERIFY_WITH_TIMEOUT((seats = third.window->findChild<SeatChoiceDialog*>()) && seats->isVisible(), 5000);
         QStringList offered;
         for (QRadioButton* seat : seats->findChildren<QRadioButton*>())
             offered << seat->objectName() + u':' + seat->text();
