@@ -284,6 +284,40 @@ otra vez</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Código de la partida: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Dé este código a los jugadores que se unan.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copiar el código</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>No hay ninguna partida abierta con este código en este broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>No se puede contactar con el broker.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Esta partida ha terminado.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -389,10 +423,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Jugar en red</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Código de la partida: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Elija primero los jugadores.</translation>
     </message>
@@ -403,6 +433,26 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>The connection to the broker is lost. The game waits for it.</source>
         <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Buscando la partida…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Todos los puestos de esta partida están ocupados.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Esperando a los demás jugadores…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Uniéndose a la partida…</translation>
     </message>
 </context>
 <context>
@@ -467,8 +517,47 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Código de la partida</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Su puesto</translation>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 juega ahora en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 se ha ido o no responde: el ordenador del anfitrión juega su puesto.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +646,17 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Elija a quién juega:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -564,11 +664,11 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -713,6 +813,14 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>No se guarda ningún historial: las partidas jugadas no se registran. Para registrarlas, elija Opciones &gt; Guardar un historial.</translation>
+    </message>
+    <message>
+        <source>Finished: %1, stopped: %2</source>
+        <translation>Terminadas: %1, detenidas: %2</translation>
     </message>
 </context>
 <context>
