@@ -486,7 +486,7 @@ void MainWindow::keepRoomForControls()
     if (!placed)
         return;  // the frame is not known yet
     const QSize frame = frameGeometry().size() - size();
-    const int captionRight = widestBanner();
+    const int captionRight = widestBanner() + twips::px(120);  // and a little room after it
     const int boxWidth = std::max(twips::px(18000), captionRight);
     if (background->width() != boxWidth)
         background->resize(boxWidth, background->height());

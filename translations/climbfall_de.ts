@@ -688,6 +688,14 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Mit einem Würfel spielen</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Mit zwei Würfeln spielen</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -690,6 +690,14 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Computer</source>
         <translation>Ordenador</translation>
     </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Jugar con un dado</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Jugar con dos dados</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

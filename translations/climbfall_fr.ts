@@ -688,6 +688,14 @@ couper les effets sonores.</translation>
         <source>Computer</source>
         <translation>Ordinateur</translation>
     </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Jouer avec un dé</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Jouer avec deux dés</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

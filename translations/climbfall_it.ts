@@ -689,6 +689,14 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Gioca con un dado</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Gioca con due dadi</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -688,6 +688,14 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Spelen met één dobbelsteen</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Spelen met twee dobbelstenen</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
