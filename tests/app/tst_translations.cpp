@@ -346,8 +346,8 @@ void TestTranslations::diceChoiceInWords()
 }
 
 // The German texts speak to the players as the help does, informally: never
-// "Sie" and its forms (the informal "ihr" is never written at a sentence's
-// start, where it would read as formal).
+// with "Sie" and its forms. Those are told by their capital in the middle
+// of a sentence; at a sentence's start "Sie" may be "she", "it" or "they".
 void TestTranslations::germanAddressesThePlayersInformally()
 {
     QFile file(QFINDTESTDATA("../../translations/climbfall_de.ts"));
@@ -355,7 +355,7 @@ void TestTranslations::germanAddressesThePlayersInformally()
     const QString ts = QString::fromUtf8(file.readAll());
     const QRegularExpression translation(QStringLiteral("<translation>(.*?)</translation>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression formal(QStringLiteral("\\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b"));
+    const QRegularExpression formal(QStringLiteral("(?<=[\\p{Ll},;] )(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b"));
     QStringList found;
     int texts = 0;
     for (const QRegularExpressionMatch& m : translation.globalMatch(ts)) {
