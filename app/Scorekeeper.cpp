@@ -72,6 +72,8 @@ void Scorekeeper::setKeepHistory(bool on)
     choices.setOn(Choice::KeepHistory, on);
     if (keepHistoryAction)
         keepHistoryAction->setChecked(on);
+    if (statistics)
+        statistics->setHistoryKept(on);
     chancesWantedChanged();
 }
 
@@ -119,8 +121,16 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
     if (!statistics) {
         statistics = new StatisticsWindow(history(), window);
         statistics->setWindowFlag(Qt::Window);
+        statistics->setHistoryKept(keepHistory);
     }
     return statistics;
+}
+
+// The history's thread writes what it was given before it ends with the
+// program.
+void Scorekeeper::programEnding()
+{
+    watch->stopped();
 }
 
 void Scorekeeper::gameEnded(const PlayedGame& game)

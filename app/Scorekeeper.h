@@ -41,6 +41,8 @@ public:
     void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
+    // The program ends: a game still running is kept as a stopped one.
+    void programEnding();
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;

@@ -44,6 +44,12 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     problem->setTextFormat(Qt::PlainText);
     problem->setStyleSheet(QStringLiteral("color: #a00000"));
     problem->hide();
+    notKept = new QLabel(tr("No game history is kept: the games played are not recorded. To record them, choose "
+                            "Options > Keep a game history."),
+                         this);
+    notKept->setObjectName(QStringLiteral("notKept"));
+    notKept->setWordWrap(true);
+    notKept->hide();
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setTextFormat(Qt::PlainText);
@@ -72,6 +78,7 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::chooseExportFile);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
+    layout->addWidget(notKept);
     layout->addWidget(summary);
     layout->addWidget(table, 1);
     layout->addWidget(olderButton, 0, Qt::AlignLeft);
@@ -113,7 +120,10 @@ void StatisticsWindow::refresh()
 void StatisticsWindow::showSummary(const History::Summary& s)
 {
     QStringList lines;
-    lines << tr("Games played: %n", nullptr, s.games);
+    QString played = tr("Games played: %n", nullptr, s.games);
+    if (s.games > 0)
+        played += u' ' + tr("(%1 finished, %2 stopped)").arg(s.won).arg(s.games - s.won);
+    lines << played;
     if (!s.winsByName.isEmpty()) {
         QStringList wins;
         for (const auto& [name, count] : s.winsByName)
@@ -169,6 +179,11 @@ void StatisticsWindow::appendGames(const QList<History::GameRow>& games)
         oldestShown = games.last().id;
     olderButton->setEnabled(!allShown);
     table->resizeColumnsToContents();
+}
+
+void StatisticsWindow::setHistoryKept(bool kept)
+{
+    notKept->setVisible(!kept);
 }
 
 void StatisticsWindow::showOlderGames()
