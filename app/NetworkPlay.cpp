@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "NetworkDialog.h"
 #include "RealTimeDriver.h"
 #include "Session.h"
 #include "Transport.h"
@@ -78,6 +79,11 @@ bool NetworkPlay::playing() const
     return guest && guest->state() == climbfall::net::GuestSession::State::Playing;
 }
 
+bool NetworkPlay::seatsFilled() const
+{
+    return host && host->seatsFilled();
+}
+
 bool NetworkPlay::playedElsewhere(int seat) const
 {
     if (host)
@@ -146,13 +152,16 @@ void NetworkPlay::pollHost()
     host->setPace(parts.driver.speed());
     host->poll(0);
 
-    std::set<int> nowLost;
+    std::set<int> nowLost, nowHeld;
     for (int seat : remote) {
-        if (host->seatHeld(seat))
+        if (host->seatHeld(seat)) {
             everHeld.insert(seat);
-        else if (everHeld.contains(seat))
+            nowHeld.insert(seat);
+        } else if (everHeld.contains(seat)) {
             nowLost.insert(seat);
+        }
     }
+    tellSeatChanges(nowHeld, nowLost);
     if (nowLost != lost) {
         lost = nowLost;
         emit changed();
@@ -171,9 +180,44 @@ void NetworkPlay::pollGuest()
         applySetup();
     if (!setupApplied)
         return;
-    while (guest->hasNextInput())
-        apply(*guest->nextInput());
+    if (!toldJoined) {
+        toldJoined = true;
+        openSeen = guest->openSeats();
+        emit joined(seatText(ownSeat));
+        emit told(tr("You have joined the game as %1.").arg(seatText(ownSeat)));
+    }
+    // Seats leave the announcement when claimed and come back when their
+    // program left or fell silent, which the host's computer then plays.
+    if (guest->openSeats() != openSeen) {
+        const std::vector<int>& open = guest->openSeats();
+        std::set<int> nowHeld = held, freed;
+        for (int seat : openSeen)
+            if (std::find(open.begin(), open.end(), seat) == open.end() && seat != ownSeat)
+                nowHeld.insert(seat);
+        for (int seat : open)
+            if (std::find(openSeen.begin(), openSeen.end(), seat) == openSeen.end() && seat != ownSeat) {
+                nowHeld.erase(seat);
+                freed.insert(seat);
+            }
+        openSeen = open;
+        tellSeatChanges(nowHeld, freed);
+    }
+    for (;;) {
+        if (!waiting) {
+            if (!guest->hasNextInput())
+                break;
+            waiting = guest->nextInput();
+        }
+        if (!apply(*waiting))
+            break;  // again at the next poll
+        waiting.reset();
+    }
     followHostClock();
+}
+
+climbfall::Millis NetworkPlay::hereAt(climbfall::Millis hostTime) const
+{
+    return hostTime + hostToHere;
 }
 
 void NetworkPlay::followHostClock()
@@ -187,9 +231,29 @@ void NetworkPlay::followHostClock()
     // game's own timers lies between this screen and the host's time: firing
     // them at once is exactly what the host's game did meanwhile.
     climbfall::Scheduler& scheduler = parts.game.scheduler();
-    if (guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
-        && said.t - scheduler.now() > catchUpMs)
-        parts.driver.inputAt(said.t, [] {});
+    if (!waiting && guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
+        && hereAt(said.t) - scheduler.now() > catchUpMs)
+        parts.driver.inputAt(hereAt(said.t), [] {});
+}
+
+// Tells each seat newly held on another computer, and each newly left to
+// the host's computer.
+void NetworkPlay::tellSeatChanges(const std::set<int>& nowHeld, const std::set<int>& nowFreed)
+{
+    for (int seat : nowHeld)
+        if (!held.contains(seat))
+            emit told(tr("%1 now plays on another computer.").arg(seatText(seat)));
+    for (int seat : nowFreed)
+        if (held.contains(seat) || !hosting())
+            emit told(tr("%1 has left or gone silent: the host's computer plays the seat.").arg(seatText(seat)));
+    held = nowHeld;
+}
+
+QString NetworkPlay::seatText(int seat) const
+{
+    if (seat < 1 || seat > parts.game.players())
+        return QString::number(seat);
+    return SeatText(QString::fromStdString(parts.game.nameOf(seat)), parts.game.colourOf(seat));
 }
 
 void NetworkPlay::applySetup()
@@ -207,23 +271,87 @@ void NetworkPlay::applySetup()
     emit changed();
 }
 
-void NetworkPlay::apply(const Input& input)
+bool NetworkPlay::apply(const Input& input)
 {
+    climbfall::Scheduler& scheduler = parts.game.scheduler();
     if (input.type == InputType::Start) {
+        // The host's clock and this one ran apart before the game (each
+        // counts from its own program's start): a start that would fall in
+        // this screen's past moves the host's game later here, so that
+        // every input after it falls where it fell on the host's screen.
+        hostToHere = std::max<climbfall::Millis>(hostToHere, scheduler.now() - input.t);
         // A game that still shows (its winner's box open, or stopped on the
         // host) gives way to the new one.
         emit startArriving();
-        parts.driver.inputAt(input.t, [this] {
+        parts.driver.inputAt(hereAt(input.t), [this] {
             if (parts.game.gameRunning() || !parts.game.scene().startEnabled)
                 parts.game.stop();
             parts.game.start();
         });
-        return;
+        return true;
     }
     if (input.type == InputType::Stop) {
-        parts.driver.inputAt(input.t, [this] { parts.game.stop(); });
-        return;
+        parts.driver.inputAt(hereAt(input.t), [this] { parts.game.stop(); });
+        return true;
     }
-    parts.dice.push(input.faces);
-    parts.driver.inputAt(input.t, [this] { parts.game.throwDice(); });
+    // The host's game could throw at this time, so this one can too; should
+    // it still be moving, the throw waits for it rather than being lost.
+    bool thrown = false;
+    parts.driver.inputAt(hereAt(input.t), [&] {
+        if (!parts.game.scene().comDiceEnabled)
+            return;
+        parts.dice.push(input.faces);
+        parts.game.throwDice();
+        thrown = true;
+    });
+    return thrown;
+}
+
+GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent)
+    : QObject(parent), transport(std::move(transport)), code(std::move(code)),
+      gameTopic(climbfall::net::Topics(this->code).game)
+{
+    this->transport->setMessageHandler(
+        [this](const std::string& topic, std::string_view payload) { handle(topic, payload); });
+    this->transport->subscribe(gameTopic);
+    connect(&pollTimer, &QTimer::timeout, this, &GameLookup::poll);
+    pollTimer.start(NetworkPlay::pollMs);
+    giveUpTimer.setSingleShot(true);
+    connect(&giveUpTimer, &QTimer::timeout, this, &GameLookup::giveUp);
+    giveUpTimer.start(giveUpMs);
+}
+
+GameLookup::~GameLookup()
+{
+    transport->setMessageHandler(nullptr);
+}
+
+void GameLookup::poll()
+{
+    if (!done)
+        transport->poll(0);
+}
+
+void GameLookup::giveUp()
+{
+    if (done)
+        return;
+    done = true;
+    emit failed(transport->connected() ? tr("No game with this code is open on this broker.")
+                                       : tr("The broker cannot be reached."));
+}
+
+void GameLookup::handle(const std::string& topic, std::string_view payload)
+{
+    if (done || topic != gameTopic || payload.empty())
+        return;
+    const std::optional<climbfall::net::Message> m = climbfall::net::parseMessage(payload);
+    // Only the announcement signed by the key the code was made from counts.
+    if (!m || !climbfall::net::fromHostOf(code, {}, *m))
+        return;
+    done = true;
+    if (m->kind == climbfall::net::Kind::End)
+        emit failed(tr("This game is over."));
+    else
+        emit found(m->setup, m->seats);
 }

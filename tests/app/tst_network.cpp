@@ -1,13 +1,23 @@
 // A game played by two windows through an in-memory broker, on virtual
 // time: the host's window runs the game, the joined one replays its inputs.
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "AppFixture.h"
+#include "LiveText.h"
+#include "NetworkDialog.h"
+#include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
 #include "MoveLog.h"
@@ -45,7 +55,7 @@ struct NetworkGame {
     // `names` in the settings dialog's rows; an empty row is left out. Each
     // program's own pace is chosen before the game is hosted or joined.
     explicit NetworkGame(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
-                         int hostSpeed = 1, int guestSpeed = 1)
+                         int hostSpeed = 1, int guestSpeed = 1, std::vector<int> remoteSeats = {2})
     {
         chooseSpeed(host, hostSpeed);
         chooseSpeed(guest, guestSpeed);
@@ -56,7 +66,7 @@ struct NetworkGame {
         QTRY_VERIFY(host.options && host.options->isVisible());
         host.options->type(names);
         host.options->ok();
-        code = host.window->hostNetworkGame({.host = "localhost"}, {2}, silenceSeconds);
+        code = host.window->hostNetworkGame({.host = "localhost"}, remoteSeats, silenceSeconds);
         join(guest);
     }
 
@@ -67,9 +77,9 @@ struct NetworkGame {
         };
     }
 
-    void join(MainWindowFixture& f)
+    void join(MainWindowFixture& f, int seat = 2)
     {
-        f.window->joinNetworkGame({.host = "localhost"}, code, 2);
+        f.window->joinNetworkGame({.host = "localhost"}, code, seat);
         runUntil([&] { return f.window->networkPlay()->playing(); }, 3000);
     }
 
@@ -107,7 +117,18 @@ struct NetworkGame {
         return runUntil([&] { return throwOn(guest)->isEnabled(); });
     }
 
-    QStringList moves(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
+    // The game's own sentences in the move log, without those about who
+    // plays a seat, which each screen tells its own way.
+    QStringList moves(MainWindowFixture& f)
+    {
+        QStringList game = f.window->access().moveLog()->sentences();
+        game.removeIf([](const QString& s) {
+            return s.startsWith(QStringLiteral("You have joined")) || s.endsWith(QStringLiteral(" on another computer."))
+                   || s.endsWith(QStringLiteral(" plays the seat."));
+        });
+        return game;
+    }
+    QStringList wholeLog(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
 
     // Clicks each seat's button on its own screen until the host has a winner.
     bool playToTheEnd()
@@ -142,6 +163,197 @@ QString board(const climbfall::Game& game)
 }
 
 
+
+#ifdef CLIMBFALL_SIM
+// One game through a real broker between any two of the programs: the
+// window (of this process, on a clock the test turns) and climbfall-sim.
+// Each keeps a trace (the window's in real milliseconds, so only its events
+// are compared).
+class PairedGame {
+    // First, so that they outlast the programs that use them.
+    climbfall::testing::Broker broker;
+    QTemporaryDir dir;
+    climbfall::ScriptedRandom hostDice{seed};
+
+public:
+    static constexpr int seed = 69;  // a short game: fifteen throws
+    static QStringList names() { return {QStringLiteral("Ann"), QStringLiteral("Bob")}; }
+
+    PairedGame(bool windowHosts, bool windowJoins) : windowHosts(windowHosts), windowJoins(windowJoins) {}
+    ~PairedGame()
+    {
+        for (auto* sim : {hostSim.get(), guestSim.get()})
+            if (sim && sim->state() != QProcess::NotRunning) {
+                sim->kill();
+                sim->waitForFinished();
+            }
+    }
+
+    bool play()
+    {
+        if (!broker.start() || !(windowHosts ? hostInWindow() : hostInSim()))
+            return false;
+        windowJoins ? joinInWindow() : joinInSim();
+        QElapsedTimer real;
+        real.start();
+        climbfall::Millis lastReal = 0;
+        while (real.elapsed() < 120000) {
+            QTest::qWait(5);
+            const climbfall::Millis passed = real.elapsed() - lastReal;
+            lastReal += passed;
+            if (host)
+                stepHost();
+            if (guest)
+                stepGuest(passed);
+            if (done())
+                return true;
+            for (const auto& sim : {hostSim.get(), guestSim.get()})
+                if (sim && sim->state() == QProcess::NotRunning && sim->exitCode() != 0)
+                    return false;
+        }
+        return false;
+    }
+
+    QByteArray trace(const QString& who) const
+    {
+        QFile file(dir.filePath(who + QStringLiteral(".trace")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QByteArray errors(const QString& who) const
+    {
+        QFile file(dir.filePath(who + QStringLiteral(".err")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QByteArray whatWentWrong() const { return "host: " + errors("host") + "\nguest: " + errors("guest"); }
+
+    const bool windowHosts, windowJoins;
+    std::unique_ptr<MainWindowFixture> host, guest;  // the windows among the two
+    std::unique_ptr<QProcess> hostSim, guestSim;
+
+private:
+    climbfall::net::BrokerAddress address() const { return {.host = "127.0.0.1", .port = broker.port}; }
+
+    std::unique_ptr<MainWindowFixture> window(const QString& who, climbfall::RandomSource* dice = nullptr)
+    {
+        qputenv("CLIMBFALL_TRACE", dir.filePath(who + QStringLiteral(".trace")).toLocal8Bit());
+        auto made = std::make_unique<MainWindowFixture>(true, dice);
+        qunsetenv("CLIMBFALL_TRACE");
+        return made;
+    }
+
+    std::unique_ptr<QProcess> sim(const QString& who, const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setStandardOutputFile(dir.filePath(who + QStringLiteral(".trace")));
+        process->setStandardErrorFile(dir.filePath(who + QStringLiteral(".err")));
+        process->start(QStringLiteral(CLIMBFALL_SIM),
+                       QStringList{QStringLiteral("--net"), broker.url(), QStringLiteral("--trace")} + arguments);
+        return process;
+    }
+
+    bool hostInWindow()
+    {
+        host = window(QStringLiteral("host"), &hostDice);
+        host->advance(30000);  // open for half a minute: its game clock is not at 0
+        host->window->show();
+        host->window->armFirstSettings();
+        if (!QTest::qWaitFor([&] { return host->options && host->options->isVisible(); }))
+            return false;
+        host->options->type(names());
+        host->options->ok();
+        code = host->window->hostNetworkGame(address(), {2}, 10);
+        return !code.isEmpty();
+    }
+
+    bool hostInSim()
+    {
+        // It thinks a moment before each of its own throws, and its game
+        // runs on virtual time: its throw comes while a screen that follows
+        // in real time still shows the move before.
+        hostSim = sim(QStringLiteral("host"), {"--create", "--names", names().join(','), "--seed", QString::number(seed),
+                                              "--seats", "1", "--think", "100"});
+        if (!QTest::qWaitFor([&] { return errors("host").contains('\n'); }, 10000))
+            return false;
+        const QByteArray first = errors("host").split('\n').first();
+        code = QString::fromLatin1(first.mid(5));
+        return first.startsWith("code ");
+    }
+
+    void joinInWindow()
+    {
+        guest = window(QStringLiteral("guest"));
+        // A program that has run for a minute: its game clock is far
+        // ahead of the host's.
+        guest->advance(60000);
+        guest->window->joinNetworkGame(address(), code, 2);
+    }
+
+    void joinInSim() { guestSim = sim(QStringLiteral("guest"), {"--join", code, "--seats", "2"}); }
+
+    QPushButton* throwButton(MainWindowFixture& f) const { return f.control<QPushButton>("ComDice"); }
+
+    // The host's window plays its seat the moment "Throw the dice" is
+    // enabled, and its clock stands still while it waits for the other
+    // seat: its game times are those of one program alone.
+    void stepHost()
+    {
+        NetworkPlay* net = host->window->networkPlay();
+        net->poll();
+        climbfall::Game& game = host->window->game;
+        if (!hostStarted) {
+            if (net->seatsFilled()) {
+                host->control<QPushButton>("Command1")->click();
+                hostStarted = true;
+            }
+            return;
+        }
+        if (game.scene().comDiceEnabled) {
+            if (game.turn() == 1)
+                throwButton(*host)->click();
+            return;
+        }
+        const climbfall::Millis due = game.scheduler().nextDue();
+        if (due != climbfall::Scheduler::never)
+            host->advance(due - game.scheduler().now());
+    }
+
+    // The joined window runs twenty times as fast as real time, behind a
+    // host that plays at once.
+    void stepGuest(climbfall::Millis passed)
+    {
+        guest->advance(passed * 20);
+        if (NetworkPlay* net = guest->window->networkPlay())
+            net->poll();
+        if (throwButton(*guest)->isEnabled())
+            throwButton(*guest)->click();
+        // Once the game is over, it leaves, so that the host need not wait for its silence.
+        if (over(*guest) && guest->window->networkPlay())
+            guest->window->leaveNetworkGame();
+    }
+
+    // Won, and the win announced.
+    static bool over(const MainWindowFixture& f)
+    {
+        return !f.window->game.winner().empty() && f.window->game.scheduler().nextDue() == climbfall::Scheduler::never;
+    }
+
+    bool done() const
+    {
+        const auto ended = [](const std::unique_ptr<QProcess>& p) { return !p || p->state() == QProcess::NotRunning; };
+        return ended(hostSim) && ended(guestSim) && (!host || over(*host)) && (!guest || !guest->window->networkPlay());
+    }
+
+    QString code;
+    bool hostStarted = false;
+};
+
+// A trace without its times.
+QByteArray events(const QByteArray& trace)
+{
+    static const QRegularExpression time(QStringLiteral("^\\{\"t\":\\d+,"), QRegularExpression::MultilineOption);
+    return QString::fromUtf8(trace).replace(time, QStringLiteral("{")).toUtf8();
+}
+#endif
 
 }  // namespace
 
@@ -216,6 +428,10 @@ private slots:
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.host.window->game.turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
 
+        net.host.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(net.host.window.get()));
+        QCOMPARE(QApplication::focusWidget(), net.throwOn(net.host));
+
         net.broker.setUp(false);
         net.step();
         auto* trouble = net.host.window->findChild<QMessageBox*>(QStringLiteral("NetTrouble"));
@@ -225,6 +441,10 @@ private slots:
         net.broker.setUp(true);
         QVERIFY(net.runUntil([&] { return !trouble->isVisible(); }, 3000));
         QVERIFY(net.throwOn(net.host)->isEnabled());
+        // The player goes on with Enter or Space, as before the broker left.
+        net.host.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(net.host.window.get()));
+        QCOMPARE(QApplication::focusWidget(), net.throwOn(net.host));
     }
 
     void seatWithoutItsProgramIsPlayedByTheComputer_data()
@@ -262,6 +482,107 @@ private slots:
             net.throwOn(net.host)->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(again)->isEnabled(); }));
         QVERIFY(!net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (computer)")));
+    }
+
+    // Who plays each seat, told on every screen as it changes: in the status
+    // line and as the game's own sentences (move log, screen reader).
+    void seatChangesAreToldOnEveryScreen()
+    {
+        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        const auto told = [&](MainWindowFixture& f, const QString& sentence) {
+            return net.runUntil([&] { return net.wholeLog(f).contains(sentence); }, 8000)
+                   && f.window->access().liveText()->text() == sentence
+                   && f.window->statusBar()->currentMessage() == sentence;
+        };
+        QVERIFY(told(net.guest, QStringLiteral("You have joined the game as Bob (blue).")));
+        auto* joined = net.guest.window->findChild<QMessageBox*>(QStringLiteral("NetJoinedBox"));
+        QVERIFY(joined && joined->isVisible());
+        QVERIFY(joined->text().contains(QStringLiteral("Bob (blue)")));
+        QVERIFY(told(net.host, QStringLiteral("Bob (blue) now plays on another computer.")));
+
+        MainWindowFixture third;
+        net.useBroker(third);
+        net.screens.push_back(&third);
+        net.join(third, 3);
+        const QString cyJoined = QStringLiteral("Cy (magenta) now plays on another computer.");
+        QVERIFY(told(net.host, cyJoined));
+        QVERIFY(told(net.guest, cyJoined));
+        QVERIFY(told(third, QStringLiteral("You have joined the game as Cy (magenta).")));
+        QVERIFY(!net.wholeLog(third).contains(cyJoined));  // its own seat, told its own way
+
+        std::erase(net.screens, &third);  // heard no more
+        const QString cyGone = QStringLiteral("Cy (magenta) has left or gone silent: the host's computer plays the seat.");
+        QVERIFY(told(net.host, cyGone));
+        QVERIFY(told(net.guest, cyGone));
+        QVERIFY(net.host.window->networkPlay()->takenOver(3));
+        QCOMPARE(net.wholeLog(net.host).count(cyGone), 1);  // once, not at every poll
+    }
+
+    // Joining through the dialog: the game is found by its code, and the
+    // player picks one of its open seats by name and colour.
+    void joinerPicksAnOpenSeatByName()
+    {
+        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        MainWindowFixture third;
+        net.useBroker(third);
+        net.screens.push_back(&third);
+        third.window->show();
+        third.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        auto* dialog = third.window->findChild<NetworkDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        const auto labelled = [dialog](const QString& text) {
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return label->isVisible();
+            return false;
+        };
+        QVERIFY(labelled(QStringLiteral("Seats played elsewhere")));
+        QVERIFY(!labelled(QStringLiteral("Game code")));
+        dialog->findChild<QRadioButton*>(QStringLiteral("NetJoin"))->click();
+        // Each way shows its own rows, each with its label; no seat number to know.
+        QVERIFY(!labelled(QStringLiteral("Seats played elsewhere")));
+        QVERIFY(!labelled(QStringLiteral("Silent seat after")));
+        QVERIFY(labelled(QStringLiteral("Game code")));
+        QVERIFY(!dialog->findChild<QSpinBox*>(QStringLiteral("NetSeat")));
+        for (QCheckBox* seat : dialog->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^NetRemote_"))))
+            QVERIFY(!seat->isVisible());
+        dialog->findChild<QLineEdit*>(QStringLiteral("NetAddress"))->setText(QStringLiteral("localhost"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("NetCode"))->setText(net.code);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+
+        // Found through the broker on the programs' own timers.
+        SeatChoiceDialog* seats = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((seats = third.window->findChild<SeatChoiceDialog*>()) && seats->isVisible(), 5000);
+        QStringList offered;
+        for (QRadioButton* seat : seats->findChildren<QRadioButton*>())
+            offered << seat->objectName() + u':' + seat->text();
+        QCOMPARE(offered, QStringList{QStringLiteral("NetSeat_3:Cy (magenta)")});  // Bob's is taken
+        seats->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(net.runUntil([&] { return third.window->networkPlay() && third.window->networkPlay()->playing(); }, 3000));
+        QVERIFY(net.runUntil([&] { return !net.host.window->networkPlay()->playedElsewhere(1)
+                                           && net.host.window->networkPlay()->playedElsewhere(3); }));
+    }
+
+    // The host's box with the game's code: the code to copy, and the title whole.
+    void gameCodeBoxShowsItsTitle()
+    {
+        NetworkGame net;
+        net.host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        QDialog* box = nullptr;
+        QTRY_VERIFY((box = net.host.window->findChild<QDialog*>(QStringLiteral("NetCodeBox"))) && box->isVisible());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Play over the network"));
+        bool shown = false;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            shown = shown || label->text() == QStringLiteral("Game code: ") + net.code;
+        QVERIFY(shown);
+        // The window system draws the title in its own, often bold, type,
+        // with an icon and three buttons beside it.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        QVERIFY2(box->width() >= QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 120,
+                 qPrintable(QString::number(box->width())));
+        box->findChild<QPushButton*>(QStringLiteral("NetCodeCopy"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), net.code);
     }
 
     // The host's players sat in the dialog's rows 2 and 5: the joined screen
@@ -359,7 +680,52 @@ private slots:
         QCOMPARE(net.guest.window->userOptions().speed(), guestSpeed);
     }
 
-    // A joined program that stood still (a busy computer, a debugger) while
+    void everyPairOfProgramsPlaysTheSameGame_data()
+    {
+        QTest::addColumn<bool>("windowHosts");
+        QTest::addColumn<bool>("windowJoins");
+        QTest::newRow("window and window") << true << true;
+        QTest::newRow("window hosts, simulator joins") << true << false;
+        QTest::newRow("simulator hosts, window joins") << false << true;
+        QTest::newRow("simulator and simulator") << false << false;
+    }
+
+    // Whatever each program's clock said when the game started, and however
+    // far a joined window lags behind its host, every input is played at
+    // its game time: every trace is that of one program alone.
+    void everyPairOfProgramsPlaysTheSameGame()
+    {
+#ifndef CLIMBFALL_SIM
+        QSKIP("this build has no climbfall-sim");
+#else
+        QFETCH(bool, windowHosts);
+        QFETCH(bool, windowJoins);
+        QVERIFY2(!climbfall::testing::Broker::program().isEmpty(), "mosquitto is not installed (scripts/test.sh installs it)");
+        QProcess alone;
+        alone.start(QStringLiteral(CLIMBFALL_SIM), {"--names", PairedGame::names().join(','), "--seed",
+                                                    QString::number(PairedGame::seed), "--trace"});
+        QVERIFY(alone.waitForFinished(30000));
+        const QByteArray expected = alone.readAllStandardOutput();
+        QVERIFY(expected.count('\n') > 50);
+
+        PairedGame game(windowHosts, windowJoins);
+        QVERIFY2(game.play(), game.whatWentWrong());
+        for (QProcess* sim : {game.hostSim.get(), game.guestSim.get()})
+            if (sim) {
+                QVERIFY(sim->state() == QProcess::NotRunning || sim->waitForFinished(10000));
+                QVERIFY2(sim->exitStatus() == QProcess::NormalExit && sim->exitCode() == 0, game.whatWentWrong());
+            }
+        for (const QString who : {"host", "guest"}) {
+            const bool window = who == "host" ? windowHosts : windowJoins;
+            if (window)
+                QCOMPARE(events(game.trace(who)), events(expected));
+            else
+                QCOMPARE(game.trace(who), expected);
+        }
+#endif
+    }
+
+    // A joined program that stood still (a busy computer, a debugger) while    // A joined program that stood still (a busy computer, a debugger) while
     // the host's move went on is back at the host's time at once, not at the
     // next throw.
     void stalledJoinedScreenCatchesUp()

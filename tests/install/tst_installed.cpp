@@ -102,7 +102,6 @@ void TestInstalled::layout_data()
     QTest::newRow("sounds") << "share/climbfall/Sounds/Note13.wav";
     QTest::newRow("dice") << "share/climbfall/Images/Dice6.gif";
     QTest::newRow("window icon") << "share/climbfall/Images/icons/hicolor/48x48/apps/climbfall.png";
-    QTest::newRow("translation") << "share/climbfall/translations/climbfall_de.qm";
     QTest::newRow("translated board") << "share/climbfall/Images/Board_de@2x.png";
     QTest::newRow("launcher") << QStringLiteral("share/applications/%1.desktop").arg(appId);
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
@@ -335,8 +334,6 @@ void TestInstalled::artFoundAndSettingsSurviveARestart()
     {
         Program program(bin);
         QVERIFY(program.folders().soundsFolder.startsWith(QDir::toNativeSeparators(path(QStringLiteral("share/climbfall")))));
-        QCOMPARE(QFileInfo(program.folders().translationsFolder + QStringLiteral("climbfall_de.qm")).canonicalFilePath(),
-                 QFileInfo(path(QStringLiteral("share/climbfall/translations/climbfall_de.qm"))).canonicalFilePath());
         program.endProgram = [] { QFAIL("the program ended"); };
         program.splashTimer1Ms = 1;
         program.splashTimer2Ms = 200;

@@ -43,6 +43,14 @@ private slots:
         QTest::newRow("speed: 0") << QStringList{"--speed", "0"} << "--speed";
         // Offered by the toolkit for its own options, which a program without a window has none of.
         QTest::newRow("help-all") << QStringList{"--help-all"} << "help-all";
+        QTest::newRow("replay and resume") << QStringList{"--replay", "a", "--resume", "b"} << "--resume";
+        QTest::newRow("replay: the record's players") << QStringList{"--replay", "a", "--players", "3"} << "--players";
+        QTest::newRow("resume: the record's rules") << QStringList{"--resume", "a", "--two-dice"} << "--two-dice";
+        QTest::newRow("replay: the record's seed") << QStringList{"--replay", "a", "--seed", "3"} << "--seed";
+        QTest::newRow("resume: the record's run") << QStringList{"--resume", "a", "--games", "3"} << "--games";
+        QTest::newRow("replay: no file") << QStringList{"--replay", ""} << "--replay";
+        QTest::newRow("record with odds") << QStringList{"--record", "a", "--odds"} << "--odds";
+        QTest::newRow("record: no file") << QStringList{"--record", ""} << "--record";
     }
 
     void badArgumentsExitWithStatus2()
@@ -96,7 +104,7 @@ private slots:
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
                                    "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next",
                                    "--net", "--create", "--join", "--seats", "--silence", "--net-wait", "--think", "--user",
-                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD"})
+                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume"})
             QVERIFY2(run.out.contains(option), option);
     }
 
