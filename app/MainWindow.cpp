@@ -24,6 +24,7 @@
 #include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
+#include "GameJournal.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
@@ -118,7 +119,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
                RealTimeDriver::Clock clock, climbfall::RandomSource* dice, QWidget* parent)
     : QMainWindow(parent),
       endProgram([] { QCoreApplication::exit(0); }),
-      random(dice ? *dice : clockRandom),
+      gameDice(dice),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), diceTap),
       folders(folders),
@@ -130,6 +131,13 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     };
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
+    // Dice that a journal can play on with after a resume: for tests, and to
+    // play a game again the same way.
+    if (bool seeded = false; !dice && qEnvironmentVariableIsSet("CLIMBFALL_DICE_SEED")) {
+        const quint64 seed = qEnvironmentVariable("CLIMBFALL_DICE_SEED").toULongLong(&seeded);
+        if (seeded)
+            gameDice.useSeed(seed);
+    }
 
     soundEffects = new SoundEffects(folders.soundsFolder, this);
 
@@ -157,7 +165,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
 
     winnerBox = new WinnerBox([this] {
         realTime->input([this] {
-            keeper->gameStopped();
+            gameStopping();
             game.closeWinnerBox();
         });
     }, this);
@@ -186,8 +194,8 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
                                      [this] {
                                          // A demonstration closes the box and starts the next game itself.
                                          winnerBox->hide();
-                                         keeper->gameStopped();
-                                         keeper->gameStarting(game);
+                                         gameStopping();
+                                         gameStarting();
                                      }});
     connect(optionsMenu, &OptionsMenu::speedChosen, this, &MainWindow::setPace);
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
@@ -327,7 +335,7 @@ void MainWindow::buildPanel()
     throwButton->setEnabled(false);
     connect(startButton, &QPushButton::clicked, this, [this] {
         realTime->input([this] {
-            keeper->gameStarting(game);
+            gameStarting();
             game.start();
             if (network)
                 network->started();
@@ -335,7 +343,7 @@ void MainWindow::buildPanel()
     });
     connect(stopButton, &QPushButton::clicked, this, [this] {
         realTime->input([this] {
-            keeper->gameStopped();
+            gameStopping();
             game.stop();
             if (network)
                 network->stopped();
@@ -530,12 +538,14 @@ const QPixmap& MainWindow::iconPicture(int colourIndex)
 
 void MainWindow::playSound(std::string_view file)
 {
+    if (replaying)
+        return;
     soundEffects->PlaySoundEffect(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 void MainWindow::rollDie(int die, int face)
 {
-    if (die < 0 || die > 1)
+    if (die < 0 || die > 1 || replaying)
         return;
     rollingDice[die]->LoadAnimatedGIF_File(folders.imagesFolder + QStringLiteral("Dice%1.gif").arg(face));
 }
@@ -549,6 +559,7 @@ void MainWindow::showWinner(const std::string& caption)
 
 void MainWindow::event(const climbfall::GameEvent& e)
 {
+    journalObserve(e);  // first: a finished game's record goes into the history with it
     keeper->observe(e);
     accessibility->observe(e);
     if (network)
@@ -683,6 +694,8 @@ void MainWindow::renderButtons(const Scene* was)
 
 bool MainWindow::computerPlays(int colourIndex) const
 {
+    if (replaying)
+        return false;  // the record says when every throw came
     if (!network)
         return choices->playedByComputer(colourIndex);
     // A joined program plays no seat of its own accord: the host's inputs do.
@@ -772,6 +785,8 @@ void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, co
 
 void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
 {
+    if (journal)
+        journal->abandon();  // a game over the network is not journaled
     network = std::move(play);
     connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
     connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });

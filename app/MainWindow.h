@@ -18,6 +18,7 @@
 #include "NetworkPlay.h"
 #include "Ports.h"
 #include "RealTimeDriver.h"
+#include "Replay.h"
 
 class Access;
 class AnimatedGif;
@@ -25,6 +26,7 @@ class ComputerPlayers;
 class OptionsMenu;
 class UserOptions;
 class Disc;
+class GameJournal;
 class HelpWindow;
 class QAction;
 class QLabel;
@@ -73,14 +75,26 @@ public:
     // The rules read from the settings file at start-up.
     void setRules(const climbfall::Rules& rules);
 
+    // The journal of the game in play, kept in `folder` from now on.
+    void keepJournal(const QString& folder);
+    GameJournal* gameJournal() const { return journal.get(); }
+    // After the splash: asks whether to resume the game an earlier run left
+    // unfinished, or says why it cannot be. False when there is none, and
+    // nothing was shown; else the first settings dialog follows a "No" or
+    // the refusal.
+    bool offerToResume();
+    // Plays the record's inputs on virtual time up to its last one, then the
+    // game goes on in real time from there.
+    void resumeGame(const climbfall::record::Record& record);
+
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
 
 private:
     // The game is handed these, so they come before it.
-    climbfall::ClockRandom clockRandom;
-    climbfall::RandomSource& random;
-    DiceTap diceTap{random};
+    climbfall::record::GameDice gameDice;
+    climbfall::record::FaceTap faceTap{gameDice};  // a throw's faces, for the journal
+    DiceTap diceTap{faceTap};
     std::unique_ptr<climbfall::trace::TraceSession> traceSession;  // when CLIMBFALL_TRACE names a file
 
 public:
@@ -146,6 +160,10 @@ private:
     NetworkPlay::Parts networkParts();
     void startNetwork(std::unique_ptr<NetworkPlay> play);
     void networkChanged();
+    // Just before "Start", and before "Stop" or the winner's box closing.
+    void gameStarting();
+    void gameStopping();
+    void journalObserve(const climbfall::GameEvent& e);
     // Whether the computer plays the colour, with the network's seats counted.
     bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);
@@ -185,6 +203,9 @@ private:
     std::unique_ptr<NetworkPlay> network;  // only while a network game is on
     QAction* leaveNetworkAction = nullptr;
     QMessageBox* networkTrouble = nullptr;
+
+    std::unique_ptr<GameJournal> journal;
+    bool replaying = false;  // a record's inputs are played on virtual time
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;
