@@ -114,7 +114,6 @@ QString GameJournal::keepAside()
 void GameJournal::discard()
 {
     file.close();
-    written.clear();
     QFile::remove(fileName());
     record::syncFolder(local(folder));
     unlock();
@@ -123,14 +122,16 @@ void GameJournal::discard()
 bool GameJournal::resume(const record::Record& record, Millis gameShift)
 {
     shift = gameShift;
+    std::string text = writer.header(record.header);
+    for (const record::Input& input : record.inputs)
+        text += writer.input(input);
+    written = QByteArray::fromStdString(text);
+    recording = true;
     if (!lock())
         return false;
     // Written anew beside it and put in its place, so that a journal is whole
     // at every moment, and the half-written line a killed program may have
     // left is gone before the next input follows.
-    std::string text = writer.header(record.header);
-    for (const record::Input& input : record.inputs)
-        text += writer.input(input);
     const QString fresh = fileName() + QStringLiteral(".new");
     record::DurableFile replacement;
     const bool replaced = replacement.open(local(fresh), true) && replacement.append(text)
@@ -140,10 +141,9 @@ bool GameJournal::resume(const record::Record& record, Millis gameShift)
     if (!replaced || !file.open(local(fileName()), false)) {
         qWarning("The journal %s cannot be written: the game goes on unrecorded", qUtf8Printable(fileName()));
         QFile::remove(fresh);
-        file.close();
+        discard();
         return false;
     }
-    written = QByteArray::fromStdString(text);
     return true;
 }
 
@@ -151,32 +151,30 @@ bool GameJournal::begin(const record::Header& header, Millis t)
 {
     abandon();
     shift = 0;
-    if (!QDir().mkpath(folder) || !lock())
-        return false;
+    recording = true;
     std::string text = writer.header(header);
     text += writer.input({.t = t, .type = record::InputType::Start});
+    written = QByteArray::fromStdString(text);
+    // Without a file the game is still kept here, to be saved or put into the history.
+    if (!QDir().mkpath(folder) || !lock())
+        return false;
     if (!file.open(local(fileName()), true) || !file.append(text)) {
         qWarning("The journal %s cannot be written: the game goes on unrecorded", qUtf8Printable(fileName()));
         discard();
         return false;
     }
-    written = QByteArray::fromStdString(text);
     return true;
 }
 
 void GameJournal::add(const record::Input& input)
 {
-    if (!active())
+    if (!recording)
         return;
     record::Input shifted = input;
     shifted.t -= shift;
-    write(writer.input(shifted));
-}
-
-void GameJournal::write(const std::string& text)
-{
-    written += QByteArray::fromStdString(text);
-    if (!file.append(text)) {
+    const std::string line = writer.input(shifted);
+    written += QByteArray::fromStdString(line);
+    if (file.isOpen() && !file.append(line)) {
         qWarning("The journal %s cannot be written: the game goes on unrecorded", qUtf8Printable(fileName()));
         discard();
     }
@@ -184,18 +182,29 @@ void GameJournal::write(const std::string& text)
 
 QByteArray GameJournal::finish(std::optional<Millis> stoppedAt)
 {
-    if (!active())
+    if (!recording)
         return {};
     QByteArray whole = written;
     if (stoppedAt)
         whole += QByteArray::fromStdString(writer.input({.t = *stoppedAt - shift, .type = record::InputType::Stop}));
     whole += QByteArray::fromStdString(writer.end());
-    discard();
+    abandon();
+    lastGame = whole;
     return whole;
+}
+
+QByteArray GameJournal::gameSoFar() const
+{
+    if (!recording)
+        return lastGame;
+    record::Writer ending = writer;  // the journal's own chain goes on with the next input
+    return written + QByteArray::fromStdString(ending.end());
 }
 
 void GameJournal::abandon()
 {
-    if (active())
+    if (recording && file.isOpen())
         discard();
+    recording = false;
+    written.clear();
 }

@@ -56,12 +56,17 @@ public:
     // cannot be written): the game then runs unrecorded.
     bool begin(const climbfall::record::Header& header, climbfall::Millis t);
     void add(const climbfall::record::Input& input);
-    bool active() const { return file.isOpen(); }
+    bool active() const { return recording; }
+    bool writing() const { return file.isOpen(); }
     // Won (no input) or stopped (the stop is the last input): the whole
     // record, and no journal any more.
     QByteArray finish(std::optional<climbfall::Millis> stoppedAt = std::nullopt);
     // The game goes on elsewhere (a network game): no journal any more.
     void abandon();
+
+    // The whole record of the game in play as far as it has come, or of the
+    // last game when none is in play: what "Save the game as…" writes.
+    QByteArray gameSoFar() const;
 
 private:
     bool lock();
@@ -75,4 +80,6 @@ private:
     climbfall::record::Writer writer;
     QByteArray written;  // what the journal holds, for the finished record
     climbfall::Millis shift = 0;
+    bool recording = false;
+    QByteArray lastGame;
 };
