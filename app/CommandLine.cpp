@@ -37,6 +37,11 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
                        "The usual Qt options (-platform, -style, -reverse, ...) are accepted too."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Watch the game saved in FILE (Options -> Save the game as...) "
+                                                   "again, as it was played."),
+                                    QStringLiteral("FILE"));
+    parser.addOption(replay);
     acceptToolkitOptions(parser);
 
     CommandLineOutcome outcome;
@@ -56,6 +61,10 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
         outcome.output = QStringLiteral("climbfall %1\n").arg(QStringLiteral(CLIMBFALL_VERSION));
     } else if (!parser.positionalArguments().isEmpty()) {
         fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    } else if (parser.isSet(replay) && parser.value(replay).isEmpty()) {
+        fail(QStringLiteral("--replay needs the name of a saved game."));
+    } else {
+        outcome.replayFile = parser.value(replay);
     }
     return outcome;
 }

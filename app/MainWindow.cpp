@@ -201,6 +201,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
             [this] { realTime->input([this] { computer->seatsChanged(); }); });
     setPace(choices->speed());
+    buildWatching();
 
     // Load: the outer size, then centred on the screen.
     fittedSize = twips::size(18000, 13155);
@@ -304,6 +305,10 @@ void MainWindow::buildOptionsMenu()
     leaveNetworkAction->setObjectName(QStringLiteral("mnuNetworkLeave"));
     leaveNetworkAction->setVisible(false);
     connect(leaveNetworkAction, &QAction::triggered, this, &MainWindow::leaveNetworkGame);
+    saveGameAction = optionsMenu->addAction(tr("Save the game as…"));
+    saveGameAction->setObjectName(QStringLiteral("mnuSaveGame"));
+    connect(saveGameAction, &QAction::triggered, this, &MainWindow::chooseSaveFile);
+    connect(optionsMenu, &QMenu::aboutToShow, this, [this] { saveGameAction->setEnabled(!gameToSave().isEmpty()); });
     optionsMenu->addSeparator();
     keeper->addActions(optionsMenu);
     keeper->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
@@ -659,7 +664,14 @@ void MainWindow::renderTurnBanner(const Scene* was)
 void MainWindow::renderButtons(const Scene* was)
 {
     const Scene& scene = game.scene();
-    if (network) {
+    if (watching()) {
+        // The record makes every input; the buttons are the watcher's to leave alone.
+        startButton->setEnabled(false);
+        stopButton->setVisible(scene.stopVisible);
+        stopButton->setEnabled(false);
+        throwButton->setEnabled(false);
+        settingsAction->setEnabled(false);
+    } else if (network) {
         // Only the host starts, stops and throws for seats played elsewhere;
         // the rules stay those the game was announced with.
         const bool joined = !network->hosting();
@@ -694,7 +706,7 @@ void MainWindow::renderButtons(const Scene* was)
 
 bool MainWindow::computerPlays(int colourIndex) const
 {
-    if (replaying)
+    if (replaying || watching())
         return false;  // the record says when every throw came
     if (!network)
         return choices->playedByComputer(colourIndex);

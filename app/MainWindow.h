@@ -27,6 +27,8 @@ class OptionsMenu;
 class UserOptions;
 class Disc;
 class GameJournal;
+class RecordPlayback;
+class WatchControls;
 class HelpWindow;
 class QAction;
 class QLabel;
@@ -86,6 +88,22 @@ public:
     // Plays the record's inputs on virtual time up to its last one, then the
     // game goes on in real time from there.
     void resumeGame(const climbfall::record::Record& record);
+
+    // A game record played again here as it was played, every input at its
+    // game time (climbfall --replay FILE, the statistics window), while no
+    // game is in play. A file that cannot be played is refused with a
+    // sentence, and `refusedThen` runs once it is read; false then.
+    bool watchFile(const QString& fileName, std::function<void()> refusedThen = {});
+    bool watch(climbfall::record::Record record);
+    void stopWatching();
+    bool watching() const;
+    RecordPlayback* recordPlayback() const { return playback; }
+    WatchControls* watchControls() const { return watchPanel; }
+    // "Save the game as…": the game watched, or else the game in play as far
+    // as it has come, or else the last one played. False when there is none
+    // or the file cannot be written.
+    bool saveGame(const QString& fileName);
+    QByteArray gameToSave() const;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
@@ -164,6 +182,12 @@ private:
     void gameStarting();
     void gameStopping();
     void journalObserve(const climbfall::GameEvent& e);
+    void applyRecorded(const climbfall::record::Header& header, const climbfall::record::Input& input);
+    void buildWatching();
+    // "Ann and Bob", "Ann, Bob and Cy".
+    static QString playersOf(const climbfall::record::Header& header);
+    void watchEnded();
+    void chooseSaveFile();
     // Whether the computer plays the colour, with the network's seats counted.
     bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);
@@ -206,6 +230,9 @@ private:
 
     std::unique_ptr<GameJournal> journal;
     bool replaying = false;  // a record's inputs are played on virtual time
+    RecordPlayback* playback = nullptr;
+    WatchControls* watchPanel = nullptr;
+    QAction* saveGameAction = nullptr;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;

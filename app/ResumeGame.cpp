@@ -19,16 +19,6 @@ using namespace climbfall;
 
 namespace {
 
-// "Ann and Bob", "Ann, Bob and Cy".
-QString namesOf(const record::Header& header)
-{
-    QStringList names;
-    for (const Player& player : header.players)
-        names << QString::fromStdString(player.name);
-    const QString last = names.takeLast();
-    return MainWindow::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-}
-
 QString refusalOf(const GameJournal::Unfinished& found)
 {
     const QString kept = QDir::toNativeSeparators(found.keptAs);
@@ -62,7 +52,7 @@ void MainWindow::keepJournal(const QString& folder)
 void MainWindow::gameStarting()
 {
     keeper->gameStarting(game);
-    if (!journal || replaying || network)
+    if (!journal || replaying || network || watching())
         return;
     record::Header header;
     header.program = CLIMBFALL_VERSION;
@@ -113,7 +103,7 @@ bool MainWindow::offerToResume()
     }
     auto record = std::make_shared<record::Record>(std::move(*found->record));
     auto* box = new QMessageBox(QMessageBox::Question, title,
-                                tr("Resume the unfinished game of %1?").arg(namesOf(record->header)),
+                                tr("Resume the unfinished game of %1?").arg(playersOf(record->header)),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QStringLiteral("ResumeGame"));
     box->setDefaultButton(QMessageBox::Yes);
@@ -145,24 +135,7 @@ void MainWindow::resumeGame(const record::Record& record)
     for (const record::Input& input : record.inputs) {
         if (input.type == record::InputType::Throw)
             diceTap.push(input.faces);
-        realTime->inputAt(base + (input.t - first), [&] {
-            switch (input.type) {
-            case record::InputType::Start:
-                gameStarting();
-                record::pressStart(game, record.header);
-                break;
-            case record::InputType::Throw: game.throwDice(); break;
-            case record::InputType::Stop:
-                gameStopping();
-                game.stop();
-                break;
-            case record::InputType::Close:
-                gameStopping();
-                winnerBox->hide();
-                game.closeWinnerBox();
-                break;
-            }
-        });
+        realTime->inputAt(base + (input.t - first), [&] { applyRecorded(record.header, input); });
     }
     gameDice.continueFrom(record.header.dice, record.header.dice.drawn + record::facesDrawn(record));
     faceTap.take();

@@ -121,7 +121,7 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
 
 void Scorekeeper::gameEnded(const PlayedGame& game)
 {
-    if (!keepHistory)
+    if (!keepHistory || !intoHistory)
         return;
     // Written once the engine's handler has returned: the write waits for the
     // disk, the game's timers never do.

@@ -39,6 +39,8 @@ public:
     void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
+    // Whether games that end go into the history (a game watched again does not).
+    void keepInHistory(bool on) { intoHistory = on; }
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;
@@ -71,4 +73,5 @@ private:
     QAction* keepHistoryAction = nullptr;
     bool showChances = false;
     bool keepHistory = false;
+    bool intoHistory = true;
 };
