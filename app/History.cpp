@@ -42,8 +42,13 @@ const QList<QStringList> migrations = {
                        " lowest_chance REAL,"
                        " PRIMARY KEY (game_id, seat))"),
     },
+    {
+        QStringLiteral("CREATE TABLE records ("
+                       " game_id INTEGER PRIMARY KEY REFERENCES games (id) ON DELETE CASCADE,"
+                       " record TEXT NOT NULL)"),
+    },
 };
-static_assert(History::schemaVersion == 1, "a new schema version needs its migration step");
+static_assert(History::schemaVersion == 2, "a new schema version needs its migration step");
 
 QVariant chance(double value)
 {
@@ -60,7 +65,8 @@ const QString gameColumns = QStringLiteral(
     "SELECT g.id, g.started, g.ended, g.two_dice, g.exact_finish, g.ending,"
     " (SELECT COUNT(*) FROM players WHERE game_id = g.id),"
     " (SELECT TOTAL(throws) FROM players WHERE game_id = g.id),"
-    " w.name, g.winner_start_chance, g.winner_lowest_chance"
+    " w.name, g.winner_start_chance, g.winner_lowest_chance,"
+    " EXISTS (SELECT 1 FROM records r WHERE r.game_id = g.id)"
     " FROM games g LEFT JOIN players w ON w.game_id = g.id AND w.seat = g.winner ");
 
 History::GameRow rowOf(const QSqlQuery& q)
@@ -77,6 +83,7 @@ History::GameRow rowOf(const QSqlQuery& q)
     row.winner = q.value(8).toString();
     row.winnerStartChance = chanceOf(q.value(9));
     row.winnerLowestChance = chanceOf(q.value(10));
+    row.watchable = q.value(11).toBool();
     return row;
 }
 
@@ -182,7 +189,7 @@ bool History::migrate()
     return true;
 }
 
-bool History::record(const PlayedGame& game)
+bool History::record(const PlayedGame& game, const QByteArray& gameRecord)
 {
     if (!open())
         return false;
@@ -229,9 +236,30 @@ bool History::record(const PlayedGame& game)
         if (!q.exec())
             return broke();
     }
+    if (!gameRecord.isEmpty()) {
+        q.prepare(QStringLiteral("INSERT INTO records (game_id, record) VALUES (?, ?)"));
+        q.addBindValue(id);
+        q.addBindValue(QString::fromUtf8(gameRecord));
+        if (!q.exec())
+            return broke();
+    }
     if (!db.commit())
         return broke();
     return true;
+}
+
+QByteArray History::recordOf(qint64 gameId)
+{
+    if (!open())
+        return {};
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT record FROM records WHERE game_id = ?"));
+    q.addBindValue(gameId);
+    if (!q.exec()) {
+        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()));
+        return {};
+    }
+    return q.next() ? q.value(0).toString().toUtf8() : QByteArray();
 }
 
 History::Summary History::summary(int lastGames)

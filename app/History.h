@@ -21,9 +21,13 @@ public:
     History& operator=(const History&) = delete;
 
     static QString defaultFolder();  // the user's data folder
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
-    bool record(const PlayedGame& game);
+    // With the game's record (docs/records.md), when there is one, so that
+    // the game can be watched again.
+    bool record(const PlayedGame& game, const QByteArray& gameRecord = {});
+    // The record kept with a game, or nothing.
+    QByteArray recordOf(qint64 gameId);
 
     // What went wrong first, or empty.
     QString problem() const { return firstProblem; }
@@ -38,6 +42,7 @@ public:
         QString ending;   // "won" or "stopped"
         QString winner;   // empty when stopped
         double winnerStartChance = -1, winnerLowestChance = -1;  // -1: not known
+        bool watchable = false;  // its record is kept
     };
     struct Summary {
         int games = 0;

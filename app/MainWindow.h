@@ -94,6 +94,10 @@ public:
     // game is in play. A file that cannot be played is refused with a
     // sentence, and `refusedThen` runs once it is read; false then.
     bool watchFile(const QString& fileName, std::function<void()> refusedThen = {});
+    // The same for a record in hand (a game of the history); `fileName`
+    // names where it came from, empty for the history.
+    bool watchText(const QByteArray& text, const QString& fileName = {}, std::function<void()> refusedThen = {},
+                   std::optional<climbfall::record::Problem> unreadable = std::nullopt);
     bool watch(climbfall::record::Record record);
     void stopWatching();
     bool watching() const;

@@ -70,8 +70,9 @@ void MainWindow::gameStarting()
 
 void MainWindow::gameStopping()
 {
+    // The record goes into the history with the game, when one is kept.
     if (journal && !replaying && journal->active())
-        journal->finish(game.now());
+        keeper->setRecordOfGame(journal->finish(game.now()));
     keeper->gameStopped();
 }
 
@@ -82,7 +83,7 @@ void MainWindow::journalObserve(const GameEvent& e)
     if (e.type == GameEvent::Type::Throw)
         journal->add({.t = game.now(), .type = record::InputType::Throw, .seat = e.player, .faces = faceTap.take()});
     else if (e.type == GameEvent::Type::Win)
-        journal->finish();
+        keeper->setRecordOfGame(journal->finish());
 }
 
 bool MainWindow::offerToResume()

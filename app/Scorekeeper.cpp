@@ -98,6 +98,7 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
     setup.twoDice = game.rules().twoDice;
     setup.exactFinish = game.rules().exactFinish;
     setup.soundOn = game.rules().soundOn;
+    pendingRecord.clear();  // of a game that ended before its first throw
     watch->gameStarted(setup);
     panel->setPlayers(rows);
     panel->setVisible(showChances);
@@ -115,6 +116,8 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
     if (!statistics) {
         statistics = new StatisticsWindow(history(), window);
         statistics->setWindowFlag(Qt::Window);
+        connect(statistics, &StatisticsWindow::watchRequested, this,
+                [this](qint64 id) { emit watchRequested(history().recordOf(id)); });
     }
     return statistics;
 }
@@ -127,8 +130,8 @@ void Scorekeeper::gameEnded(const PlayedGame& game)
     // disk, the game's timers never do.
     QMetaObject::invokeMethod(
         this,
-        [this, game] {
-            const bool written = history().record(game);
+        [this, game, record = std::exchange(pendingRecord, {})] {
+            const bool written = history().record(game, record);
             if (statistics && statistics->isVisible())
                 statistics->refresh();
             emit recorded(written);

@@ -41,6 +41,8 @@ public:
     void gameStopped() { watch->stopped(); }
     // Whether games that end go into the history (a game watched again does not).
     void keepInHistory(bool on) { intoHistory = on; }
+    // The record of the game that is ending, kept with it in the history.
+    void setRecordOfGame(QByteArray record) { pendingRecord = std::move(record); }
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;
@@ -58,6 +60,8 @@ public:
 signals:
     // A game went into the history (or failed to).
     void recorded(bool written);
+    // "Watch again" in the statistics window: the game's record.
+    void watchRequested(const QByteArray& record);
 
 private:
     void chancesWantedChanged();
@@ -74,4 +78,5 @@ private:
     bool showChances = false;
     bool keepHistory = false;
     bool intoHistory = true;
+    QByteArray pendingRecord;
 };

@@ -60,6 +60,21 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     exportButton = buttons->addButton(tr("Export as CSV…"), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::chooseExportFile);
+    // A game of the list played again in the main window, as it was played.
+    watchButton = buttons->addButton(tr("Watch again"), QDialogButtonBox::ActionRole);
+    watchButton->setObjectName(QStringLiteral("watchAgain"));
+    watchButton->setEnabled(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    const auto chosenGame = [this]() -> const QTableWidgetItem* {
+        const QTableWidgetItem* cell = table->currentRow() < 0 ? nullptr : table->item(table->currentRow(), 0);
+        return cell && cell->data(Qt::UserRole + 1).toBool() ? cell : nullptr;
+    };
+    connect(table, &QTableWidget::currentCellChanged, this, [this, chosenGame] { watchButton->setEnabled(chosenGame()); });
+    connect(watchButton, &QPushButton::clicked, this, [this, chosenGame] {
+        if (const QTableWidgetItem* cell = chosenGame())
+            emit watchRequested(cell->data(Qt::UserRole).toLongLong());
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
     layout->addWidget(summary);
@@ -115,7 +130,11 @@ void StatisticsWindow::refresh()
                                    wonFrom};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cells[c]));
+        table->item(r, 0)->setData(Qt::UserRole, game.id);
+        table->item(r, 0)->setData(Qt::UserRole + 1, game.watchable);
     }
+    watchButton->setEnabled(table->currentRow() >= 0 && table->item(table->currentRow(), 0)
+                            && table->item(table->currentRow(), 0)->data(Qt::UserRole + 1).toBool());
     table->resizeColumnsToContents();
 
     // The history says what went wrong once, the first time; it stays said here.

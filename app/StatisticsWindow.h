@@ -25,6 +25,10 @@ public:
     QString summaryText() const;
     QTableWidget* lastGames() const { return table; }
 
+signals:
+    // "Watch again" on a game of the list whose record is kept.
+    void watchRequested(qint64 gameId);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -36,5 +40,6 @@ private:
     QLabel* summary = nullptr;
     QTableWidget* table = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* watchButton = nullptr;
     QLabel* exportResult = nullptr;
 };

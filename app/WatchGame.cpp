@@ -21,7 +21,7 @@ namespace {
 
 QString refusalOf(const QString& file, const record::Problem& problem)
 {
-    const QString name = QFileInfo(file).fileName();
+    const QString name = file.isEmpty() ? MainWindow::tr("the history") : QFileInfo(file).fileName();
     switch (problem.kind) {
     case record::Problem::Kind::Unreadable: return MainWindow::tr("The game in %1 cannot be read.").arg(name);
     case record::Problem::Kind::Foreign: return MainWindow::tr("%1 is not a Climbfall game.").arg(name);
@@ -60,6 +60,7 @@ void MainWindow::buildWatching()
         if (watchPanel)
             watchPanel->ended(!game.winner().empty());
     });
+    connect(keeper, &Scorekeeper::watchRequested, this, [this](const QByteArray& record) { watchText(record); });
 }
 
 // As the window's own buttons make them.
@@ -113,9 +114,18 @@ bool MainWindow::watchFile(const QString& fileName, std::function<void()> refuse
     QByteArray text;
     if (file.open(QIODevice::ReadOnly))
         text = file.read(static_cast<qint64>(record::maxRecordBytes) + 1);
-    record::ReadResult read;
+    std::optional<record::Problem> unreadable;
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        read.problem = {record::Problem::Kind::Unreadable, 0, file.errorString().toStdString()};
+        unreadable = record::Problem{record::Problem::Kind::Unreadable, 0, file.errorString().toStdString()};
+    return watchText(text, fileName, std::move(refusedThen), unreadable);
+}
+
+bool MainWindow::watchText(const QByteArray& text, const QString& fileName, std::function<void()> refusedThen,
+                           std::optional<record::Problem> unreadable)
+{
+    record::ReadResult read;
+    if (unreadable)
+        read.problem = *unreadable;
     else
         read = record::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                             record::Reading::Whole);

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "Access.h"
@@ -21,6 +23,7 @@
 #include "RecordPlayback.h"
 #include "Replay.h"
 #include "Scorekeeper.h"
+#include "StatisticsWindow.h"
 #include "WatchControls.h"
 
 using namespace climbfall;
@@ -243,6 +246,70 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(recorded.size(), 1);
         table.window->scorekeeper().setKeepHistory(false);
+    }
+
+    // A finished game's journal goes into the history, and the statistics
+    // window plays it again from there; a stopped game too.
+    void aGameOfTheHistoryIsWatchedAgain()
+    {
+        Table table(folder.path(), folder.filePath(QStringLiteral("played.jsonl")));
+        Scorekeeper& keeper = table.window->scorekeeper();
+        keeper.setKeepHistory(true);
+        const int before = keeper.history().summary().games;  // of the tests before
+        QSignalSpy recorded(&keeper, &Scorekeeper::recorded);
+        table.play({"Ann", "Bob"});
+        while (table.throwWhenAllowed()) {
+        }
+        table.advance(2000);
+        QTRY_COMPARE(recorded.size(), 1);
+        const QList<QByteArray> played = eventsOf(folder.filePath(QStringLiteral("played.jsonl")));
+        QVERIFY(!QFile::exists(table.window->gameJournal()->fileName()));
+        QTest::mouseClick(table.window->findChild<QDialog*>(QStringLiteral("WinGame"))->findChild<QPushButton*>(
+                              QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        // A second game, stopped after two throws; and one from before
+        // records were kept, which cannot be watched.
+        QTest::mouseClick(table.control<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(table.throwWhenAllowed());
+        QVERIFY(table.throwWhenAllowed());
+        QTest::mouseClick(table.control<QPushButton>("Command2"), Qt::LeftButton);
+        QTRY_COMPARE(recorded.size(), 2);
+        PlayedGame old = keeper.gameWatch().game();
+        QVERIFY(keeper.history().record(old));
+
+        StatisticsWindow* statistics = keeper.statisticsWindow();
+        statistics->show();
+        QTableWidget* games = statistics->lastGames();
+        QCOMPARE(games->rowCount(), before + 3);
+        auto* watchAgain = statistics->findChild<QPushButton*>(QStringLiteral("watchAgain"));
+        QVERIFY(watchAgain);
+        games->setCurrentCell(0, 0);  // newest first: the one without a record
+        QVERIFY(!watchAgain->isEnabled());
+        games->setCurrentCell(1, 0);
+        QVERIFY(watchAgain->isEnabled());
+        QCOMPARE(games->item(1, 4)->text(), QStringLiteral("stopped"));
+        games->setCurrentCell(2, 0);
+        QVERIFY(watchAgain->isEnabled());
+
+        Table watcher(folder.path(), folder.filePath(QStringLiteral("again.jsonl")));
+        watcher.window->scorekeeper().setKeepHistory(true);
+        StatisticsWindow* theirs = watcher.window->scorekeeper().statisticsWindow();
+        theirs->show();
+        theirs->lastGames()->setCurrentCell(2, 0);
+        QTest::mouseClick(theirs->findChild<QPushButton*>(QStringLiteral("watchAgain")), Qt::LeftButton);
+        QVERIFY(watcher.window->watching());
+        QVERIFY(watcher.watchToTheEnd());
+        QCOMPARE(eventsOf(folder.filePath(QStringLiteral("again.jsonl"))), played);
+        watcher.window->stopWatching();
+        // The stopped one plays to its stop.
+        theirs->lastGames()->setCurrentCell(1, 0);
+        QTest::mouseClick(theirs->findChild<QPushButton*>(QStringLiteral("watchAgain")), Qt::LeftButton);
+        QVERIFY(watcher.watchToTheEnd());
+        QVERIFY(!watcher.window->game.gameRunning());
+        watcher.window->stopWatching();
+        QTest::qWait(50);
+        QCOMPARE(watcher.window->scorekeeper().history().summary().games, before + 3);
+        keeper.setKeepHistory(false);
     }
 
     void filesThatCannotBePlayedAreRefused_data()
