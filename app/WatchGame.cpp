@@ -21,7 +21,9 @@ namespace {
 
 QString refusalOf(const QString& file, const record::Problem& problem)
 {
-    const QString name = file.isEmpty() ? MainWindow::tr("the history") : QFileInfo(file).fileName();
+    if (file.isEmpty())
+        return MainWindow::tr("This game of the history cannot be watched again: its record does not play.");
+    const QString name = QFileInfo(file).fileName();
     switch (problem.kind) {
     case record::Problem::Kind::Unreadable: return MainWindow::tr("The game in %1 cannot be read.").arg(name);
     case record::Problem::Kind::Foreign: return MainWindow::tr("%1 is not a Climbfall game.").arg(name);
@@ -177,7 +179,8 @@ QByteArray MainWindow::gameToSave() const
 {
     if (watching() && playback->played())
         return QByteArray::fromStdString(record::write(*playback->played()));
-    return journal ? journal->gameSoFar() : QByteArray();
+    // A game over the network is the host's record, not kept here.
+    return journal && !network ? journal->gameSoFar() : QByteArray();
 }
 
 bool MainWindow::saveGame(const QString& fileName)
