@@ -1,6 +1,7 @@
 #include "RecordPlayback.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "NetworkPlay.h"
 #include "Replay.h"
@@ -40,8 +41,11 @@ void RecordPlayback::stop()
 void RecordPlayback::armFor(Millis due)
 {
     Scheduler& clock = game.scheduler();
+    waitingFor = due;
+    // A record may leave weeks between two inputs; the timer counts in int.
+    const Millis wait = std::clamp<Millis>(due - clock.now(), 0, std::numeric_limits<int>::max());
     clock.setEnabled(timer, false);
-    clock.setInterval(timer, static_cast<int>(std::max<Millis>(due - clock.now(), 0)));
+    clock.setInterval(timer, static_cast<int>(wait));
     clock.setEnabled(timer, true);
 }
 
@@ -57,6 +61,10 @@ void RecordPlayback::tick()
     clock.setEnabled(timer, false);
     if (!active)
         return;
+    if (clock.now() < waitingFor) {
+        armFor(waitingFor);
+        return;
+    }
     if (next == record->inputs.size()) {
         if (!atRest()) {
             armFor(clock.now() + restCheckMs);

@@ -54,4 +54,5 @@ private:
     std::size_t next = 0;
     climbfall::Millis base = 0;   // the game time of the first input here
     climbfall::Millis first = 0;  // and in the record
+    climbfall::Millis waitingFor = 0;
 };
