@@ -150,10 +150,16 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
-    keeper = new Scorekeeper(background, this);
+    keeper = new Scorekeeper(background, this, *choices);
     buildOptionsMenu();
-    accessibility = new Access(background, game, this);
+    accessibility = new Access(background, game, *choices, this);
     accessibility->addOptions(optionsMenu);
+    // Last, the help on everything above, in the help window; the Help menu
+    // keeps its two pages.
+    optionsMenu->addSeparator();
+    QAction* guide = optionsMenu->addAction(tr("Help on the options, network play and keys"));
+    guide->setObjectName(QStringLiteral("mnuGuide"));
+    connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
     shareSidePanel();
 
     firstSettingsTimer = new QTimer(this);
@@ -239,7 +245,7 @@ void MainWindow::buildMenu()
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
-    optionsMenu->addLanguages(AvailableLanguages(folders.translationsFolder));
+    optionsMenu->addLanguages(AvailableLanguages());
     menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));

@@ -78,6 +78,11 @@ bool NetworkPlay::playing() const
     return guest && guest->state() == climbfall::net::GuestSession::State::Playing;
 }
 
+bool NetworkPlay::seatsFilled() const
+{
+    return host && host->seatsFilled();
+}
+
 bool NetworkPlay::playedElsewhere(int seat) const
 {
     if (host)
@@ -171,9 +176,22 @@ void NetworkPlay::pollGuest()
         applySetup();
     if (!setupApplied)
         return;
-    while (guest->hasNextInput())
-        apply(*guest->nextInput());
+    for (;;) {
+        if (!waiting) {
+            if (!guest->hasNextInput())
+                break;
+            waiting = guest->nextInput();
+        }
+        if (!apply(*waiting))
+            break;  // again at the next poll
+        waiting.reset();
+    }
     followHostClock();
+}
+
+climbfall::Millis NetworkPlay::hereAt(climbfall::Millis hostTime) const
+{
+    return hostTime + hostToHere;
 }
 
 void NetworkPlay::followHostClock()
@@ -187,9 +205,9 @@ void NetworkPlay::followHostClock()
     // game's own timers lies between this screen and the host's time: firing
     // them at once is exactly what the host's game did meanwhile.
     climbfall::Scheduler& scheduler = parts.game.scheduler();
-    if (guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
-        && said.t - scheduler.now() > catchUpMs)
-        parts.driver.inputAt(said.t, [] {});
+    if (!waiting && guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
+        && hereAt(said.t) - scheduler.now() > catchUpMs)
+        parts.driver.inputAt(hereAt(said.t), [] {});
 }
 
 void NetworkPlay::applySetup()
@@ -207,23 +225,38 @@ void NetworkPlay::applySetup()
     emit changed();
 }
 
-void NetworkPlay::apply(const Input& input)
+bool NetworkPlay::apply(const Input& input)
 {
+    climbfall::Scheduler& scheduler = parts.game.scheduler();
     if (input.type == InputType::Start) {
+        // The host's clock and this one ran apart before the game (each
+        // counts from its own program's start): a start that would fall in
+        // this screen's past moves the host's game later here, so that
+        // every input after it falls where it fell on the host's screen.
+        hostToHere = std::max<climbfall::Millis>(hostToHere, scheduler.now() - input.t);
         // A game that still shows (its winner's box open, or stopped on the
         // host) gives way to the new one.
         emit startArriving();
-        parts.driver.inputAt(input.t, [this] {
+        parts.driver.inputAt(hereAt(input.t), [this] {
             if (parts.game.gameRunning() || !parts.game.scene().startEnabled)
                 parts.game.stop();
             parts.game.start();
         });
-        return;
+        return true;
     }
     if (input.type == InputType::Stop) {
-        parts.driver.inputAt(input.t, [this] { parts.game.stop(); });
-        return;
+        parts.driver.inputAt(hereAt(input.t), [this] { parts.game.stop(); });
+        return true;
     }
-    parts.dice.push(input.faces);
-    parts.driver.inputAt(input.t, [this] { parts.game.throwDice(); });
+    // The host's game could throw at this time, so this one can too; should
+    // it still be moving, the throw waits for it rather than being lost.
+    bool thrown = false;
+    parts.driver.inputAt(hereAt(input.t), [&] {
+        if (!parts.game.scene().comDiceEnabled)
+            return;
+        parts.dice.push(input.faces);
+        parts.game.throwDice();
+        thrown = true;
+    });
+    return thrown;
 }

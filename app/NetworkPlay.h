@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     bool connected() const;
     // Joined: the host's game has been found and the seat granted.
     bool playing() const;
+    // Hosting: every joined seat has a program that is still heard from.
+    bool seatsFilled() const;
 
     // The seat is played on another computer (the host: a joined one that is
     // still there; a joined program: any seat but its own).
@@ -106,8 +109,12 @@ private:
     void pollHost();
     void pollGuest();
     void applySetup();
-    void apply(const climbfall::net::Input& input);
+    // Plays the input at its time on this screen; false for a throw that
+    // this screen's game is not ready for yet.
+    bool apply(const climbfall::net::Input& input);
     void followHostClock();
+    // A time of the host's game on this screen's game clock.
+    climbfall::Millis hereAt(climbfall::Millis hostTime) const;
 
     Parts parts;
     std::unique_ptr<climbfall::net::Transport> transport;
@@ -118,6 +125,8 @@ private:
     std::set<int> everHeld;   // host: seats a joined program has held
     std::set<int> lost;       // host: held once, and now gone or silent
     int ownSeat = 0;          // joined
+    climbfall::Millis hostToHere = 0;             // joined: added to the host's game times
+    std::optional<climbfall::net::Input> waiting;  // joined: taken from the record, not yet played
     bool setupApplied = false;
     bool wasConnected = false;
     QTimer pollTimer;

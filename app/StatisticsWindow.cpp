@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ChancesPanel.h"
-#include "History.h"
+#include "HistoryThread.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QString gameLine(const History::GameRow& game)
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(parent), history(history)
+StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QDialog(parent), history(history)
 {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("Statistics"));
@@ -54,6 +55,15 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // Reaching the bottom of the table brings the next page of older games.
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == table->verticalScrollBar()->maximum())
+            showOlderGames();
+    });
+    olderButton = new QPushButton(tr("Older games"), this);
+    olderButton->setObjectName(QStringLiteral("olderGames"));
+    olderButton->setEnabled(false);
+    connect(olderButton, &QPushButton::clicked, this, &StatisticsWindow::showOlderGames);
     exportResult = new QLabel(this);
     exportResult->setTextFormat(Qt::PlainText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -66,22 +76,38 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     watchButton->setEnabled(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    const auto chosenGame = [this]() -> const QTableWidgetItem* {
-        const QTableWidgetItem* cell = table->currentRow() < 0 ? nullptr : table->item(table->currentRow(), 0);
-        return cell && cell->data(Qt::UserRole + 1).toBool() ? cell : nullptr;
-    };
-    connect(table, &QTableWidget::currentCellChanged, this, [this, chosenGame] { watchButton->setEnabled(chosenGame()); });
-    connect(watchButton, &QPushButton::clicked, this, [this, chosenGame] {
-        if (const QTableWidgetItem* cell = chosenGame())
-            emit watchRequested(cell->data(Qt::UserRole).toLongLong());
+    connect(table, &QTableWidget::currentCellChanged, this, [this] { watchButton->setEnabled(watchableGame() != 0); });
+    connect(watchButton, &QPushButton::clicked, this, [this] {
+        if (const qint64 game = watchableGame())
+            emit watchRequested(game);
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
     layout->addWidget(summary);
     layout->addWidget(table, 1);
+    layout->addWidget(olderButton, 0, Qt::AlignLeft);
     layout->addWidget(exportResult);
     layout->addWidget(buttons);
     resize(720, 480);
+
+    connect(&history, &HistoryThread::summaryRead, this, &StatisticsWindow::showSummary);
+    connect(&history, &HistoryThread::olderGamesRead, this,
+            [this](qint64 beforeId, const QList<History::GameRow>& games, const QString& problem) {
+                if (beforeId != oldestShown || !askedOlder)
+                    return;  // the table was read anew meanwhile
+                askedOlder = false;
+                allShown = games.size() < pageSize;
+                appendGames(games);
+                showProblem(problem);
+                emit olderGamesShown();
+            });
+    connect(&history, &HistoryThread::exported, this, [this](const QString& fileName, bool written, const QString& problem) {
+        exportButton->setEnabled(true);
+        exportResult->setText(written ? tr("Exported to %1.").arg(fileName) : tr("Could not write %1.").arg(fileName));
+        if (!problem.isEmpty())
+            showProblem(problem);
+        emit exported(written);
+    });
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
@@ -92,13 +118,19 @@ void StatisticsWindow::showEvent(QShowEvent* event)
 
 void StatisticsWindow::refresh()
 {
-    const History::Summary s = history.summary();
+    history.readSummary(pageSize, leaders);
+}
+
+void StatisticsWindow::showSummary(const History::Summary& s)
+{
     QStringList lines;
     lines << tr("Games played: %n", nullptr, s.games);
     if (!s.winsByName.isEmpty()) {
         QStringList wins;
         for (const auto& [name, count] : s.winsByName)
             wins << tr("%1 %2").arg(name).arg(count);
+        if (s.moreWinners)
+            wins << QStringLiteral("…");
         lines << tr("Wins: %1").arg(wins.join(QStringLiteral(", ")));
     }
     if (s.longest)
@@ -110,9 +142,22 @@ void StatisticsWindow::refresh()
                      .arg(s.comeback->winner, chanceText(s.comeback->winnerLowestChance), when(s.comeback->started));
     summary->setText(lines.join(u'\n'));
 
-    table->setRowCount(static_cast<int>(s.last.size()));
-    for (int r = 0; r < s.last.size(); ++r) {
-        const History::GameRow& game = s.last[r];
+    table->setRowCount(0);
+    oldestShown = 0;
+    askedOlder = false;
+    allShown = s.last.size() < pageSize;
+    appendGames(s.last);
+    showProblem(s.problem);
+    emit summaryShown();
+}
+
+void StatisticsWindow::appendGames(const QList<History::GameRow>& games)
+{
+    const int first = table->rowCount();
+    table->setRowCount(first + static_cast<int>(games.size()));
+    for (int i = 0; i < games.size(); ++i) {
+        const int r = first + i;
+        const History::GameRow& game = games[i];
         QStringList rules;
         rules << (game.twoDice ? tr("two dice") : tr("one die"));
         if (game.exactFinish)
@@ -130,27 +175,41 @@ void StatisticsWindow::refresh()
                                    wonFrom};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cells[c]));
-        table->item(r, 0)->setData(Qt::UserRole, game.id);
-        table->item(r, 0)->setData(Qt::UserRole + 1, game.watchable);
+        table->item(r, 0)->setData(Qt::UserRole, game.watchable ? game.id : 0);
     }
-    watchButton->setEnabled(table->currentRow() >= 0 && table->item(table->currentRow(), 0)
-                            && table->item(table->currentRow(), 0)->data(Qt::UserRole + 1).toBool());
+    watchButton->setEnabled(watchableGame() != 0);
+    if (!games.isEmpty())
+        oldestShown = games.last().id;
+    olderButton->setEnabled(!allShown);
     table->resizeColumnsToContents();
-
-    // The history says what went wrong once, the first time; it stays said here.
-    problem->setText(history.problem());
-    problem->setVisible(!history.problem().isEmpty());
 }
 
-bool StatisticsWindow::exportTo(const QString& fileName)
+qint64 StatisticsWindow::watchableGame() const
 {
-    const bool written = history.exportCsv(fileName);
-    exportResult->setText(written ? tr("Exported to %1.").arg(fileName) : tr("Could not write %1.").arg(fileName));
-    if (!history.problem().isEmpty()) {
-        problem->setText(history.problem());
-        problem->show();
-    }
-    return written;
+    const QTableWidgetItem* cell = table->currentRow() < 0 ? nullptr : table->item(table->currentRow(), 0);
+    return cell ? cell->data(Qt::UserRole).toLongLong() : 0;
+}
+
+void StatisticsWindow::showOlderGames()
+{
+    if (allShown || askedOlder || oldestShown == 0)
+        return;
+    askedOlder = true;
+    history.readOlderGames(oldestShown, pageSize);
+}
+
+// What is wrong with the history, as it said last; gone once it is put right.
+void StatisticsWindow::showProblem(const QString& text)
+{
+    problem->setText(text);
+    problem->setVisible(!text.isEmpty());
+}
+
+void StatisticsWindow::exportTo(const QString& fileName)
+{
+    exportButton->setEnabled(false);
+    exportResult->clear();
+    history.exportCsv(fileName);
 }
 
 void StatisticsWindow::chooseExportFile()

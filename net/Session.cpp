@@ -28,6 +28,44 @@ bool contains(const std::vector<int>& list, int value)
 
 }  // namespace
 
+void RefusalLog::refuse(const std::string& what)
+{
+    const auto known = std::find_if(counted.begin(), counted.end(), [&](const auto& entry) { return entry.first == what; });
+    if (known == counted.end())
+        counted.emplace_back(what, 1);
+    else
+        ++known->second;
+    poll();
+}
+
+void RefusalLog::poll()
+{
+    if (!counted.empty() && clock() - lastTold >= refusalReportMs)
+        tell();
+}
+
+void RefusalLog::flush()
+{
+    if (!counted.empty())
+        tell();
+}
+
+void RefusalLog::tell()
+{
+    lastTold = clock();
+    std::string line;
+    for (const auto& [what, count] : counted) {
+        if (!line.empty())
+            line += "; ";
+        line += what;
+        if (count > 1)
+            line += " (" + std::to_string(count) + " times)";
+    }
+    counted.clear();
+    if (log)
+        log(line);
+}
+
 bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& m)
 {
     if (!signedKind(m.kind))
@@ -96,6 +134,7 @@ void HostSession::poll(int timeoutMs)
     if (!closed && clock() - lastAlive >= beatIntervalMs)
         sendAlive();
     transport.poll(timeoutMs);
+    refusals.poll();
 }
 
 void HostSession::publishGame()
@@ -165,6 +204,7 @@ void HostSession::close()
     if (closed)
         return;
     closed = true;
+    refusals.flush();
     // In place of the game, so a late program learns it is over. (Removing a
     // retained message takes an empty one, which some brokers refuse.)
     const std::string end = signedPayload({.kind = Kind::End, .key = key.publicKey()});
@@ -200,8 +240,8 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         // from now on, so it goes back in its place. An earlier one of ours
         // comes back when the seats changed meanwhile: not worth a word.
         if (payload != gamePayload) {
-            if (log && !gamePayloads.contains(std::string(payload)))
-                log("someone else wrote the game's announcement; announced it again");
+            if (!gamePayloads.contains(std::string(payload)))
+                refusals.refuse("announced the game again over someone else's announcement");
             publishGame();
         }
         return;
@@ -210,8 +250,7 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         return;
     const std::optional<Message> m = parseMessage(payload);
     if (!m) {
-        if (log)
-            log("ignored a malformed message of " + std::to_string(payload.size()) + " bytes");
+        refusals.refuse("ignored a malformed message");
         return;
     }
     switch (m->kind) {
@@ -220,14 +259,13 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         break;
     case Kind::Press:
         if (!authentic(*m) || !holderFor(m->seat, *m)) {
-            if (log)
-                log("ignored a press for seat " + std::to_string(m->seat) + " without its secret");
+            refusals.refuse("ignored a press for seat " + std::to_string(m->seat) + " without its secret");
             break;
         }
         if (m->n == static_cast<long long>(inputs.size()))
             pressed[m->seat] = true;
-        else if (log && m->n > static_cast<long long>(inputs.size()))
-            log("ignored a press for seat " + std::to_string(m->seat) + " ahead of the record");
+        else if (m->n > static_cast<long long>(inputs.size()))
+            refusals.refuse("ignored a press for seat " + std::to_string(m->seat) + " ahead of the record");
         break;
     case Kind::Beat:
         authentic(*m);
@@ -252,13 +290,16 @@ void HostSession::handleClaim(const Message& m)
 {
     std::string secret;
     bool grantable = true;
+    bool newHolder = false;
     for (const int seat : m.seats) {
         if (!contains(remoteSeats, seat)) {
             grantable = false;
             break;
         }
-        if (!seatHeld(seat))
+        if (!seatHeld(seat)) {
+            newHolder = true;
             continue;
+        }
         const Holder& holder = holders.at(seat);
         if (holder.id != m.id) {
             grantable = false;  // held, and its holder is still heard from
@@ -274,19 +315,19 @@ void HostSession::handleClaim(const Message& m)
             holders[seat] = Holder{.id = m.id, .secret = secret, .lastHeard = clock()};
         reply.seats = m.seats;
         reply.secret = secret;
-        if (log)
+        // A claim repeated because its grant got lost changes nothing.
+        if (newHolder && log)
             log("seats claimed by a joined program");
     }
     transport.publish(topics.to(m.id), signedPayload(reply));
-    if (grantable)
+    if (grantable && newHolder)
         publishGame();
 }
 
 void HostSession::handleSync(const Message& m)
 {
     if (!authentic(m)) {
-        if (log)
-            log("ignored a catch-up request without a seat's secret");
+        refusals.refuse("ignored a catch-up request without a seat's secret");
         return;
     }
     if (!syncAllowed(m.id)) {
@@ -340,6 +381,7 @@ GuestSession::~GuestSession()
 
 void GuestSession::open()
 {
+    lastHeardFromHost = clock();
     transport.setMessageHandler([this](const std::string& topic, std::string_view payload) { handle(topic, payload); });
     transport.setConnectionHandler([this](bool up) {
         if (log)
@@ -382,6 +424,7 @@ void GuestSession::poll(int timeoutMs)
     sendDue();
     transport.poll(timeoutMs);
     sendDue();
+    refusals.poll();
 }
 
 void GuestSession::sendDue()
@@ -426,6 +469,7 @@ void GuestSession::leave()
     if (current == State::Playing)
         send({.kind = Kind::Leave, .id = myId, .secret = secret});
     current = State::Ended;
+    refusals.flush();
 }
 
 void GuestSession::accept(const Input& input)
@@ -436,8 +480,8 @@ void GuestSession::accept(const Input& input)
     if (known == arrived.end()) {
         arrived.emplace(input.n, input);
         hostRecord = std::max(hostRecord, input.n + 1);
-    } else if (!(known->second == input) && log) {
-        log("ignored a second, different input " + std::to_string(input.n));
+    } else if (!(known->second == input)) {
+        refusals.refuse("ignored a second, different input " + std::to_string(input.n));
     }
 }
 
@@ -446,16 +490,17 @@ void GuestSession::handleGameTopic(const Message& m)
     if (m.kind != Kind::Game && m.kind != Kind::End)
         return;
     if (!fromHostOf(gameCode, hostKey, m)) {
-        if (log)
-            log("ignored a game announcement the code's owner did not sign");
+        refusals.refuse("ignored a game announcement the code's owner did not sign");
         return;
     }
-    if (current != State::LookingForGame)
-        return;
+    lastHeardFromHost = clock();
+    // Whatever this program was doing: nothing more will come.
     if (m.kind == Kind::End) {
         ended = true;
         return;
     }
+    if (current != State::LookingForGame)
+        return;
     hostKey = m.key;
     game = m.setup;
     hostId = m.id;
@@ -469,8 +514,7 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
         return;  // a retained message being removed
     const std::optional<Message> m = parseMessage(payload);
     if (!m) {
-        if (log)
-            log("ignored a malformed message of " + std::to_string(payload.size()) + " bytes");
+        refusals.refuse("ignored a malformed message");
         return;
     }
     if (topic == topics.game) {
@@ -480,10 +524,10 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
     if (hostKey.empty() || !signedKind(m->kind))
         return;
     if (!fromHostOf(gameCode, hostKey, *m)) {
-        if (log)
-            log("ignored a message the host did not sign");
+        refusals.refuse("ignored a message the host did not sign");
         return;
     }
+    lastHeardFromHost = clock();
     if (topic == topics.to(myId) && m->kind == Kind::Grant) {
         if (current != State::Claiming || m->id != myId)
             return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +27,33 @@ inline constexpr std::int64_t beatIntervalMs = 300;
 // A catch-up costs the host up to 400 messages: it answers only seat
 // holders, each at most this often, so never more than one answer a seat.
 inline constexpr std::int64_t syncIntervalMs = 1000;
+
+// Refused messages are counted, and told at most once a second: a flood of
+// hostile messages must not become a flood of log lines. The first refusal
+// after a quiet second is told at once; the rest of that second goes into
+// one line such as "ignored a malformed message (412 times); ignored a press
+// for seat 2 without its secret".
+inline constexpr std::int64_t refusalReportMs = 1000;
+
+class RefusalLog {
+public:
+    RefusalLog(const WallClock& clock, const Log& log) : clock(clock), log(log) {}
+
+    // `what` reads as "ignored a malformed message".
+    void refuse(const std::string& what);
+    // Tells what was counted, once a second has passed since the last line.
+    void poll();
+    // Tells what was counted, now: the session is closing.
+    void flush();
+
+private:
+    void tell();
+
+    const WallClock& clock;
+    const Log& log;
+    std::vector<std::pair<std::string, long long>> counted;  // in the order first refused
+    std::int64_t lastTold = std::numeric_limits<std::int64_t>::min() / 2;
+};
 
 // Whether the host of the game `code` wrote `m`: signed by `hostKey`; or,
 // while that key is not known yet, a game or end signed by the key it carries,
@@ -120,6 +148,7 @@ private:
     int hostPace = 1;
     std::int64_t lastAlive = -1'000'000;
     bool closed = false;
+    RefusalLog refusals{clock, log};
 };
 
 class GuestSession {
@@ -150,6 +179,8 @@ public:
     void leave();
     // The host has closed the game: nothing more will come.
     bool hostEnded() const { return ended; }
+    // How long nothing signed by the host has arrived (since open(), at first).
+    std::int64_t hostSilentMs() const { return clock() - lastHeardFromHost; }
 
     // What the host's latest `alive` said: its game time when its record had
     // `records` inputs, and its pace.
@@ -192,6 +223,8 @@ private:
     int pressSeat = 0;
     bool ended = false;
     bool wasRefused = false;
+    RefusalLog refusals{clock, log};
+    std::int64_t lastHeardFromHost = 0;
     std::int64_t lastClaim = -1'000'000, lastBeat = -1'000'000, lastSync = -1'000'000, lastPress = -1'000'000;
 };
 

@@ -324,6 +324,86 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 Climbfall-Entwickler</translation>
     </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Optionen, Netzwerkspiel und Tasten</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Freie Software: Du darfst sie unter der GNU General Public License, Version 3 oder später, weitergeben und ändern. Sie kommt ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Das Menü Optionen</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Tempo: das Tempo des Spiels, normal, schnell (doppelt so schnell) oder sehr schnell (viermal so schnell).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Computerspieler: die Farben, für die der Computer würfelt.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Sprache: die Sprache der Fenster, ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Gesprochener Kommentar: Jeder Zug wird von der Sprachausgabe des Desktops vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Spielfiguren markieren: Platznummern auf den farbigen Spielfiguren, für alle, die die Farben nicht unterscheiden können.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Zugprotokoll: Jeder Zug wird neben dem Spielbrett aufgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Gewinnchancen zeigen: die Gewinnchance jedes Spielers, nach jedem Zug.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Spielverlauf speichern: Die gespielten Partien werden auf diesem Computer gespeichert; Statistik zeigt sie.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Deine Einstellungen bleiben für den nächsten Start erhalten. Sind alle aus, spielt sich das Spiel wie immer.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Spielen über das Netzwerk</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Mehrere Computer können ein Spiel über einen MQTT-Broker spielen. Ein Spieler wählt Über das Netzwerk spielen, dann Dieses Spiel anbieten, gibt die Adresse des Brokers und die anderswo gespielten Plätze an und gibt den angezeigten Spielcode an die anderen weiter.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Die anderen wählen jeweils Einem Spiel beitreten und geben den Code und ihren Platz ein. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Ein Platz, von dem eine Weile nichts kommt, wird vom Computer gespielt, bis sein Spieler zurück ist. Netzwerkspiel verlassen beendet deine Teilnahme. Das Passwort wird nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: die Hilfeseite.   Strg+N: Start.   Strg+Q: Beenden.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab springt von Knopf zu Knopf; die Leertaste drückt den Knopf, der den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>In Einstellungen: Pfeil hoch und Pfeil runter wechseln zwischen den Namen, Enter geht zum nächsten Namen und übernimmt beim letzten die Einstellungen wie OK.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -403,6 +483,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
     </message>
     <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Hilfe zu Optionen, Netzwerkspiel und Tasten</translation>
+    </message>
+    <message>
         <source>Save the game as…</source>
         <translation>Spiel speichern unter…</translation>
     </message>
@@ -429,6 +513,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Resume the unfinished game of %1?</source>
         <translation>Das unterbrochene Spiel von %1 fortsetzen?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Dieses Spiel aus dem Spielverlauf lässt sich nicht noch einmal ansehen: Seine Aufzeichnung lässt sich nicht abspielen.</translation>
     </message>
     <message>
         <source>The game in %1 cannot be read.</source>
@@ -481,10 +569,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Das Spiel ließ sich nicht in %1 speichern: %2</translation>
-    </message>
-    <message>
-        <source>This game of the history cannot be watched again: its record does not play.</source>
-        <translation>Dieses Spiel aus dem Spielverlauf lässt sich nicht noch einmal ansehen: Seine Aufzeichnung lässt sich nicht abspielen.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +879,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Ältere Spiele</translation>
     </message>
     <message>
         <source>Watch again</source>

@@ -326,6 +326,86 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 desarrolladores de Climbfall</translation>
     </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Opciones, juego en red y teclas</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Software libre: puede compartirlo y modificarlo según la GNU General Public License, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>El menú Opciones</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Velocidad: el ritmo de la partida, normal, rápida (el doble) o muy rápida (cuatro veces).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Jugadores del ordenador: los colores por los que el ordenador tira los dados.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Idioma: el idioma de las ventanas, a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Comentario hablado: cada jugada se anuncia en voz alta con el sintetizador de voz del escritorio.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Marcar las fichas: números de puesto en las fichas de colores, para quien no distingue los colores.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Registro de jugadas: cada jugada se anota junto al tablero.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Mostrar probabilidades: la probabilidad de ganar de cada jugador, tras cada jugada.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Guardar un historial: las partidas jugadas se guardan en este ordenador; Estadísticas las muestra.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Sus elecciones se guardan para el próximo inicio. Con todas desactivadas, el juego es el de siempre.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Juego en red</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Varios ordenadores pueden jugar una partida a través de un broker MQTT. Un jugador elige Jugar en red y luego Alojar esta partida, indica la dirección del broker y los puestos que se juegan en otro lugar, y pasa a los demás el código de la partida que aparece.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Cada uno de los demás elige Unirse a una partida y escribe el código y el puesto que juega. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Un puesto del que no se sabe nada durante un rato lo juega el ordenador hasta que vuelve su jugador. Salir de la partida en red termina su participación. La contraseña nunca se guarda.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: la página de ayuda.   Ctrl+N: Empezar.   Ctrl+Q: Salir.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab pasa de un botón a otro; Espacio pulsa el que tiene el foco.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>En Ajustes: Arriba y Abajo pasan de un nombre a otro, Intro pasa al nombre siguiente y, en el último, aplica los ajustes como Aceptar.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -405,6 +485,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
     </message>
     <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Ayuda sobre las opciones, el juego en red y las teclas</translation>
+    </message>
+    <message>
         <source>Save the game as…</source>
         <translation>Guardar la partida como…</translation>
     </message>
@@ -431,6 +515,10 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Resume the unfinished game of %1?</source>
         <translation>¿Reanudar la partida interrumpida de %1?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Esta partida del historial no se puede volver a ver: su registro no se puede reproducir.</translation>
     </message>
     <message>
         <source>The game in %1 cannot be read.</source>
@@ -483,10 +571,6 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>No se pudo guardar la partida en %1: %2</translation>
-    </message>
-    <message>
-        <source>This game of the history cannot be watched again: its record does not play.</source>
-        <translation>Esta partida del historial no se puede volver a ver: su registro no se puede reproducir.</translation>
     </message>
 </context>
 <context>
@@ -797,6 +881,10 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Partidas anteriores</translation>
     </message>
     <message>
         <source>Watch again</source>

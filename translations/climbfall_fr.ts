@@ -324,6 +324,86 @@ couper les effets sonores.</translation>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 les développeurs de Climbfall</translation>
     </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Options, jeu en réseau et touches</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Logiciel libre : vous pouvez le partager et le modifier selon la GNU General Public License, version 3 ou ultérieure. Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Le menu Options</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Vitesse : l’allure de la partie, normale, rapide (deux fois plus vite) ou très rapide (quatre fois).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Joueurs ordinateur : les couleurs pour lesquelles l’ordinateur lance les dés.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Langue : la langue des fenêtres, à partir du prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Commentaire parlé : chaque coup est annoncé à voix haute par la synthèse vocale du bureau.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Marquer les pions : des numéros de place sur les pions colorés, pour qui ne distingue pas les couleurs.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Journal des coups : chaque coup est noté à côté du plateau.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Afficher les chances : la chance de gagner de chaque joueur, après chaque coup.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Garder un historique : les parties jouées sont gardées sur cet ordinateur ; Statistiques les montre.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Vos choix sont gardés pour le prochain démarrage. Tous désactivés, le jeu se joue comme toujours.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Jeu en réseau</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Plusieurs ordinateurs peuvent jouer une même partie par un broker MQTT. Un joueur choisit Jouer en réseau, puis Héberger cette partie, indique l’adresse du broker et les places jouées ailleurs, et transmet aux autres le code de la partie affiché.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Chacun des autres choisit Rejoindre une partie, tape le code et la place qu’il joue. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Une place dont on n’entend plus rien pendant un moment est jouée par l’ordinateur jusqu’au retour de son joueur. Quitter la partie en réseau met fin à votre participation. Le mot de passe n’est jamais enregistré.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1 : la page d’aide.   Ctrl+N : Jouer.   Ctrl+Q : Quitter.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab passe d’un bouton à l’autre ; Espace appuie sur celui qui a le focus.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>Dans Réglages : Haut et Bas passent d’un nom à l’autre, Entrée passe au nom suivant et, sur le dernier, applique les réglages comme OK.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -403,6 +483,10 @@ couper les effets sonores.</translation>
         <translation>La connexion au broker est perdue. La partie l’attend.</translation>
     </message>
     <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Aide sur les options, le jeu en réseau et les touches</translation>
+    </message>
+    <message>
         <source>Save the game as…</source>
         <translation>Enregistrer la partie sous…</translation>
     </message>
@@ -429,6 +513,10 @@ couper les effets sonores.</translation>
     <message>
         <source>Resume the unfinished game of %1?</source>
         <translation>Reprendre la partie interrompue de %1 ?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Cette partie de l’historique ne peut pas être revue : son enregistrement ne se rejoue pas.</translation>
     </message>
     <message>
         <source>The game in %1 cannot be read.</source>
@@ -481,10 +569,6 @@ couper les effets sonores.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Impossible d’enregistrer la partie dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>This game of the history cannot be watched again: its record does not play.</source>
-        <translation>Cette partie de l’historique ne peut pas être revue : son enregistrement ne se rejoue pas.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +879,10 @@ couper les effets sonores.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Parties plus anciennes</translation>
     </message>
     <message>
         <source>Watch again</source>

@@ -325,6 +325,86 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 sviluppatori di Climbfall</translation>
     </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Opzioni, gioco in rete e tasti</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Software libero: puoi condividerlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. Viene fornito senza alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Il menu Opzioni</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Velocità: il ritmo della partita, normale, veloce (il doppio) o molto veloce (quattro volte).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Giocatori computer: i colori per cui il computer lancia i dadi.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Lingua: la lingua delle finestre, dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Commento parlato: ogni mossa viene letta ad alta voce dalla sintesi vocale del desktop.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Segna le pedine: numeri di posto sulle pedine colorate, per chi non distingue i colori.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Registro delle mosse: ogni mossa viene annotata accanto al tabellone.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Mostra probabilità: la probabilità di vincere di ogni giocatore, dopo ogni mossa.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Tieni una cronologia: le partite giocate vengono conservate su questo computer; Statistiche le mostra.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Le tue scelte restano per il prossimo avvio. Con tutte disattivate, il gioco è quello di sempre.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Gioco in rete</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Più computer possono giocare una partita attraverso un broker MQTT. Un giocatore sceglie Gioca in rete, poi Ospita questa partita, indica l’indirizzo del broker e i posti giocati altrove, e passa agli altri il codice della partita mostrato.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Ciascuno degli altri sceglie Partecipa a una partita e scrive il codice e il posto che gioca. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Un posto che resta in silenzio per un po’ viene giocato dal computer finché il suo giocatore non torna. Esci dalla partita in rete termina la tua partecipazione. La password non viene mai salvata.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: la pagina di aiuto.   Ctrl+N: Inizia.   Ctrl+Q: Esci.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab passa da un pulsante all’altro; Spazio preme quello che ha il focus.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>In Impostazioni: Su e Giù passano da un nome all’altro, Invio passa al nome successivo e, sull’ultimo, applica le impostazioni come OK.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -404,6 +484,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>La connessione al broker è persa. La partita la attende.</translation>
     </message>
     <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Aiuto su opzioni, gioco in rete e tasti</translation>
+    </message>
+    <message>
         <source>Save the game as…</source>
         <translation>Salva la partita come…</translation>
     </message>
@@ -430,6 +514,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Resume the unfinished game of %1?</source>
         <translation>Riprendere la partita interrotta di %1?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Questa partita della cronologia non si può riguardare: la sua registrazione non si riproduce.</translation>
     </message>
     <message>
         <source>The game in %1 cannot be read.</source>
@@ -482,10 +570,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Impossibile salvare la partita in %1: %2</translation>
-    </message>
-    <message>
-        <source>This game of the history cannot be watched again: its record does not play.</source>
-        <translation>Questa partita della cronologia non si può riguardare: la sua registrazione non si riproduce.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +880,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Partite precedenti</translation>
     </message>
     <message>
         <source>Watch again</source>

@@ -324,6 +324,86 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 ontwikkelaars van Climbfall</translation>
     </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Opties, netwerkspel en toetsen</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Vrije software: u mag het delen en aanpassen onder de GNU General Public License, versie 3 of later. Het wordt geleverd zonder enige garantie.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Het menu Opties</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Snelheid: het tempo van het spel, normaal, snel (twee keer zo snel) of heel snel (vier keer).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Computerspelers: de kleuren waarvoor de computer gooit.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Taal: de taal van de vensters, vanaf de volgende start.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Gesproken commentaar: elke zet wordt hardop verteld door de spraakengine van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Pionnen markeren: plaatsnummers op de gekleurde pionnen, voor wie de kleuren niet uit elkaar kan houden.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Zettenlog: elke zet wordt naast het bord genoteerd.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Kansen tonen: de winkans van elke speler, na elke zet.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Spelgeschiedenis bijhouden: de gespeelde spellen worden op deze computer bewaard; Statistieken toont ze.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Uw keuzes blijven bewaard voor de volgende start. Staan ze allemaal uit, dan speelt het spel zoals altijd.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Spelen via het netwerk</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Meerdere computers kunnen één spel spelen via een MQTT-broker. Eén speler kiest Via het netwerk spelen en dan Dit spel hosten, geeft het adres van de broker en de plaatsen die elders gespeeld worden, en geeft de getoonde spelcode aan de anderen.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Elk van de anderen kiest Aan een spel deelnemen en typt de code en de plaats die hij speelt. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Een plaats waarvan een tijd niets gehoord wordt, wordt door de computer gespeeld tot de speler terug is. Netwerkspel verlaten beëindigt uw deelname. Het wachtwoord wordt nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: de helppagina.   Ctrl+N: Start.   Ctrl+Q: Afsluiten.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab gaat van knop naar knop; Spatie drukt op de knop die de focus heeft.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>In Instellingen: Omhoog en Omlaag gaan van naam naar naam, Enter gaat naar de volgende naam en past bij de laatste de instellingen toe zoals OK.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -403,6 +483,10 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
     </message>
     <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Hulp bij de opties, het netwerkspel en de toetsen</translation>
+    </message>
+    <message>
         <source>Save the game as…</source>
         <translation>Spel opslaan als…</translation>
     </message>
@@ -429,6 +513,10 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Resume the unfinished game of %1?</source>
         <translation>Het onderbroken spel van %1 hervatten?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Dit spel uit de spelgeschiedenis kan niet opnieuw worden bekeken: de opname speelt niet af.</translation>
     </message>
     <message>
         <source>The game in %1 cannot be read.</source>
@@ -481,10 +569,6 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Het spel kon niet worden opgeslagen in %1: %2</translation>
-    </message>
-    <message>
-        <source>This game of the history cannot be watched again: its record does not play.</source>
-        <translation>Dit spel uit de spelgeschiedenis kan niet opnieuw worden bekeken: de opname speelt niet af.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +879,10 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Oudere spellen</translation>
     </message>
     <message>
         <source>Watch again</source>

@@ -8,18 +8,24 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <map>
+#include <semaphore>
 
 #include "AppFixture.h"
 #include "ChancesPanel.h"
 #include "GameWatch.h"
 #include "History.h"
+#include "HistoryThread.h"
 #include "Scorekeeper.h"
 #include "StatisticsWindow.h"
+#include "UserOptions.h"
 
 using climbfall::GameEvent;
 using climbfall::board::Effect;
@@ -90,13 +96,123 @@ int rowsIn(const QString& file, const QString& sql)
     return rows;
 }
 
+// Runs SQL on a connection of its own, as another program would.
+bool runSql(const QString& file, const QStringList& statements)
+{
+    const QString name = QStringLiteral("sql-%1").arg(QRandomGenerator::global()->generate());
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QSqlQuery q(db);
+        ok = db.open();
+        for (const QString& statement : statements)
+            ok = ok && q.exec(statement);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// Another program holding the database for `ms`, on a thread of its own;
+// held once the constructor returns.
+class Locker {
+public:
+    Locker(const QString& file, int ms)
+    {
+        thread.reset(QThread::create([this, file, ms] {
+            const QString name = QStringLiteral("locker");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                QSqlQuery q(db);
+                held = db.open() && q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                ready.release();
+                QThread::msleep(ms);
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        thread->start();
+        ready.acquire();
+    }
+    ~Locker() { thread->wait(); }
+    bool held = false;
+
+private:
+    std::unique_ptr<QThread> thread;
+    std::binary_semaphore ready{0};
+};
+
+// What a history of many games must show, worked out from the games themselves.
+struct ManyGames {
+    int games = 0;
+    std::map<QString, int> wins;
+    qint64 longest = 0, shortest = 0, comeback = 0;  // game ids
+
+    QList<QPair<QString, int>> leaders(int count) const
+    {
+        QList<QPair<QString, int>> all(wins.begin(), wins.end());
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        return all.mid(0, count);
+    }
+};
+
+// Adds `count` games among `names` players to a history the program has
+// made, in one go; the ids go on from `firstId`.
+ManyGames addGames(const QString& file, int count, int names, qint64 firstId)
+{
+    ManyGames made;
+    QRandomGenerator random(7);
+    QStringList statements{QStringLiteral("BEGIN")};
+    int most = -1, least = 1 << 30;
+    double lowest = 2;
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = firstId + i;
+        const int players = 2 + int(random.bounded(5));
+        const int winner = int(random.bounded(players + 1));  // 0: stopped
+        const double low = random.bounded(1.0);
+        statements << QStringLiteral("INSERT INTO games (id, started, ended, two_dice, exact_finish, sound_on, ending,"
+                                     " winner, winner_start_chance, winner_lowest_chance) VALUES"
+                                     " (%1, '2026-01-02T03:04:05.000Z', '2026-01-02T03:14:05.000Z', 1, 0, 1, '%2', %3,"
+                                     " 0.5, %4)")
+                          .arg(id)
+                          .arg(winner ? "won" : "stopped")
+                          .arg(winner ? QString::number(winner) : QStringLiteral("NULL"))
+                          .arg(winner ? QString::number(low) : QStringLiteral("NULL"));
+        int throws = 0;
+        for (int seat = 1; seat <= players; ++seat) {
+            const QString name = QStringLiteral("P%1").arg(random.bounded(names), 2, 10, QLatin1Char('0'));
+            const int thrown = 1 + int(random.bounded(30));
+            throws += thrown;
+            statements << QStringLiteral("INSERT INTO players VALUES (%1, %2, '%3', %2, 0, %4, 0, 0, 0.5, 0.5)")
+                              .arg(id)
+                              .arg(seat)
+                              .arg(name)
+                              .arg(thrown);
+            if (seat == winner)
+                ++made.wins[name];
+        }
+        if (winner) {
+            if (throws > most)
+                most = throws, made.longest = id;
+            if (throws < least)
+                least = throws, made.shortest = id;
+            if (low < lowest)
+                lowest = low, made.comeback = id;
+        }
+    }
+    statements << QStringLiteral("COMMIT");
+    made.games = count;
+    return runSql(file, statements) ? made : ManyGames{};
+}
+
 }  // namespace
 
 class TestHistory : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QSettings().clear(); }
+    void init() { QFile::remove(UserOptions::fileName()); }
 
     // The engine's own hand-over, followed from its events: a missed turn
     // stays pending until the turn passes the player, "Play again" keeps it.
@@ -123,6 +239,24 @@ private slots:
         QCOMPARE(watch.game().players[0].throws, 1);
         QCOMPARE(watch.game().players[1].ladders, 1);
         QCOMPARE(watch.game().players[2].snakes, 1);
+    }
+
+    // Bob is to miss his next turn when Anna, before him, plays again: his
+    // turn has not passed yet, so the chances still count him out of it.
+    void playAgainLeavesTheNextSeatsMissedTurnPending()
+    {
+        GameWatch watch;
+        watch.gameStarted(threePlayers());
+        for (const GameEvent& e : {turn(1), step(1, 5), turn(2), step(2, 10), effect(2, Effect::MissTurn), turn(3),
+                                   step(3, 4), turn(1), step(1, 35), effect(1, Effect::PlayAgain), turn(1)})
+            watch.observe(e);
+        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, true, false}));
+        QCOMPARE(watch.position().next, 1);
+
+        for (const GameEvent& e : {step(1, 37), turn(3)})
+            watch.observe(e);
+        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, false, false}));
+        QCOMPARE(watch.position().next, 3);
     }
 
     // Answers come from another thread; every position counts for the
@@ -185,9 +319,11 @@ private slots:
             QVERIFY(history.record(playedGame({"Dan", "Anna"}, 2, 30)));
             QVERIFY(history.problem().isEmpty());
         }
-        History history(dir.path());
+        HistoryThread history(dir.path());
         StatisticsWindow window(history);
+        QSignalSpy shown(&window, &StatisticsWindow::summaryShown);
         window.refresh();
+        QVERIFY(shown.wait());
         const QString text = window.summaryText();
         QVERIFY2(text.contains(QStringLiteral("Games played: 4")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Wins: Anna 2, Bob, Jr. 1")), qPrintable(text));
@@ -201,7 +337,10 @@ private slots:
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("stopped"));
 
         const QString csv = dir.filePath(QStringLiteral("out.csv"));
-        QVERIFY(window.exportTo(csv));
+        QSignalSpy exported(&window, &StatisticsWindow::exported);
+        window.exportTo(csv);
+        QVERIFY(exported.wait());
+        QCOMPARE(exported.first().first().toBool(), true);
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -211,7 +350,7 @@ private slots:
         QVERIFY2(lines[4].contains(",1,0.333") && lines[4].endsWith(",0.09\r"), lines[4].constData());  // the winner, his chances
     }
 
-    // The history does not stop a game: it says what is wrong once, records
+    // The history does not stop a game: it says what is wrong, records
     // nothing, and leaves the file as it found it.
     void unusableDatabaseIsReportedOnce_data()
     {
@@ -253,14 +392,17 @@ private slots:
                 QVERIFY(before.open(QIODevice::ReadOnly));
                 bytes = before.readAll();
 
-                History history(dir.path());
+                History history(dir.path(), 100);
                 QVERIFY(!history.record(playedGame({"Anna", "Bob"}, 2, 5)));
                 const QString problem = history.problem();
                 QVERIFY2(problem.contains(mentions), qPrintable(problem));
                 QVERIFY(!history.record(playedGame({"Anna", "Bob"}, 2, 5)));
                 QCOMPARE(history.problem(), problem);
-                StatisticsWindow window(history);
+                HistoryThread reader(dir.path(), 100);
+                StatisticsWindow window(reader);
+                QSignalSpy shown(&window, &StatisticsWindow::summaryShown);
                 window.refresh();
+                QVERIFY(shown.wait());
                 QCOMPARE(window.problemText(), problem);
                 if (tag == "locked")
                     QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
@@ -345,10 +487,166 @@ private slots:
             QVERIFY(keeper.keepingHistory());
             StatisticsWindow* window = keeper.statisticsWindow();
             window->show();
-            QVERIFY2(window->summaryText().contains(QStringLiteral("Games played: 1")), qPrintable(window->summaryText()));
+            QTRY_VERIFY2(window->summaryText().contains(QStringLiteral("Games played: 1")), qPrintable(window->summaryText()));
             QCOMPARE(window->lastGames()->rowCount(), 1);
             QVERIFY(!window->lastGames()->item(0, 6)->text().isEmpty());  // the winner's chances
         }
+    }
+
+    // Many games among many players: what is read stays a page, the leaders
+    // and records are those of every game, and older games come on demand.
+    void largeHistoryIsReadInPages()
+    {
+        QTemporaryDir dir;
+        {
+            History made(dir.path());  // the database as the program makes it
+            QVERIFY(made.record(playedGame({"Anna", "Bob"}, 0, 5)));
+        }
+        const ManyGames games = addGames(dir.filePath(QStringLiteral("history.sqlite")), 1500, 60, 2);
+        QCOMPARE(games.games, 1500);
+
+        History history(dir.path());
+        const History::Summary s = history.summary(50);
+        QCOMPARE(s.games, 1501);
+        QCOMPARE(s.winsByName, games.leaders(10));
+        QVERIFY(s.moreWinners);
+        QCOMPARE(s.longest->id, games.longest);
+        QCOMPARE(s.shortest->id, games.shortest);
+        QCOMPARE(s.comeback->id, games.comeback);
+        QCOMPARE(s.last.size(), 50);
+        QList<History::GameRow> all = s.last;
+        for (QList<History::GameRow> page; !(page = history.olderGames(all.last().id, 50)).isEmpty();) {
+            QVERIFY(page.size() <= 50);
+            all += page;
+        }
+        QCOMPARE(all.size(), 1501);
+        for (int i = 1; i < all.size(); ++i)
+            QCOMPARE(all[i].id, all[i - 1].id - 1);  // newest first, none twice, none missed
+
+        HistoryThread reader(dir.path());
+        StatisticsWindow window(reader);
+        QSignalSpy shown(&window, &StatisticsWindow::summaryShown);
+        QSignalSpy older(&window, &StatisticsWindow::olderGamesShown);
+        window.show();
+        QVERIFY(shown.wait());
+        QTableWidget* table = window.lastGames();
+        QCOMPARE(table->rowCount(), StatisticsWindow::pageSize);
+        const QString wins = window.summaryText().section(u'\n', 1, 1);
+        QVERIFY2(wins.startsWith(QStringLiteral("Wins: ")) && wins.endsWith(QStringLiteral(", …")), qPrintable(wins));
+        QCOMPARE(wins.count(u','), StatisticsWindow::leaders);
+        QVERIFY(window.olderGamesButton()->isEnabled());
+        window.olderGamesButton()->click();
+        QVERIFY(older.wait());
+        QCOMPARE(table->rowCount(), 2 * StatisticsWindow::pageSize);
+        table->scrollToBottom();
+        QVERIFY(older.wait());
+        QCOMPARE(table->rowCount(), 3 * StatisticsWindow::pageSize);
+        QCOMPARE(table->item(table->rowCount() - 1, 1)->text(), QString::number(all[table->rowCount() - 1].players));
+    }
+
+    // A history kept by the version before: its games count in the totals.
+    void earlierHistoryIsTakenUp()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        QVERIFY(runSql(file, {
+            QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, started TEXT NOT NULL, ended TEXT NOT NULL,"
+                           " two_dice INTEGER NOT NULL, exact_finish INTEGER NOT NULL, sound_on INTEGER NOT NULL,"
+                           " ending TEXT NOT NULL CHECK (ending IN ('won', 'stopped')), winner INTEGER,"
+                           " winner_start_chance REAL, winner_lowest_chance REAL)"),
+            QStringLiteral("CREATE TABLE players (game_id INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE,"
+                           " seat INTEGER NOT NULL, name TEXT NOT NULL, colour INTEGER NOT NULL,"
+                           " computer INTEGER NOT NULL, throws INTEGER NOT NULL, ladders INTEGER NOT NULL,"
+                           " snakes INTEGER NOT NULL, start_chance REAL, lowest_chance REAL,"
+                           " PRIMARY KEY (game_id, seat))"),
+            QStringLiteral("PRAGMA user_version = 1"),
+        }));
+        const ManyGames games = addGames(file, 40, 5, 1);
+        QCOMPARE(games.games, 40);
+        History history(dir.path());
+        const History::Summary before = history.summary(50);
+        QCOMPARE(before.games, 40);
+        QCOMPARE(before.winsByName, games.leaders(10));
+        QCOMPARE(before.longest->id, games.longest);
+        QCOMPARE(before.shortest->id, games.shortest);
+        QCOMPARE(before.comeback->id, games.comeback);
+        QVERIFY(history.record(playedGame({"P00", "Bob"}, 1, 99)));
+        const History::Summary after = history.summary(50);
+        QCOMPARE(after.games, 41);
+        QCOMPARE(after.longest->winner, QStringLiteral("P00"));
+        QCOMPARE(after.longest->throws, 198);
+        const auto won = games.wins.find(QStringLiteral("P00"));
+        QVERIFY(after.winsByName.contains(qMakePair(QStringLiteral("P00"), (won == games.wins.end() ? 0 : won->second) + 1)));
+    }
+
+    // Another program holding the database when it is opened is waited for;
+    // one holding it past the wait leaves the game to be written with the
+    // next, and the history on.
+    void lockedDatabaseIsRetried()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            History first(dir.path());
+            QVERIFY(first.record(playedGame({"Anna", "Bob"}, 1, 5)));
+        }
+        {
+            Locker other(file, 400);
+            QVERIFY(other.held);
+            History history(dir.path(), 3000);
+            QVERIFY(history.record(playedGame({"Anna", "Bob"}, 2, 6)));
+            QVERIFY(history.problem().isEmpty());
+        }
+        History history(dir.path(), 100);
+        {
+            Locker other(file, 1000);
+            QVERIFY(other.held);
+            QVERIFY(!history.record(playedGame({"Cleo", "Dan"}, 1, 7)));
+            QVERIFY2(history.problem().contains(QStringLiteral("locked")), qPrintable(history.problem()));
+        }
+        QVERIFY(history.record(playedGame({"Eve", "Fay"}, 2, 8)));
+        QVERIFY(history.problem().isEmpty());
+        const History::Summary s = history.summary();
+        QCOMPARE(s.games, 4);
+        QCOMPARE(s.last[0].winner, QStringLiteral("Fay"));
+        QCOMPARE(s.last[1].winner, QStringLiteral("Cleo"));
+    }
+
+    // A write that fails says so; the statistics still show what the file
+    // holds, and the game goes in once writing works again.
+    void failedWriteLeavesTheStatistics()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            History first(dir.path());
+            QVERIFY(first.record(playedGame({"Anna", "Bob"}, 1, 5)));
+            QVERIFY(first.record(playedGame({"Anna", "Bob"}, 1, 6)));
+        }
+        QVERIFY(runSql(file, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON games"
+                                             " BEGIN SELECT RAISE(ABORT, 'disk full'); END")}));
+        HistoryThread history(dir.path());
+        StatisticsWindow window(history);
+        QSignalSpy recorded(&history, &HistoryThread::recorded);
+        QSignalSpy shown(&window, &StatisticsWindow::summaryShown);
+        history.record(playedGame({"Cleo", "Dan"}, 2, 7));
+        QVERIFY(recorded.wait());
+        QCOMPARE(recorded.last().at(0).toBool(), false);
+        window.refresh();
+        QVERIFY(shown.wait());
+        QVERIFY2(window.summaryText().contains(QStringLiteral("Games played: 2")), qPrintable(window.summaryText()));
+        QVERIFY2(window.summaryText().contains(QStringLiteral("Wins: Anna 2")), qPrintable(window.summaryText()));
+        QCOMPARE(window.lastGames()->rowCount(), 2);
+        QVERIFY2(window.problemText().contains(QStringLiteral("disk full")), qPrintable(window.problemText()));
+
+        QVERIFY(runSql(file, {QStringLiteral("DROP TRIGGER refuse")}));
+        history.record(playedGame({"Eve", "Fay"}, 1, 8));
+        QVERIFY(recorded.wait());
+        QCOMPARE(recorded.last().at(0).toBool(), true);
+        window.refresh();
+        QVERIFY(shown.wait());
+        QVERIFY2(window.summaryText().contains(QStringLiteral("Games played: 4")), qPrintable(window.summaryText()));
+        QVERIFY(window.problemText().isEmpty());
     }
 
     // Off by default: nothing is worked out, shown or written.

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "AppFixture.h"
+#include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
 #include "MoveLog.h"
@@ -142,6 +143,197 @@ QString board(const climbfall::Game& game)
 }
 
 
+
+#ifdef CLIMBFALL_SIM
+// One game through a real broker between any two of the programs: the
+// window (of this process, on a clock the test turns) and climbfall-sim.
+// Each keeps a trace (the window's in real milliseconds, so only its events
+// are compared).
+class PairedGame {
+    // First, so that they outlast the programs that use them.
+    climbfall::testing::Broker broker;
+    QTemporaryDir dir;
+    climbfall::ScriptedRandom hostDice{seed};
+
+public:
+    static constexpr int seed = 69;  // a short game: fifteen throws
+    static QStringList names() { return {QStringLiteral("Ann"), QStringLiteral("Bob")}; }
+
+    PairedGame(bool windowHosts, bool windowJoins) : windowHosts(windowHosts), windowJoins(windowJoins) {}
+    ~PairedGame()
+    {
+        for (auto* sim : {hostSim.get(), guestSim.get()})
+            if (sim && sim->state() != QProcess::NotRunning) {
+                sim->kill();
+                sim->waitForFinished();
+            }
+    }
+
+    bool play()
+    {
+        if (!broker.start() || !(windowHosts ? hostInWindow() : hostInSim()))
+            return false;
+        windowJoins ? joinInWindow() : joinInSim();
+        QElapsedTimer real;
+        real.start();
+        climbfall::Millis lastReal = 0;
+        while (real.elapsed() < 120000) {
+            QTest::qWait(5);
+            const climbfall::Millis passed = real.elapsed() - lastReal;
+            lastReal += passed;
+            if (host)
+                stepHost();
+            if (guest)
+                stepGuest(passed);
+            if (done())
+                return true;
+            for (const auto& sim : {hostSim.get(), guestSim.get()})
+                if (sim && sim->state() == QProcess::NotRunning && sim->exitCode() != 0)
+                    return false;
+        }
+        return false;
+    }
+
+    QByteArray trace(const QString& who) const
+    {
+        QFile file(dir.filePath(who + QStringLiteral(".trace")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QByteArray errors(const QString& who) const
+    {
+        QFile file(dir.filePath(who + QStringLiteral(".err")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QByteArray whatWentWrong() const { return "host: " + errors("host") + "\nguest: " + errors("guest"); }
+
+    const bool windowHosts, windowJoins;
+    std::unique_ptr<MainWindowFixture> host, guest;  // the windows among the two
+    std::unique_ptr<QProcess> hostSim, guestSim;
+
+private:
+    climbfall::net::BrokerAddress address() const { return {.host = "127.0.0.1", .port = broker.port}; }
+
+    std::unique_ptr<MainWindowFixture> window(const QString& who, climbfall::RandomSource* dice = nullptr)
+    {
+        qputenv("CLIMBFALL_TRACE", dir.filePath(who + QStringLiteral(".trace")).toLocal8Bit());
+        auto made = std::make_unique<MainWindowFixture>(true, dice);
+        qunsetenv("CLIMBFALL_TRACE");
+        return made;
+    }
+
+    std::unique_ptr<QProcess> sim(const QString& who, const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setStandardOutputFile(dir.filePath(who + QStringLiteral(".trace")));
+        process->setStandardErrorFile(dir.filePath(who + QStringLiteral(".err")));
+        process->start(QStringLiteral(CLIMBFALL_SIM),
+                       QStringList{QStringLiteral("--net"), broker.url(), QStringLiteral("--trace")} + arguments);
+        return process;
+    }
+
+    bool hostInWindow()
+    {
+        host = window(QStringLiteral("host"), &hostDice);
+        host->advance(30000);  // open for half a minute: its game clock is not at 0
+        host->window->show();
+        host->window->armFirstSettings();
+        if (!QTest::qWaitFor([&] { return host->options && host->options->isVisible(); }))
+            return false;
+        host->options->type(names());
+        host->options->ok();
+        code = host->window->hostNetworkGame(address(), {2}, 10);
+        return !code.isEmpty();
+    }
+
+    bool hostInSim()
+    {
+        // It thinks a moment before each of its own throws, and its game
+        // runs on virtual time: its throw comes while a screen that follows
+        // in real time still shows the move before.
+        hostSim = sim(QStringLiteral("host"), {"--create", "--names", names().join(','), "--seed", QString::number(seed),
+                                              "--seats", "1", "--think", "100"});
+        if (!QTest::qWaitFor([&] { return errors("host").contains('\n'); }, 10000))
+            return false;
+        const QByteArray first = errors("host").split('\n').first();
+        code = QString::fromLatin1(first.mid(5));
+        return first.startsWith("code ");
+    }
+
+    void joinInWindow()
+    {
+        guest = window(QStringLiteral("guest"));
+        // A program that has run for a minute: its game clock is far
+        // ahead of the host's.
+        guest->advance(60000);
+        guest->window->joinNetworkGame(address(), code, 2);
+    }
+
+    void joinInSim() { guestSim = sim(QStringLiteral("guest"), {"--join", code, "--seats", "2"}); }
+
+    QPushButton* throwButton(MainWindowFixture& f) const { return f.control<QPushButton>("ComDice"); }
+
+    // The host's window plays its seat the moment "Throw the dice" is
+    // enabled, and its clock stands still while it waits for the other
+    // seat: its game times are those of one program alone.
+    void stepHost()
+    {
+        NetworkPlay* net = host->window->networkPlay();
+        net->poll();
+        climbfall::Game& game = host->window->game;
+        if (!hostStarted) {
+            if (net->seatsFilled()) {
+                host->control<QPushButton>("Command1")->click();
+                hostStarted = true;
+            }
+            return;
+        }
+        if (game.scene().comDiceEnabled) {
+            if (game.turn() == 1)
+                throwButton(*host)->click();
+            return;
+        }
+        const climbfall::Millis due = game.scheduler().nextDue();
+        if (due != climbfall::Scheduler::never)
+            host->advance(due - game.scheduler().now());
+    }
+
+    // The joined window runs twenty times as fast as real time, behind a
+    // host that plays at once.
+    void stepGuest(climbfall::Millis passed)
+    {
+        guest->advance(passed * 20);
+        if (NetworkPlay* net = guest->window->networkPlay())
+            net->poll();
+        if (throwButton(*guest)->isEnabled())
+            throwButton(*guest)->click();
+        // Once the game is over, it leaves, so that the host need not wait for its silence.
+        if (over(*guest) && guest->window->networkPlay())
+            guest->window->leaveNetworkGame();
+    }
+
+    // Won, and the win announced.
+    static bool over(const MainWindowFixture& f)
+    {
+        return !f.window->game.winner().empty() && f.window->game.scheduler().nextDue() == climbfall::Scheduler::never;
+    }
+
+    bool done() const
+    {
+        const auto ended = [](const std::unique_ptr<QProcess>& p) { return !p || p->state() == QProcess::NotRunning; };
+        return ended(hostSim) && ended(guestSim) && (!host || over(*host)) && (!guest || !guest->window->networkPlay());
+    }
+
+    QString code;
+    bool hostStarted = false;
+};
+
+// A trace without its times.
+QByteArray events(const QByteArray& trace)
+{
+    static const QRegularExpression time(QStringLiteral("^\\{\"t\":\\d+,"), QRegularExpression::MultilineOption);
+    return QString::fromUtf8(trace).replace(time, QStringLiteral("{")).toUtf8();
+}
+#endif
 
 }  // namespace
 
@@ -359,7 +551,52 @@ private slots:
         QCOMPARE(net.guest.window->userOptions().speed(), guestSpeed);
     }
 
-    // A joined program that stood still (a busy computer, a debugger) while
+    void everyPairOfProgramsPlaysTheSameGame_data()
+    {
+        QTest::addColumn<bool>("windowHosts");
+        QTest::addColumn<bool>("windowJoins");
+        QTest::newRow("window and window") << true << true;
+        QTest::newRow("window hosts, simulator joins") << true << false;
+        QTest::newRow("simulator hosts, window joins") << false << true;
+        QTest::newRow("simulator and simulator") << false << false;
+    }
+
+    // Whatever each program's clock said when the game started, and however
+    // far a joined window lags behind its host, every input is played at
+    // its game time: every trace is that of one program alone.
+    void everyPairOfProgramsPlaysTheSameGame()
+    {
+#ifndef CLIMBFALL_SIM
+        QSKIP("this build has no climbfall-sim");
+#else
+        QFETCH(bool, windowHosts);
+        QFETCH(bool, windowJoins);
+        QVERIFY2(!climbfall::testing::Broker::program().isEmpty(), "mosquitto is not installed (scripts/test.sh installs it)");
+        QProcess alone;
+        alone.start(QStringLiteral(CLIMBFALL_SIM), {"--names", PairedGame::names().join(','), "--seed",
+                                                    QString::number(PairedGame::seed), "--trace"});
+        QVERIFY(alone.waitForFinished(30000));
+        const QByteArray expected = alone.readAllStandardOutput();
+        QVERIFY(expected.count('\n') > 50);
+
+        PairedGame game(windowHosts, windowJoins);
+        QVERIFY2(game.play(), game.whatWentWrong());
+        for (QProcess* sim : {game.hostSim.get(), game.guestSim.get()})
+            if (sim) {
+                QVERIFY(sim->state() == QProcess::NotRunning || sim->waitForFinished(10000));
+                QVERIFY2(sim->exitStatus() == QProcess::NormalExit && sim->exitCode() == 0, game.whatWentWrong());
+            }
+        for (const QString who : {"host", "guest"}) {
+            const bool window = who == "host" ? windowHosts : windowJoins;
+            if (window)
+                QCOMPARE(events(game.trace(who)), events(expected));
+            else
+                QCOMPARE(game.trace(who), expected);
+        }
+#endif
+    }
+
+    // A joined program that stood still (a busy computer, a debugger) while    // A joined program that stood still (a busy computer, a debugger) while
     // the host's move went on is back at the host's time at once, not at the
     // next throw.
     void stalledJoinedScreenCatchesUp()

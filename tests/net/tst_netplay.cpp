@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -63,8 +64,11 @@ public:
         process->start(QStringLiteral(CLIMBFALL_SIM),
                        QStringList{QStringLiteral("--net"), broker.url(), QStringLiteral("--trace")} + common + arguments);
         processes.push_back(std::move(process));
+        byName[name] = processes.back().get();
         return *processes.back();
     }
+
+    QProcess& process(const QString& name) { return *byName.at(name); }
 
     // Starts the host and reads the code it prints first.
     bool host(const QStringList& arguments)
@@ -113,6 +117,7 @@ private:
     Broker& broker;
     QTemporaryDir dir;
     std::vector<std::unique_ptr<QProcess>> processes;
+    std::map<QString, QProcess*> byName;
 };
 
 }  // namespace
@@ -305,6 +310,76 @@ private slots:
         QVERIFY(game.errors("host").contains("lost the broker"));
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
+    }
+
+    void aJoinedProgramEndsOnceItsHostHasGone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the host gives up waiting for a seat") << "gives up";
+        QTest::newRow("the host gives up; two joiners claimed the same seat") << "overlap";
+        QTest::newRow("the host is killed mid-game") << "killed";
+    }
+
+    // A joined program never waits for ever: once its host has ended the
+    // game, or been silent for as long as it waits, it says so and exits 3.
+    void aJoinedProgramEndsOnceItsHostHasGone()
+    {
+        QFETCH(QString, how);
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QStringList joiners{"three"};
+        if (how == "killed") {
+            QVERIFY(game.host({"--names", "A,B", "--seed", "3", "--seats", "1", "--think", "300"}));
+            game.join("three", {"--seats", "2", "--net-wait", "2000"});
+            QVERIFY(QTest::qWaitFor([&] { return game.errors("host").contains("seats claimed"); }, 20000));
+            QTest::qWait(1000);  // mid-game: the host thinks 300 ms before each of its throws
+            QCOMPARE(game.process("three").state(), QProcess::Running);
+            game.process("host").kill();
+        } else {
+            // Seat 2 is never claimed (in "overlap", its claimant also wants seat 3, which is held).
+            QVERIFY(game.host({"--names", "A,B,C", "--seats", "1", "--net-wait", "3000"}));
+            game.join("three", {"--seats", "3", "--net-wait", "600000"});
+            if (how == "overlap") {
+                QTest::qWait(500);
+                game.join("both", {"--seats", "2,3", "--net-wait", "600000"});
+                joiners << "both";
+            }
+            QProcess& host = game.process("host");
+            QVERIFY(host.waitForFinished(20000));
+            QCOMPARE(host.exitCode(), 3);
+        }
+        QElapsedTimer sinceTheHost;
+        sinceTheHost.start();
+        for (const QString& name : joiners) {
+            QProcess& joiner = game.process(name);
+            QVERIFY2(joiner.waitForFinished(15000), qPrintable(name + " still waits: " + game.errors(name)));
+            QCOMPARE(joiner.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(joiner.exitCode(), 3);
+            const QByteArray errors = game.errors(name);
+            QVERIFY2(errors.contains(how == "killed" ? "the host has not been heard from" : "ended the game")
+                         || (name == "both" && errors.contains("this game is over")),
+                     errors.constData());
+        }
+        QVERIFY(sinceTheHost.elapsed() < 10000);
+    }
+
+    // Nor does a host wait for ever for a seat that nobody plays any more.
+    void aHostEndsOnceAJoinedSeatHasNoPlayer()
+    {
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QVERIFY(game.host({"--names", "A,B", "--seed", "3", "--seats", "1", "--silence", "500", "--net-wait", "2000"}));
+        QProcess& joiner = game.join("two", {"--seats", "2", "--think", "300"});
+        QVERIFY(QTest::qWaitFor([&] { return game.errors("host").contains("seats claimed"); }, 20000));
+        QTest::qWait(1000);
+        joiner.kill();
+        joiner.waitForFinished();
+        QProcess& host = game.process("host");
+        QVERIFY2(host.waitForFinished(15000), game.errors("host").constData());
+        QCOMPARE(host.exitCode(), 3);
+        QVERIFY2(game.errors("host").contains("nobody has played seat 2"), game.errors("host").constData());
     }
 
     // Anyone who knows the code can write to the game's topics: malformed,

@@ -111,9 +111,27 @@ struct Table {
         });
     }
 
-    long long linesLike(const std::vector<std::string>& log, const std::string& start) const
+    // How many times the log told something starting with `start`, the
+    // counts of its once-a-second summaries ("...; what (12 times); ...") included.
+    static long long linesLike(const std::vector<std::string>& log, const std::string& start)
     {
-        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(start); });
+        long long total = 0;
+        for (const std::string& line : log) {
+            for (std::size_t from = 0; from < line.size();) {
+                std::size_t to = line.find("; ", from);
+                if (to == std::string::npos)
+                    to = line.size();
+                const std::string told = line.substr(from, to - from);
+                if (told.starts_with(start)) {
+                    const std::size_t open = told.rfind(" (");
+                    total += told.ends_with(" times)") && open != std::string::npos
+                                 ? std::stoll(told.substr(open + 2))
+                                 : 1;
+                }
+                from = to + 2;
+            }
+        }
+        return total;
     }
 
     std::vector<Input> taken(GuestSession& guest)
@@ -190,9 +208,8 @@ private slots:
         };
         QVERIFY(!forged(newToken(), 2));
         QVERIFY(!forged(two.id(), 2));  // the holder's id is no secret
-        QCOMPARE(std::count_if(table.hostLog.begin(), table.hostLog.end(),
-                               [](const std::string& line) { return line.starts_with("ignored a press"); }),
-                 2);
+        table.run(refusalReportMs);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a press"), 2);
 
         two.press(3);  // a seat it does not hold
         table.run();
@@ -252,6 +269,34 @@ private slots:
         QCOMPARE(again.state(), GuestSession::State::Playing);
         const std::vector<Input> record(table.host.record().begin(), table.host.record().end());
         QVERIFY(table.taken(again) == record);
+    }
+
+    // A long record is sent a chunk of 400 inputs at a time, one chunk for
+    // each request: never thousands into one inbox at once.
+    void aLongRecordComesInChunks()
+    {
+        Table table;
+        table.join({2});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        for (int k = 1; k < 1000; ++k)
+            table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
+        table.run();
+
+        GuestSession& late = table.join({3});
+        table.run();  // the grant, and the first request
+        QCOMPARE(late.state(), GuestSession::State::Playing);
+        QCOMPARE(table.repliesTo(late), 400);
+        for (long long answered = 400; answered < 1000;) {
+            table.run(syncIntervalMs);
+            const long long now = table.repliesTo(late);
+            QVERIFY2(now - answered <= 400, qPrintable(QString::number(now - answered)));
+            QVERIFY(now > answered);
+            answered = now;
+        }
+        QCOMPARE(table.repliesTo(late), 1000);  // nothing sent twice
+        const std::vector<Input> record(table.host.record().begin(), table.host.record().end());
+        QVERIFY(table.taken(late) == record);
     }
 
     // Every seat holder knows the code and the host's id, and may sign with
@@ -334,7 +379,7 @@ private slots:
         QVERIFY(table.host.seatHeld(2));
         QVERIFY(!claimReached);
         QCOMPARE(table.linesLike(table.guestLog, "ignored a game announcement"), 1);
-        QCOMPARE(table.linesLike(table.hostLog, "someone else wrote the game's announcement"), 1);
+        QCOMPARE(table.linesLike(table.hostLog, "announced the game again over someone else's announcement"), 1);
 
         GuestSession& three = table.join({3});  // comes after the host put its own back
         table.run(500);
@@ -374,7 +419,7 @@ private slots:
         for (int k = 0; k < 20; ++k)
             table.inject(inbox, encode({.kind = Kind::Sync, .id = newToken(), .secret = newToken(), .n = 0}));
         const auto sent = table.broker.log.size();
-        table.run();
+        table.run(refusalReportMs);
         QVERIFY(std::none_of(table.broker.log.begin() + static_cast<std::ptrdiff_t>(sent), table.broker.log.end(),
                              [](const auto& entry) { return entry.first.find("/to/") != std::string::npos
                                                          && entry.second.find("\"input\"") != std::string::npos; }));
@@ -393,10 +438,8 @@ private slots:
         table.inject(inbox, q("{'kind':'claim','id':'") + newToken() + q("','seats':[2],'force':true}"));
         // A well-formed claim of a held seat is refused, not granted.
         table.inject(inbox, encode({.kind = Kind::Claim, .id = newToken(), .seats = {2}}));
-        table.run();
-        QCOMPARE(std::count_if(table.hostLog.begin(), table.hostLog.end(),
-                               [](const std::string& line) { return line.starts_with("ignored a malformed"); }),
-                 3);
+        table.run(refusalReportMs);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a malformed"), 3);
         two.press(2);
         table.host.publishInput({.type = InputType::Start});
         table.run();
@@ -405,6 +448,48 @@ private slots:
         two.press(2);
         table.run(600);
         QVERIFY(table.host.takePress(2));
+    }
+
+    // Ten thousand hostile messages to the host's inbox and the game's
+    // inputs, over a few seconds: each is counted, and each program's log
+    // tells them in a line a second at most.
+    void aFloodOfRefusedMessagesIsToldOnceASecond()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.run();
+        QCOMPARE(two.state(), GuestSession::State::Playing);
+        table.host.publishInput({.type = InputType::Start});
+        table.run();
+        QCOMPARE(table.taken(two).size(), std::size_t{1});
+        const std::size_t hostLines = table.hostLog.size(), guestLines = table.guestLog.size();
+
+        FakeTransport stranger(table.broker);
+        stranger.poll(0);
+        const std::string inbox = table.topic("to/" + table.host.id());
+        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6}), .sig = std::string(signatureHexLength, '0')};
+        fake.input.n = 1;
+        const std::string forgedInput = encode(fake);
+        const std::int64_t began = table.now;
+        constexpr int flood = 10'000;
+        for (int k = 0; k < flood; ++k) {
+            if (k % 2)
+                stranger.publish(inbox, "{\"kind\":\"press\"");
+            else
+                stranger.publish(inbox, encode({.kind = Kind::Press, .id = two.id(), .secret = newToken(), .seat = 2, .n = 1}));
+            stranger.publish(table.topic("input"), forgedInput);
+            if (k % 500 == 499)
+                table.run(100);
+        }
+        table.run(refusalReportMs);
+        const std::int64_t seconds = (table.now - began) / refusalReportMs + 1;
+
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a malformed message"), flood / 2);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a press for seat 2 without its secret"), flood / 2);
+        QCOMPARE(table.linesLike(table.guestLog, "ignored a message the host did not sign"), flood);
+        QVERIFY2(std::int64_t(table.hostLog.size() - hostLines) <= seconds, std::to_string(table.hostLog.size()).c_str());
+        QVERIFY2(std::int64_t(table.guestLog.size() - guestLines) <= seconds, std::to_string(table.guestLog.size()).c_str());
+        QVERIFY(!two.hasNextInput());
     }
 
     // The broker goes away and comes back empty: inputs sent meanwhile are

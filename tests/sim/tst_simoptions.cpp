@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("odds with trace") << QStringList{"--odds", "--trace"} << "--trace";
         QTest::newRow("speed: 3") << QStringList{"--speed", "3"} << "--speed";
         QTest::newRow("speed: 0") << QStringList{"--speed", "0"} << "--speed";
+        // Offered by the toolkit for its own options, which a program without a window has none of.
+        QTest::newRow("help-all") << QStringList{"--help-all"} << "help-all";
         QTest::newRow("replay and resume") << QStringList{"--replay", "a", "--resume", "b"} << "--resume";
         QTest::newRow("replay: the record's players") << QStringList{"--replay", "a", "--players", "3"} << "--players";
         QTest::newRow("resume: the record's rules") << QStringList{"--resume", "a", "--two-dice"} << "--two-dice";
@@ -69,6 +71,7 @@ private slots:
         QTest::newRow("trace, full device") << QStringList{"--seed", "1", "--trace"} << false;
         QTest::newRow("odds, full device") << QStringList{"--odds"} << false;
         QTest::newRow("help, full device") << QStringList{"--help"} << false;
+        QTest::newRow("version, full device") << QStringList{"--version"} << false;
         // Far more than a pipe holds, so the writes meet the closed end.
         QTest::newRow("long trace, reader gone") << QStringList{"--seed", "1", "--trace", "--games", "300"} << true;
     }
@@ -100,7 +103,8 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
                                    "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next",
-                                   "--record", "--replay", "--resume"})
+                                   "--net", "--create", "--join", "--seats", "--silence", "--net-wait", "--think", "--user",
+                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume"})
             QVERIFY2(run.out.contains(option), option);
     }
 

@@ -2,10 +2,12 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MosquittoTransport.h"
@@ -77,9 +79,20 @@ public:
             session.poll(0);
             return true;
         }
-        // No computer takes over a silent seat yet: the game waits for it.
-        while (!session.takePress(g.turn()))
+        // No computer takes over a silent seat: the game waits for its
+        // player to come back, but not for ever.
+        std::int64_t emptySince = wallMs();
+        while (!session.takePress(g.turn())) {
+            if (session.seatHeld(g.turn()))
+                emptySince = wallMs();
+            else if (wallMs() - emptySince > options.waitMs) {
+                say("nobody has played seat " + std::to_string(g.turn()) + " for "
+                    + std::to_string(options.waitMs) + " ms: the game ends here");
+                failed = true;
+                return false;
+            }
             session.poll(pollMs);
+        }
         return true;
     }
 
@@ -90,39 +103,70 @@ public:
         return true;
     }
 
+    bool failed = false;
+
 private:
     net::HostSession& session;
     const NetOptions& options;
 };
 
 // A joined program plays the host's inputs, in order, at their game times.
+// The host's clock may have run for a while before its first "Start" (a
+// window's runs from the program's start): its times are taken relative to
+// that start, which is this game's time 0.
 class GuestDriver : public RunDriver {
 public:
+    // Exit statuses: the host went away, or its game went another way.
+    static constexpr int hostGone = 3;
+    static constexpr int divergedStatus = 4;
+
     GuestDriver(net::GuestSession& session, const NetOptions& options) : session(session), options(options) {}
 
     void attach(Simulation& sim) { simulation = &sim; }
 
     bool started(Game& g) override
     {
-        const net::Input input = next();
-        if (input.type != net::InputType::Start || input.t != g.now())
+        const std::optional<net::Input> input = next();
+        if (!input)
+            return false;
+        if (input->type != net::InputType::Start)
             return diverged("the game's start");
+        offset = g.now() - input->t;
         return true;
     }
 
+    // The host may stop its game and start it again before the next throw.
     bool mayThrow(Game& g) override
     {
-        if (contains(options.seats, g.turn()) && !session.hasNextInput()) {
-            think(session, options.thinkMs);
-            session.press(g.turn());
+        for (;;) {
+            if (contains(options.seats, g.turn()) && g.scene().comDiceEnabled && !session.hasNextInput()) {
+                think(session, options.thinkMs);
+                session.press(g.turn());
+            }
+            const std::optional<net::Input> input = next();
+            if (!input)
+                return false;
+            const Millis at = input->t + offset;
+            if (at < g.now())
+                return diverged("input " + std::to_string(input->n) + ", which came after its time here");
+            g.scheduler().advanceTo(at);
+            if (input->type == net::InputType::Stop) {
+                g.stop();
+                continue;
+            }
+            if (input->type == net::InputType::Start) {
+                // As a joined window does: a game that still shows gives way.
+                if (g.gameRunning() || !g.scene().startEnabled)
+                    g.stop();
+                g.start();
+                continue;
+            }
+            if (input->seat != g.turn() || !g.scene().comDiceEnabled)
+                return diverged("throw " + std::to_string(input->n));
+            simulation->dice().push(input->faces);
+            expected = input->faces;
+            return true;
         }
-        const net::Input input = next();
-        if (input.type != net::InputType::Throw || input.seat != g.turn() || input.t < g.now())
-            return diverged("throw " + std::to_string(input.n));
-        g.scheduler().advanceTo(input.t);
-        simulation->dice().push(input.faces);
-        expected = input.faces;
-        return true;
     }
 
     bool thrown(Game&, const std::vector<int>& faces) override
@@ -132,22 +176,35 @@ public:
         return true;
     }
 
-    bool failed = false;
+    int status = 0;
 
 private:
-    net::Input next()
+    // The next input of the host's record; none once the host has ended
+    // its game or been silent for longer than this process waits.
+    std::optional<net::Input> next()
     {
         for (;;) {
             if (std::optional<net::Input> input = session.nextInput())
-                return *input;
+                return input;
+            if (session.hostEnded())
+                return gone("the host ended the game before it was over");
+            if (session.hostSilentMs() > options.waitMs)
+                return gone("the host has not been heard from for " + std::to_string(options.waitMs) + " ms");
             session.poll(pollMs);
         }
+    }
+
+    std::optional<net::Input> gone(const std::string& why)
+    {
+        say(why);
+        status = hostGone;
+        return std::nullopt;
     }
 
     bool diverged(const std::string& what)
     {
         say("this game went another way than the host's at " + what);
-        failed = true;
+        status = divergedStatus;
         return false;
     }
 
@@ -155,6 +212,7 @@ private:
     const NetOptions& options;
     Simulation* simulation = nullptr;
     std::vector<int> expected;
+    Millis offset = 0;  // added to the host's game times
 };
 
 // Why the game could not be found or filled in time.
@@ -195,6 +253,12 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
     Simulation simulation(options, options.trace ? &out : nullptr, &driver);
     simulation.run();
     out.waitForBytesWritten(-1);
+    if (driver.failed) {
+        session.close();
+        for (int k = 0; k < 5; ++k)
+            transport.poll(pollMs);
+        return 3;
+    }
 
     // Catch-up for whoever is still on the way to the end.
     const std::int64_t lingerUntil = wallMs() + netOptions.silenceMs + 5000;
@@ -241,7 +305,7 @@ int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transp
     session.leave();
     for (int k = 0; k < 5; ++k)
         session.poll(pollMs);
-    return driver.failed ? 4 : 0;
+    return driver.status;
 }
 
 }  // namespace

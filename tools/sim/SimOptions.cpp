@@ -209,7 +209,10 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all would list the toolkit's options,
+    // which a program without a window has none of.
+    const QCommandLineOption help({"h", "help", "?"}, "Displays help on commandline options.");
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
         {"players", "2..6 players named \"Player 1\"..\"Player N\" (default 2); colour index = seat.", "N"},
@@ -257,7 +260,10 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "With --create: milliseconds after which a joined seat that is not heard from may be claimed again "
          "(default 10000).",
          "MS"},
-        {"net-wait", "With --net: milliseconds to wait for the game and its players before giving up (default 120000).",
+        {"net-wait",
+         "With --net: milliseconds to wait for the game, its players and the host before giving up with exit status 3 "
+         "(default 120000): a joined process also gives up once the host has ended the game or has not been heard "
+         "from for MS, a hosting one once a joined seat has had no player for MS.",
          "MS"},
         {"think",
          "With --net: wait MS real milliseconds before each press of \"Throw the dice\" for this process's seats, "
@@ -295,7 +301,12 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
     }
     if (parser.isSet(version)) {
         result.outcome = ParseResult::Outcome::Exit;
-        result.message = QStringLiteral("climbfall-sim %1\n").arg(QStringLiteral(CLIMBFALL_VERSION));
+        result.message = QStringLiteral("climbfall-sim %1\n"
+                                        "Copyright 2026 Climbfall developers\n"
+                                        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                        "This is free software: you are free to change and redistribute it.\n"
+                                        "There is NO WARRANTY, to the extent permitted by law.\n")
+                             .arg(QStringLiteral(CLIMBFALL_VERSION));
         return result;
     }
     try {
