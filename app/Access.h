@@ -50,6 +50,9 @@ public:
     void observe(const climbfall::GameEvent& event);
     // After every redraw: the names that change with the game.
     void describe();
+    // A sentence about the game from outside its events (who plays a seat
+    // in a network game), told as the game's own are.
+    void announce(const QString& sentence) { tell(sentence); }
 
     void setSpokenCommentary(bool on);
     void setMarkTokens(bool on);

@@ -345,6 +345,10 @@ History::Summary History::summary(int lastGames, int leaders)
     if (!q.exec(QStringLiteral("SELECT games FROM totals")) || !q.next())
         return broke();
     s.games = q.value(0).toInt();
+    // Through the index of the games won, which holds nothing else.
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM games WHERE ending = 'won'")) || !q.next())
+        return broke();
+    s.won = q.value(0).toInt();
     if (!q.exec(QStringLiteral("SELECT name, count FROM wins WHERE count > 0 ORDER BY count DESC, name LIMIT %1")
                     .arg(leaders + 1)))
         return broke();

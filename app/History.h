@@ -62,6 +62,7 @@ public:
     };
     struct Summary {
         int games = 0;
+        int won = 0;                               // of them; the others were stopped
         QList<QPair<QString, int>> winsByName;     // the leaders, most wins first
         bool moreWinners = false;                  // names with fewer wins left out
         std::optional<GameRow> longest, shortest;  // by throws, of the games won

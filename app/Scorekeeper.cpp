@@ -72,6 +72,8 @@ void Scorekeeper::setKeepHistory(bool on)
     choices.setOn(Choice::KeepHistory, on);
     if (keepHistoryAction)
         keepHistoryAction->setChecked(on);
+    if (statistics)
+        statistics->setHistoryKept(on);
     chancesWantedChanged();
 }
 
@@ -123,8 +125,16 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
         statistics = new StatisticsWindow(history(), window);
         statistics->setWindowFlag(Qt::Window);
         connect(statistics, &StatisticsWindow::watchRequested, this, [this](qint64 id) { history().readRecord(id); });
+        statistics->setHistoryKept(keepHistory);
     }
     return statistics;
+}
+
+// The history's thread writes what it was given before it ends with the
+// program.
+void Scorekeeper::programEnding()
+{
+    watch->stopped();
 }
 
 void Scorekeeper::gameEnded(const PlayedGame& game)

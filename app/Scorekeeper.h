@@ -45,6 +45,8 @@ public:
     void keepInHistory(bool on) { intoHistory = on; }
     // The record of the game that is ending, kept with it in the history.
     void setRecordOfGame(QByteArray record) { pendingRecord = std::move(record); }
+    // The program ends: a game still running is kept as a stopped one.
+    void programEnding();
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;

@@ -44,6 +44,12 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     problem->setTextFormat(Qt::PlainText);
     problem->setStyleSheet(QStringLiteral("color: #a00000"));
     problem->hide();
+    notKept = new QLabel(tr("No game history is kept: the games played are not recorded. To record them, choose "
+                            "Options > Keep a game history."),
+                         this);
+    notKept->setObjectName(QStringLiteral("notKept"));
+    notKept->setWordWrap(true);
+    notKept->hide();
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setTextFormat(Qt::PlainText);
@@ -83,6 +89,7 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
+    layout->addWidget(notKept);
     layout->addWidget(summary);
     layout->addWidget(table, 1);
     layout->addWidget(olderButton, 0, Qt::AlignLeft);
@@ -124,7 +131,10 @@ void StatisticsWindow::refresh()
 void StatisticsWindow::showSummary(const History::Summary& s)
 {
     QStringList lines;
-    lines << tr("Games played: %n", nullptr, s.games);
+    QString played = tr("Games played: %n", nullptr, s.games);
+    if (s.games > 0)
+        played += u' ' + tr("(%1 finished, %2 stopped)").arg(s.won).arg(s.games - s.won);
+    lines << played;
     if (!s.winsByName.isEmpty()) {
         QStringList wins;
         for (const auto& [name, count] : s.winsByName)
@@ -188,6 +198,11 @@ qint64 StatisticsWindow::watchableGame() const
 {
     const QTableWidgetItem* cell = table->currentRow() < 0 ? nullptr : table->item(table->currentRow(), 0);
     return cell ? cell->data(Qt::UserRole).toLongLong() : 0;
+}
+
+void StatisticsWindow::setHistoryKept(bool kept)
+{
+    notKept->setVisible(!kept);
 }
 
 void StatisticsWindow::showOlderGames()

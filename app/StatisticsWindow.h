@@ -27,6 +27,9 @@ public:
 
     // Reads the history again; showing the window does it too.
     void refresh();
+    // Whether games are being recorded; when not, the window says so and
+    // how to begin.
+    void setHistoryKept(bool kept);
     // The next page of older games, below those shown; scrolling to the
     // bottom of the table does it too.
     void showOlderGames();
@@ -58,6 +61,7 @@ private:
 
     HistoryThread& history;
     QLabel* problem = nullptr;
+    QLabel* notKept = nullptr;
     QLabel* summary = nullptr;
     QTableWidget* table = nullptr;
     QPushButton* olderButton = nullptr;

@@ -133,16 +133,27 @@ void HostSession::poll(int timeoutMs)
 {
     if (!closed && clock() - lastAlive >= beatIntervalMs)
         sendAlive();
+    // A holder fallen silent frees its seat: newcomers and the other joined
+    // programs learn it from the announcement.
+    if (!closed && transport.connected() && openSeats() != announcedSeats)
+        publishGame();
     transport.poll(timeoutMs);
     refusals.poll();
 }
 
-void HostSession::publishGame()
+std::vector<int> HostSession::openSeats() const
 {
-    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey()};
+    std::vector<int> open;
     for (const int seat : remoteSeats)
         if (!seatHeld(seat))
-            m.seats.push_back(seat);
+            open.push_back(seat);
+    return open;
+}
+
+void HostSession::publishGame()
+{
+    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .seats = openSeats(), .key = key.publicKey()};
+    announcedSeats = m.seats;
     gamePayload = signedPayload(m);
     gamePayloads.insert(gamePayload);
     transport.publish(topics.game, gamePayload, true);
@@ -494,6 +505,8 @@ void GuestSession::handleGameTopic(const Message& m)
         return;
     }
     lastHeardFromHost = clock();
+    if (m.kind == Kind::Game)
+        announcedOpen = m.seats;
     // Whatever this program was doing: nothing more will come.
     if (m.kind == Kind::End) {
         ended = true;

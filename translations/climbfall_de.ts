@@ -282,6 +282,40 @@ einmal</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spielcode: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Gebt diesen Code den Spielern, die mitspielen.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Code kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Auf diesem Broker ist kein Spiel mit diesem Code offen.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Der Broker ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Dieses Spiel ist vorbei.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -467,12 +501,8 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Über das Netzwerk spielen</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Spielcode: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
-        <translation>Wählen Sie zuerst die Spieler.</translation>
+        <translation>Wählt zuerst die Spieler.</translation>
     </message>
     <message>
         <source>The broker cannot be reached.</source>
@@ -485,6 +515,26 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hilfe zu Optionen, Netzwerkspiel und Tasten</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Das Spiel wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle Plätze dieses Spiels sind vergeben.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Warten, bis die anderen mitspielen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Beitritt zum Spiel…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -633,8 +683,47 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Spielcode</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Ihr Platz</translation>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 spielt jetzt an einem anderen Computer.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 ist weg oder meldet sich nicht mehr: Der Computer des Gastgebers spielt den Platz.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +812,17 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Wählt, wen ihr spielt:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -730,11 +830,11 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Einer</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -755,6 +855,14 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Mit einem Würfel spielen</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Mit zwei Würfeln spielen</translation>
     </message>
 </context>
 <context>
@@ -883,6 +991,14 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Older games</source>
         <translation>Ältere Spiele</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Es wird kein Spielverlauf gespeichert: Gespielte Spiele werden nicht aufgezeichnet. Um sie aufzuzeichnen, wählt Optionen &gt; Spielverlauf speichern.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 zu Ende gespielt, %2 abgebrochen)</translation>
     </message>
     <message>
         <source>Watch again</source>

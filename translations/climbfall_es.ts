@@ -284,6 +284,40 @@ otra vez</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Código de la partida: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Dé este código a los jugadores que se unan.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copiar el código</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>No hay ninguna partida abierta con este código en este broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>No se puede contactar con el broker.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Esta partida ha terminado.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -469,10 +503,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Jugar en red</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Código de la partida: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Elija primero los jugadores.</translation>
     </message>
@@ -487,6 +517,26 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Help on the options, network play and keys</source>
         <translation>Ayuda sobre las opciones, el juego en red y las teclas</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Buscando la partida…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Todos los puestos de esta partida están ocupados.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Esperando a los demás jugadores…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Uniéndose a la partida…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -635,8 +685,47 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Código de la partida</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Su puesto</translation>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 juega ahora en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 se ha ido o no responde: el ordenador del anfitrión juega su puesto.</translation>
     </message>
 </context>
 <context>
@@ -725,6 +814,17 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Elija a quién juega:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -732,11 +832,11 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -757,6 +857,14 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Jugar con un dado</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Jugar con dos dados</translation>
     </message>
 </context>
 <context>
@@ -885,6 +993,14 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Older games</source>
         <translation>Partidas anteriores</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>No se guarda ningún historial: las partidas jugadas no se registran. Para registrarlas, elija Opciones &gt; Guardar un historial.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 terminadas, %2 detenidas)</translation>
     </message>
     <message>
         <source>Watch again</source>

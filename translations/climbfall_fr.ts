@@ -283,6 +283,40 @@ again</source>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Code de la partie : %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Donnez ce code aux joueurs qui rejoignent la partie.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copier le code</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Aucune partie avec ce code n’est ouverte sur ce broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Le broker est injoignable.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Cette partie est terminée.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -467,10 +501,6 @@ couper les effets sonores.</translation>
         <translation>Jouer en réseau</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Code de la partie : %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Choisissez d’abord les joueurs.</translation>
     </message>
@@ -485,6 +515,26 @@ couper les effets sonores.</translation>
     <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aide sur les options, le jeu en réseau et les touches</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Recherche de la partie…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Toutes les places de cette partie sont prises.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Vous avez rejoint la partie en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>En attente des autres joueurs…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Connexion à la partie…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -633,8 +683,47 @@ couper les effets sonores.</translation>
         <translation>Code de la partie</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Votre place</translation>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Vous avez rejoint la partie en tant que %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 joue maintenant sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 est parti ou ne répond plus : l’ordinateur de l’hôte joue sa place.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +812,17 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Choisissez qui vous jouez :</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -755,6 +855,14 @@ couper les effets sonores.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Jouer avec un dé</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Jouer avec deux dés</translation>
     </message>
 </context>
 <context>
@@ -883,6 +991,14 @@ couper les effets sonores.</translation>
     <message>
         <source>Older games</source>
         <translation>Parties plus anciennes</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Aucun historique n’est tenu : les parties jouées ne sont pas enregistrées. Pour les enregistrer, choisissez Options &gt; Garder un historique.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 terminées, %2 arrêtées)</translation>
     </message>
     <message>
         <source>Watch again</source>

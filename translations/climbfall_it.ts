@@ -283,6 +283,40 @@ again</source>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Codice della partita: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Dai questo codice ai giocatori che partecipano.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copia il codice</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Nessuna partita con questo codice è aperta su questo broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Il broker non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Questa partita è finita.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -468,10 +502,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Gioca in rete</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Codice della partita: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Scegli prima i giocatori.</translation>
     </message>
@@ -486,6 +516,26 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aiuto su opzioni, gioco in rete e tasti</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Ricerca della partita…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Tutti i posti di questa partita sono occupati.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Sei entrato nella partita come %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>In attesa degli altri giocatori…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Ingresso nella partita…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -634,8 +684,47 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Codice della partita</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Il tuo posto</translation>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Sei entrato nella partita come %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 ora gioca su un altro computer.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 è uscito o non risponde: il computer di chi ospita gioca il posto.</translation>
     </message>
 </context>
 <context>
@@ -724,6 +813,17 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Scegli chi giochi:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -756,6 +856,14 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Gioca con un dado</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Gioca con due dadi</translation>
     </message>
 </context>
 <context>
@@ -884,6 +992,14 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Older games</source>
         <translation>Partite precedenti</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Non viene tenuta una cronologia: le partite giocate non vengono registrate. Per registrarle, scegli Opzioni &gt; Tieni una cronologia.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 finite, %2 interrotte)</translation>
     </message>
     <message>
         <source>Watch again</source>

@@ -282,6 +282,40 @@ keer</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spelcode: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Geef deze code aan de spelers die meedoen.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Code kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Er is geen open spel met deze code op deze broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>De broker is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Dit spel is afgelopen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -467,10 +501,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Via het netwerk spelen</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Spelcode: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Kies eerst de spelers.</translation>
     </message>
@@ -485,6 +515,26 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hulp bij de opties, het netwerkspel en de toetsen</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Het spel wordt gezocht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle plaatsen in dit spel zijn bezet.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Je doet nu mee als %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Wachten tot de anderen meedoen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Je doet mee aan het spel…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -633,8 +683,47 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Spelcode</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Uw plaats</translation>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Je doet nu mee als %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 speelt nu op een andere computer.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 is weg of reageert niet meer: de computer van de host speelt de plaats.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +812,17 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Kies wie je speelt:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -730,11 +830,11 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Eén</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Twee</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -755,6 +855,14 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Spelen met één dobbelsteen</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Spelen met twee dobbelstenen</translation>
     </message>
 </context>
 <context>
@@ -883,6 +991,14 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Older games</source>
         <translation>Oudere spellen</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Er wordt geen spelgeschiedenis bijgehouden: gespeelde spellen worden niet vastgelegd. Kies Opties &gt; Spelgeschiedenis bijhouden om ze vast te leggen.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 uitgespeeld, %2 gestopt)</translation>
     </message>
     <message>
         <source>Watch again</source>

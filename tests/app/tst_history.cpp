@@ -2,7 +2,10 @@
 // engine's events, the database (kept whole through a kill, and told apart
 // when damaged or locked), the statistics window and the whole path through
 // the main window.
+#include <QAccessible>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QPushButton>
@@ -291,6 +294,158 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    // Once won, the game's chances are its result, whatever answer about an
+    // earlier position was still on its way.
+    void wonGameShowsItsResult()
+    {
+        GameWatch watch;
+        watch.setCalculator(bySquare);
+        watch.setChancesWanted(true);
+        QSignalSpy ready(&watch, &GameWatch::chancesReady);
+        watch.gameStarted(threePlayers());
+        watch.observe(turn(1));
+        QTRY_COMPARE(ready.count(), 1);
+        watch.observe(step(1, 40));
+        watch.observe(turn(2));  // asked, and not yet answered
+        watch.observe({.type = Type::Win, .player = 2});
+        QTest::qWait(100);
+        QCOMPARE(ready.last().first().value<QList<double>>(), (QList<double>{0, 1, 0}));
+
+        ChancesPanel panel;
+        panel.setPlayers({{"Anna", Qt::red}, {"Bob", Qt::blue}, {"Cleo", Qt::magenta}});
+        panel.showChances(ready.last().first().value<QList<double>>());
+        QCOMPARE(panel.rowText(2), QStringLiteral("Bob 100%"));
+        QCOMPARE(panel.rowText(3), QStringLiteral("Cleo 0%"));
+    }
+
+    void percentsAddUpToAHundred_data()
+    {
+        QTest::addColumn<QList<double>>("chances");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("thirds") << QList<double>{1.0 / 3, 1.0 / 3, 1.0 / 3} << QList<int>{34, 33, 33};
+        QTest::newRow("each rounded: 101") << QList<double>{0.505, 0.495} << QList<int>{51, 49};
+        QTest::newRow("each rounded: 99") << QList<double>{0.334, 0.333, 0.333} << QList<int>{34, 33, 33};
+        QTest::newRow("the largest remainder first") << QList<double>{0.254, 0.736, 0.010} << QList<int>{25, 74, 1};
+        QTest::newRow("six alike") << QList<double>(6, 1.0 / 6) << QList<int>{17, 17, 17, 17, 16, 16};
+        QTest::newRow("a near-certain winner") << QList<double>{0.9996, 0.0002, 0.0002} << QList<int>{100, 0, 0};
+        QTest::newRow("sum a hair off one") << QList<double>{0.5 + 1e-13, 0.5} << QList<int>{50, 50};
+        QTest::newRow("won") << QList<double>{0, 0, 1, 0} << QList<int>{0, 0, 100, 0};
+    }
+
+    // The figures of one position, as the panel shows them: always 100 in all.
+    void percentsAddUpToAHundred()
+    {
+        QFETCH(QList<double>, chances);
+        QFETCH(QList<int>, shown);
+        QCOMPARE(ChancesPanel::percents(chances), shown);
+
+        QList<ChancesPanel::Player> players;
+        for (int i = 0; i < chances.size(); ++i)
+            players.append({QStringLiteral("P%1").arg(i + 1), Qt::red});
+        ChancesPanel panel;
+        panel.setPlayers(players);
+        panel.showChances(chances);
+        for (int i = 0; i < chances.size(); ++i)
+            QCOMPARE(panel.rowText(i + 1), QStringLiteral("P%1 %2%").arg(i + 1).arg(shown[i]));
+    }
+
+    // A name too long for its row gives way to its bar, cut short with an
+    // ellipsis; its tooltip and what a screen reader hears are the whole name.
+    void longNameIsElidedInTheChances()
+    {
+        const QString name = QStringLiteral("Maximilianawolfensteinerr");
+        QWidget board;
+        board.resize(1200, 877);
+        ChancesPanel* panel = new ChancesPanel(&board);
+        panel->setGeometry(864, 628, 321, 140);
+        panel->setPlayers({{name, Qt::red}, {QStringLiteral("Bob"), Qt::blue}});
+        panel->showChances({0.4, 0.6});
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QLabel* label = nullptr;
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            if (l->text() == name)
+                label = l;
+        QVERIFY(label);
+        auto* bar = panel->findChildren<QProgressBar*>().first();
+        QTRY_VERIFY(label->geometry().right() < bar->geometry().left());
+        QVERIFY2(bar->width() >= panel->width() / 4, qPrintable(QString::number(bar->width())));
+        QVERIFY(label->width() < label->fontMetrics().horizontalAdvance(name));
+        QCOMPARE(label->toolTip(), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), name);
+        QVERIFY(bar->accessibleName().startsWith(name + QStringLiteral(": ")));
+        QCOMPARE(panel->rowText(1), name + QStringLiteral(" 40%"));
+    }
+
+    void leftGameIsRecordedAsStopped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("thrown");
+        QTest::newRow("Exit") << "exit" << true;
+        QTest::newRow("Ctrl+Q") << "ctrl+q" << true;
+        QTest::newRow("window closed") << "close" << true;
+        QTest::newRow("Exit before the first throw: nothing to keep") << "exit" << false;
+    }
+
+    // However the program is left, a game in play goes into the history as
+    // "Stop" would put it there.
+    void leftGameIsRecordedAsStopped()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, thrown);
+        QTemporaryDir dataHome;
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        MainWindowFixture f;
+        f.window->scorekeeper().setKeepHistory(true);
+        f.window->show();
+        f.window->armFirstSettings();
+        QTRY_VERIFY(f.options && f.options->isVisible());
+        f.options->type({"Anna", "Bob"});
+        f.options->ok();
+        QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+        if (thrown) {
+            QTest::mouseClick(f.control("ComDice"), Qt::LeftButton);
+            f.advance(6000);
+        }
+        if (how == QLatin1String("exit")) {
+            f.window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        } else if (how == QLatin1String("ctrl+q")) {
+            f.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+            QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
+        } else {
+            f.window->close();
+        }
+        QCOMPARE(f.ended, 1);
+        f.window.reset();  // as the program ends: the history's thread writes what it was given
+
+        History history(History::defaultFolder());
+        const History::Summary kept = history.summary();
+        QCOMPARE(kept.games, thrown ? 1 : 0);
+        if (thrown) {
+            QCOMPARE(kept.last.first().ending, QStringLiteral("stopped"));
+            QCOMPARE(kept.last.first().throws, 1);
+        }
+    }
+
+    // With no history kept, the statistics say so and how to keep one.
+    void statisticsSayWhenNoHistoryIsKept()
+    {
+        QTemporaryDir dataHome;
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        MainWindowFixture f;
+        Scorekeeper& keeper = f.window->scorekeeper();
+        StatisticsWindow* window = keeper.statisticsWindow();
+        window->show();
+        auto* notKept = window->findChild<QLabel*>(QStringLiteral("notKept"));
+        QVERIFY(notKept && notKept->isVisible());
+        QVERIFY2(notKept->text().contains(QStringLiteral("Keep a game history")), qPrintable(notKept->text()));
+        keeper.setKeepHistory(true);
+        QVERIFY(!notKept->isVisible());
+        keeper.setKeepHistory(false);
+        QVERIFY(notKept->isVisible());
+    }
+
     void stopRecordsOnlyAGameWithAThrow()
     {
         GameWatch watch;
@@ -326,6 +481,7 @@ private slots:
         QVERIFY(shown.wait());
         const QString text = window.summaryText();
         QVERIFY2(text.contains(QStringLiteral("Games played: 4")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Games played: 4 (3 finished, 1 stopped)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Wins: Anna 2, Bob, Jr. 1")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Longest game: 60 throws, won by Anna")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Shortest game: 36 throws, won by Bob, Jr.")), qPrintable(text));

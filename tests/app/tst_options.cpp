@@ -136,6 +136,7 @@ private slots:
     void demonstrationPlaysGameAfterGameUntilStop();
 
     void namesAreRememberedMostRecentFirst();
+    void tabLeavesTheListWithTheBox();
     void typingThroughTheListKeepsTheNameRules();
     void computerSeatsAreOfferedAName();
 
@@ -464,6 +465,41 @@ void TestOptions::typingThroughTheListKeepsTheNameRules()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(box->text(), QStringLiteral("Anna M"));
     QTRY_VERIFY(next->hasFocus());
+}
+
+// Tab leaves the box and its list of names together: the next key goes to
+// the box the focus went to, never to the one left.
+void TestOptions::tabLeavesTheListWithTheBox()
+{
+    UserOptions().rememberNames({"Carla", "Bob"});
+    MainWindowFixture f(false);
+    f.window->show();
+    f.window->armFirstSettings();
+    auto* dialog = f.window->findChild<SettingsDialog*>();
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_2"));
+    auto* next = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_3"));
+    box->setFocus();
+    QAbstractItemView* list = box->completer()->popup();
+    QTest::keyClicks(box, QStringLiteral("carla"));
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTRY_VERIFY(!list->isVisible());
+    QTRY_VERIFY(next->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
+    QCOMPARE(box->text(), QStringLiteral("Carla"));
+    QCOMPARE(next->text(), QStringLiteral("Q"));
+
+    // And back with Shift+Tab, the list of the box left closing with it.
+    next->clear();
+    QTest::keyClicks(next, QStringLiteral("b"));
+    QTRY_VERIFY(next->completer()->popup()->isVisible());
+    QTest::keyClick(next->completer()->popup(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(!next->completer()->popup()->isVisible());
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(next->text(), QStringLiteral("B"));
 }
 
 void TestOptions::computerSeatsAreOfferedAName()

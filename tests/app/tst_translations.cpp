@@ -229,6 +229,9 @@ private slots:
     void rightToLeftNamesAreIsolated_data();
     void rightToLeftNamesAreIsolated();
     void languageMenuKeepsTheChoice();
+    void diceChoiceInWords_data();
+    void diceChoiceInWords();
+    void germanAddressesThePlayersInformally();
     void damagedFilesBesideTheProgramAreNotRead_data();
     void damagedFilesBesideTheProgramAreNotRead();
     void damagedQtTranslationIsLeftOut_data();
@@ -469,6 +472,51 @@ void TestTranslations::damagedQtTranslationIsLeftOut()
     const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
     QVERIFY2(cancel == intact.translate("QPlatformTheme", "Cancel") || (seed && cancel == QLatin1String("Cancel")),
              qPrintable(cancel));
+}
+
+void TestTranslations::diceChoiceInWords_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en", "de", "fr", "es", "nl", "it"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The settings dialog's dice choice says its number of dice in words, as
+// the English does, not with die faces (whether they fit is everyTextFits').
+void TestTranslations::diceChoiceInWords()
+{
+    QFETCH(QString, language);
+    Translations translations(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR));
+    translations.install(language);
+    for (const char* source : {"1 dice", "2 dice"}) {
+        const QString text = QCoreApplication::translate("SettingsDialog", source);
+        QVERIFY2(std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }), qPrintable(text));
+        QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2680 && c.unicode() <= 0x2685; }),
+                 qPrintable(text));
+    }
+    QVERIFY(QCoreApplication::translate("SettingsDialog", "1 dice") != QCoreApplication::translate("SettingsDialog", "2 dice"));
+}
+
+// The German texts speak to the players as the help does, informally: never
+// with "Sie" and its forms. Those are told by their capital in the middle
+// of a sentence; at a sentence's start "Sie" may be "she", "it" or "they".
+void TestTranslations::germanAddressesThePlayersInformally()
+{
+    QFile file(QFINDTESTDATA("../../translations/climbfall_de.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString ts = QString::fromUtf8(file.readAll());
+    const QRegularExpression translation(QStringLiteral("<translation>(.*?)</translation>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression formal(QStringLiteral("(?<=[\\p{Ll},;] )(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b"));
+    QStringList found;
+    int texts = 0;
+    for (const QRegularExpressionMatch& m : translation.globalMatch(ts)) {
+        ++texts;
+        if (formal.match(m.captured(1)).hasMatch())
+            found << m.captured(1);
+    }
+    QVERIFY(texts > 100);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestTranslations)
