@@ -55,6 +55,7 @@ void acceptToolkitOptions(QCommandLineParser& parser, bool listed)
 struct Options {
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption replay;
 };
 
 Options describe(QCommandLineParser& parser, bool listToolkitOptions)
@@ -65,7 +66,12 @@ Options describe(QCommandLineParser& parser, bool listToolkitOptions)
         QStringLiteral("Climbfall: a board game of ladders and snakes for two to six players on one computer.\n"
                        "The usual Qt options (-platform, -style, -reverse, ...) are accepted too: --help-all lists "
                        "them."));
-    Options options{parser.addHelpOption(), parser.addVersionOption()};
+    Options options{parser.addHelpOption(), parser.addVersionOption(),
+                    QCommandLineOption(QStringLiteral("replay"),
+                                       QStringLiteral("Watch the game saved in FILE (Options -> Save the game as...) "
+                                                      "again, as it was played."),
+                                       QStringLiteral("FILE"))};
+    parser.addOption(options.replay);
     acceptToolkitOptions(parser, listToolkitOptions);
     return options;
 }
@@ -114,6 +120,10 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments)
         outcome.output = versionText();
     } else if (!parser.positionalArguments().isEmpty()) {
         fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    } else if (parser.isSet(options.replay) && parser.value(options.replay).isEmpty()) {
+        fail(QStringLiteral("--replay needs the name of a saved game."));
+    } else {
+        outcome.replayFile = parser.value(options.replay);
     }
     return outcome;
 }

@@ -11,6 +11,7 @@ struct CommandLineOutcome {
     bool run = true;   // false: print `output` and end with `exitCode`
     int exitCode = 0;  // 0: `output` goes to standard output, else to standard error
     QString output;
+    QString replayFile;  // --replay FILE: a saved game to watch again
 };
 
 // `arguments` as the program was given them, its name first.

@@ -5,6 +5,7 @@
 // game timer ever waits for them.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
@@ -38,6 +39,7 @@ struct PlayedGame {
     std::vector<PlayerRecord> players;  // [0] is player 1
     int winner = 0;                     // player 1..6; 0 when stopped
     End end = End::Stopped;
+    QByteArray record;                  // the game's record (docs/records.md), when it was kept
 
     int throws() const;
 };

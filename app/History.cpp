@@ -66,8 +66,14 @@ const QList<QStringList> migrations = {
                        " INSERT INTO wins (name, count) VALUES (NEW.name, 1)"
                        " ON CONFLICT (name) DO UPDATE SET count = count + 1; END"),
     },
+    // Each game's record, from which it is watched again.
+    {
+        QStringLiteral("CREATE TABLE records ("
+                       " game_id INTEGER PRIMARY KEY REFERENCES games (id) ON DELETE CASCADE,"
+                       " record TEXT NOT NULL)"),
+    },
 };
-static_assert(History::schemaVersion == 2, "a new schema version needs its migration step");
+static_assert(History::schemaVersion == 3, "a new schema version needs its migration step");
 
 QVariant chance(double value)
 {
@@ -83,7 +89,8 @@ double chanceOf(const QVariant& value)
 const QString gameColumns = QStringLiteral(
     "SELECT g.id, g.started, g.ended, g.two_dice, g.exact_finish, g.ending,"
     " (SELECT COUNT(*) FROM players WHERE game_id = g.id), g.throws,"
-    " w.name, g.winner_start_chance, g.winner_lowest_chance"
+    " w.name, g.winner_start_chance, g.winner_lowest_chance,"
+    " EXISTS (SELECT 1 FROM records r WHERE r.game_id = g.id)"
     " FROM games g LEFT JOIN players w ON w.game_id = g.id AND w.seat = g.winner ");
 
 // Another program holds the database: worth trying again later.
@@ -108,6 +115,7 @@ History::GameRow rowOf(const QSqlQuery& q)
     row.winner = q.value(8).toString();
     row.winnerStartChance = chanceOf(q.value(9));
     row.winnerLowestChance = chanceOf(q.value(10));
+    row.watchable = q.value(11).toBool();
     return row;
 }
 
@@ -292,9 +300,30 @@ bool History::write(const PlayedGame& game)
         if (!q.exec())
             return broke();
     }
+    if (!game.record.isEmpty()) {
+        q.prepare(QStringLiteral("INSERT INTO records (game_id, record) VALUES (?, ?)"));
+        q.addBindValue(id);
+        q.addBindValue(QString::fromUtf8(game.record));
+        if (!q.exec())
+            return broke();
+    }
     if (!db.commit())
         return broke();
     return true;
+}
+
+QByteArray History::recordOf(qint64 gameId)
+{
+    if (!open())
+        return {};
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(QStringLiteral("SELECT record FROM records WHERE game_id = ?"));
+    q.addBindValue(gameId);
+    if (!q.exec()) {
+        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()), false);
+        return {};
+    }
+    return q.next() ? q.value(0).toString().toUtf8() : QByteArray();
 }
 
 History::Summary History::summary(int lastGames, int leaders)

@@ -36,11 +36,14 @@ public:
     History& operator=(const History&) = delete;
 
     static QString defaultFolder();  // the user's data folder
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // False when the game is not (yet) in the file; it is then tried again
-    // with the next game, unless the database is unusable.
+    // with the next game, unless the database is unusable. Its record
+    // (docs/records.md), when it has one, goes in with it.
     bool record(const PlayedGame& game);
+    // The record kept with a game, or nothing.
+    QByteArray recordOf(qint64 gameId);
 
     // What is wrong, or empty: said until a later write succeeds.
     QString problem() const { return currentProblem; }
@@ -55,6 +58,7 @@ public:
         QString ending;   // "won" or "stopped"
         QString winner;   // empty when stopped
         double winnerStartChance = -1, winnerLowestChance = -1;  // -1: not known
+        bool watchable = false;  // its record is kept
     };
     struct Summary {
         int games = 0;

@@ -63,6 +63,12 @@ void HistoryThread::readOlderGames(qint64 beforeId, int count)
         });
 }
 
+void HistoryThread::readRecord(qint64 gameId)
+{
+    ask([this, gameId](History& h) { return closing ? QByteArray() : h.recordOf(gameId); },
+        [this, gameId](const QByteArray& record) { emit recordRead(gameId, record); });
+}
+
 void HistoryThread::exportCsv(const QString& target)
 {
     ask(

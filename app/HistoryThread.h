@@ -26,12 +26,15 @@ public:
     void readSummary(int lastGames, int leaders);
     void readOlderGames(qint64 beforeId, int count);
     void exportCsv(const QString& fileName);
+    void readRecord(qint64 gameId);
 
 signals:
     void recorded(bool written, const QString& problem);
     void summaryRead(const History::Summary& summary);
     void olderGamesRead(qint64 beforeId, const QList<History::GameRow>& games, const QString& problem);
     void exported(const QString& fileName, bool written, const QString& problem);
+    // Empty when the game has no record kept.
+    void recordRead(qint64 gameId, const QByteArray& record);
 
 private:
     // Runs `work` on the database's thread, then `answer` with its result here.

@@ -25,6 +25,7 @@
 #include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
+#include "GameJournal.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
@@ -119,7 +120,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
                RealTimeDriver::Clock clock, climbfall::RandomSource* dice, QWidget* parent)
     : QMainWindow(parent),
       endProgram([] { QCoreApplication::exit(0); }),
-      random(dice ? *dice : clockRandom),
+      gameDice(dice),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
       game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), diceTap),
       folders(folders),
@@ -131,6 +132,13 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     };
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
+    // Dice that a journal can play on with after a resume: for tests, and to
+    // play a game again the same way.
+    if (bool seeded = false; !dice && qEnvironmentVariableIsSet("CLIMBFALL_DICE_SEED")) {
+        const quint64 seed = qEnvironmentVariable("CLIMBFALL_DICE_SEED").toULongLong(&seeded);
+        if (seeded)
+            gameDice.useSeed(seed);
+    }
 
     soundEffects = new SoundEffects(folders.soundsFolder, this);
 
@@ -164,7 +172,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
 
     winnerBox = new WinnerBox([this] {
         realTime->input([this] {
-            keeper->gameStopped();
+            gameStopping();
             game.closeWinnerBox();
         });
     }, this);
@@ -193,13 +201,14 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
                                      [this] {
                                          // A demonstration closes the box and starts the next game itself.
                                          winnerBox->hide();
-                                         keeper->gameStopped();
-                                         keeper->gameStarting(game);
+                                         gameStopping();
+                                         gameStarting();
                                      }});
     connect(optionsMenu, &OptionsMenu::speedChosen, this, &MainWindow::setPace);
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
             [this] { realTime->input([this] { computer->seatsChanged(); }); });
     setPace(choices->speed());
+    buildWatching();
 
     // Load: the outer size, then centred on the screen.
     fittedSize = twips::size(18000, 13155);
@@ -325,6 +334,10 @@ void MainWindow::buildOptionsMenu()
     leaveNetworkAction->setObjectName(QStringLiteral("mnuNetworkLeave"));
     leaveNetworkAction->setVisible(false);
     connect(leaveNetworkAction, &QAction::triggered, this, &MainWindow::leaveNetworkGame);
+    saveGameAction = optionsMenu->addAction(tr("Save the game as…"));
+    saveGameAction->setObjectName(QStringLiteral("mnuSaveGame"));
+    connect(saveGameAction, &QAction::triggered, this, &MainWindow::chooseSaveFile);
+    connect(optionsMenu, &QMenu::aboutToShow, this, [this] { saveGameAction->setEnabled(!gameToSave().isEmpty()); });
     optionsMenu->addSeparator();
     keeper->addActions(optionsMenu);
     keeper->playedByComputer = [this](int colour) { return choices->playedByComputer(colour); };
@@ -356,7 +369,7 @@ void MainWindow::buildPanel()
     throwButton->setEnabled(false);
     connect(startButton, &QPushButton::clicked, this, [this] {
         realTime->input([this] {
-            keeper->gameStarting(game);
+            gameStarting();
             game.start();
             if (network)
                 network->started();
@@ -364,7 +377,7 @@ void MainWindow::buildPanel()
     });
     connect(stopButton, &QPushButton::clicked, this, [this] {
         realTime->input([this] {
-            keeper->gameStopped();
+            gameStopping();
             game.stop();
             if (network)
                 network->stopped();
@@ -616,12 +629,14 @@ const QPixmap& MainWindow::iconPicture(int colourIndex)
 
 void MainWindow::playSound(std::string_view file)
 {
+    if (replaying)
+        return;
     soundEffects->PlaySoundEffect(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 void MainWindow::rollDie(int die, int face)
 {
-    if (die < 0 || die > 1)
+    if (die < 0 || die > 1 || replaying)
         return;
     rollingDice[die]->LoadAnimatedGIF_File(folders.imagesFolder + QStringLiteral("Dice%1.gif").arg(face));
 }
@@ -635,6 +650,7 @@ void MainWindow::showWinner(const std::string& caption)
 
 void MainWindow::event(const climbfall::GameEvent& e)
 {
+    journalObserve(e);  // first: a finished game's record goes into the history with it
     keeper->observe(e);
     accessibility->observe(e);
     if (network)
@@ -763,7 +779,14 @@ int MainWindow::widestBanner()
 void MainWindow::renderButtons(const Scene* was)
 {
     const Scene& scene = game.scene();
-    if (network) {
+    if (watching()) {
+        // The record makes every input; the buttons are the watcher's to leave alone.
+        startButton->setEnabled(false);
+        stopButton->setVisible(scene.stopVisible);
+        stopButton->setEnabled(false);
+        throwButton->setEnabled(false);
+        settingsAction->setEnabled(false);
+    } else if (network) {
         // Only the host starts, stops and throws for seats played elsewhere;
         // the rules stay those the game was announced with.
         const bool joined = !network->hosting();
@@ -798,6 +821,8 @@ void MainWindow::renderButtons(const Scene* was)
 
 bool MainWindow::computerPlays(int colourIndex) const
 {
+    if (replaying || watching())
+        return false;  // the record says when every throw came
     if (!network)
         return choices->playedByComputer(colourIndex);
     // A joined program plays no seat of its own accord: the host's inputs do.
@@ -947,6 +972,8 @@ void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, co
 
 void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
 {
+    if (journal)
+        journal->abandon();  // a game over the network is not journaled
     network = std::move(play);
     connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
     connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });

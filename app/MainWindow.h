@@ -18,6 +18,7 @@
 #include "NetworkPlay.h"
 #include "Ports.h"
 #include "RealTimeDriver.h"
+#include "Replay.h"
 
 class Access;
 class AnimatedGif;
@@ -25,6 +26,9 @@ class ComputerPlayers;
 class OptionsMenu;
 class UserOptions;
 class Disc;
+class GameJournal;
+class RecordPlayback;
+class WatchControls;
 class HelpWindow;
 class QAction;
 class QLabel;
@@ -73,14 +77,46 @@ public:
     // The rules read from the settings file at start-up.
     void setRules(const climbfall::Rules& rules);
 
+    // The journal of the game in play, kept in `folder` from now on.
+    void keepJournal(const QString& folder);
+    GameJournal* gameJournal() const { return journal.get(); }
+    // After the splash: asks whether to resume the game an earlier run left
+    // unfinished, or says why it cannot be. False when there is none, and
+    // nothing was shown; else the first settings dialog follows a "No" or
+    // the refusal.
+    bool offerToResume();
+    // Plays the record's inputs on virtual time up to its last one, then the
+    // game goes on in real time from there.
+    void resumeGame(const climbfall::record::Record& record);
+
+    // A game record played again here as it was played, every input at its
+    // game time (climbfall --replay FILE, the statistics window), while no
+    // game is in play. A file that cannot be played is refused with a
+    // sentence, and `refusedThen` runs once it is read; false then.
+    bool watchFile(const QString& fileName, std::function<void()> refusedThen = {});
+    // The same for a record in hand (a game of the history); `fileName`
+    // names where it came from, empty for the history.
+    bool watchText(const QByteArray& text, const QString& fileName = {}, std::function<void()> refusedThen = {},
+                   std::optional<climbfall::record::Problem> unreadable = std::nullopt);
+    bool watch(climbfall::record::Record record);
+    void stopWatching();
+    bool watching() const;
+    RecordPlayback* recordPlayback() const { return playback; }
+    WatchControls* watchControls() const { return watchPanel; }
+    // "Save the game as…": the game watched, or else the game in play as far
+    // as it has come, or else the last one played. False when there is none
+    // or the file cannot be written.
+    bool saveGame(const QString& fileName);
+    QByteArray gameToSave() const;
+
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
 
 private:
     // The game is handed these, so they come before it.
-    climbfall::ClockRandom clockRandom;
-    climbfall::RandomSource& random;
-    DiceTap diceTap{random};
+    climbfall::record::GameDice gameDice;
+    climbfall::record::FaceTap faceTap{gameDice};  // a throw's faces, for the journal
+    DiceTap diceTap{faceTap};
     std::unique_ptr<climbfall::trace::TraceSession> traceSession;  // when CLIMBFALL_TRACE names a file
 
 public:
@@ -154,6 +190,16 @@ private:
     NetworkPlay::Parts networkParts();
     void startNetwork(std::unique_ptr<NetworkPlay> play);
     void networkChanged();
+    // Just before "Start", and before "Stop" or the winner's box closing.
+    void gameStarting();
+    void gameStopping();
+    void journalObserve(const climbfall::GameEvent& e);
+    void applyRecorded(const climbfall::record::Header& header, const climbfall::record::Input& input);
+    void buildWatching();
+    // "Ann and Bob", "Ann, Bob and Cy".
+    static QString playersOf(const climbfall::record::Header& header);
+    void watchEnded();
+    void chooseSaveFile();
     // Whether the computer plays the colour, with the network's seats counted.
     bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);
@@ -194,6 +240,12 @@ private:
     QAction* leaveNetworkAction = nullptr;
     QMessageBox* networkTrouble = nullptr;
     bool brokerLost = false;
+
+    std::unique_ptr<GameJournal> journal;
+    bool replaying = false;  // a record's inputs are played on virtual time
+    RecordPlayback* playback = nullptr;
+    WatchControls* watchPanel = nullptr;
+    QAction* saveGameAction = nullptr;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;

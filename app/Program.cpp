@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "GameJournal.h"
 #include "Picture.h"
 #include "Splash.h"
 #include "UserOptions.h"
@@ -41,8 +42,14 @@ void Program::openMainWindow()
     window = std::make_unique<MainWindow>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
     window->endProgram = [this] { endProgram(); };
     window->setRules(options);
-    window->armFirstSettings();
+    // A game that an earlier run left unfinished is offered first; a saved
+    // game asked for on the command line is watched instead.
+    window->keepJournal(GameJournal::defaultFolder());
+    if (replayFile.isEmpty() && !window->offerToResume())
+        window->armFirstSettings();
     window->show();
+    if (!replayFile.isEmpty())
+        window->watchFile(replayFile, [this] { window->armFirstSettings(); });
     // The splash has done its work; its pictures and window buffer would
     // only take memory for the rest of the run. It is still in the slot that
     // called us, so it goes once that has returned.

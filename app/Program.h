@@ -37,6 +37,8 @@ public:
     MainWindow::SettingsDialogFactory makeOptions;
     RealTimeDriver::Clock clock;
     climbfall::RandomSource* dice = nullptr;
+    // A saved game to watch again instead of the first settings dialog.
+    QString replayFile;
 
 signals:
     void mainWindowShown();

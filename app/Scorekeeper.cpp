@@ -97,6 +97,7 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
     setup.twoDice = game.rules().twoDice;
     setup.exactFinish = game.rules().exactFinish;
     setup.soundOn = game.rules().soundOn;
+    pendingRecord.clear();  // of a game that ended before its first throw
     watch->gameStarted(setup);
     panel->setPlayers(rows);
     panel->setVisible(showChances);
@@ -112,6 +113,8 @@ HistoryThread& Scorekeeper::history()
                 statistics->refresh();
             emit recorded(written);
         });
+        connect(historyStore.get(), &HistoryThread::recordRead, this,
+                [this](qint64, const QByteArray& record) { emit watchRequested(record); });
     }
     return *historyStore;
 }
@@ -121,6 +124,7 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
     if (!statistics) {
         statistics = new StatisticsWindow(history(), window);
         statistics->setWindowFlag(Qt::Window);
+        connect(statistics, &StatisticsWindow::watchRequested, this, [this](qint64 id) { history().readRecord(id); });
         statistics->setHistoryKept(keepHistory);
     }
     return statistics;
@@ -135,9 +139,11 @@ void Scorekeeper::programEnding()
 
 void Scorekeeper::gameEnded(const PlayedGame& game)
 {
-    if (!keepHistory)
+    if (!keepHistory || !intoHistory)
         return;
     // Written on the history's own thread: the write waits for the disk,
     // the game's timers never do.
-    history().record(game);
+    PlayedGame withRecord = game;
+    withRecord.record = std::exchange(pendingRecord, {});
+    history().record(withRecord);
 }

@@ -41,6 +41,10 @@ public:
     void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
+    // Whether games that end go into the history (a game watched again does not).
+    void keepInHistory(bool on) { intoHistory = on; }
+    // The record of the game that is ending, kept with it in the history.
+    void setRecordOfGame(QByteArray record) { pendingRecord = std::move(record); }
     // The program ends: a game still running is kept as a stopped one.
     void programEnding();
 
@@ -60,6 +64,8 @@ public:
 signals:
     // A game went into the history (or failed to).
     void recorded(bool written);
+    // "Watch again" in the statistics window: the game's record.
+    void watchRequested(const QByteArray& record);
 
 private:
     void chancesWantedChanged();
@@ -76,4 +82,6 @@ private:
     QAction* keepHistoryAction = nullptr;
     bool showChances = false;
     bool keepHistory = false;
+    bool intoHistory = true;
+    QByteArray pendingRecord;
 };

@@ -76,6 +76,17 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     exportButton = buttons->addButton(tr("Export as CSV…"), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::chooseExportFile);
+    // A game of the list played again in the main window, as it was played.
+    watchButton = buttons->addButton(tr("Watch again"), QDialogButtonBox::ActionRole);
+    watchButton->setObjectName(QStringLiteral("watchAgain"));
+    watchButton->setEnabled(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(table, &QTableWidget::currentCellChanged, this, [this] { watchButton->setEnabled(watchableGame() != 0); });
+    connect(watchButton, &QPushButton::clicked, this, [this] {
+        if (const qint64 game = watchableGame())
+            emit watchRequested(game);
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
     layout->addWidget(notKept);
@@ -174,11 +185,19 @@ void StatisticsWindow::appendGames(const QList<History::GameRow>& games)
                                    wonFrom};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cells[c]));
+        table->item(r, 0)->setData(Qt::UserRole, game.watchable ? game.id : 0);
     }
+    watchButton->setEnabled(watchableGame() != 0);
     if (!games.isEmpty())
         oldestShown = games.last().id;
     olderButton->setEnabled(!allShown);
     table->resizeColumnsToContents();
+}
+
+qint64 StatisticsWindow::watchableGame() const
+{
+    const QTableWidgetItem* cell = table->currentRow() < 0 ? nullptr : table->item(table->currentRow(), 0);
+    return cell ? cell->data(Qt::UserRole).toLongLong() : 0;
 }
 
 void StatisticsWindow::setHistoryKept(bool kept)

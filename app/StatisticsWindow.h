@@ -42,6 +42,8 @@ public:
     QPushButton* olderGamesButton() const { return olderButton; }
 
 signals:
+    // "Watch again" on a game of the list whose record is kept.
+    void watchRequested(qint64 gameId);
     void summaryShown();
     void olderGamesShown();
     void exported(bool written);
@@ -54,6 +56,8 @@ private:
     void showSummary(const History::Summary& s);
     void appendGames(const QList<History::GameRow>& games);
     void showProblem(const QString& text);
+    // The game of the current row, when its record is kept; 0 otherwise.
+    qint64 watchableGame() const;
 
     HistoryThread& history;
     QLabel* problem = nullptr;
@@ -62,6 +66,7 @@ private:
     QTableWidget* table = nullptr;
     QPushButton* olderButton = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* watchButton = nullptr;
     QLabel* exportResult = nullptr;
     qint64 oldestShown = 0;    // the id of the last row; 0: none
     bool allShown = true;      // the oldest game is in the table

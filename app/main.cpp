@@ -135,6 +135,7 @@ int main(int argc, char* argv[])
         app.installEventFilter(widgetPlaces.get());
     }
     Program program(QCoreApplication::applicationDirPath());
+    program.replayFile = commandLine.replayFile;
     program.start();
     return app.exec();
 }

@@ -536,6 +536,90 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Joining the game…</source>
         <translation>Beitritt zum Spiel…</translation>
     </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Spiel speichern unter…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Es wurde mit einer anderen Version von Climbfall gespielt. Sein Journal liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Es wurde auf einem anderen Spielbrett gespielt. Sein Journal liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Sein Journal passt nicht zum Spiel. Es liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Sein Journal ist beschädigt. Es liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Unterbrochenes Spiel</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Das unterbrochene Spiel von %1 fortsetzen?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Dieses Spiel aus dem Spielverlauf lässt sich nicht noch einmal ansehen: Seine Aufzeichnung lässt sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Das Spiel in %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 ist kein Climbfall-Spiel.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>Das Spiel in %1 wurde von einer neueren Version von Climbfall gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>Das Spiel in %1 ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>Das Spiel in %1 wurde auf einem anderen Spielbrett gespielt.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>Das Spiel in %1 passt nicht zu den Spielregeln.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>Das Spiel in %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Ein Spiel lässt sich ansehen, sobald das laufende Spiel vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Climbfall-Spiele (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Das Spiel ließ sich nicht in %1 speichern: %2</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -915,6 +999,49 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 zu Ende gespielt, %2 abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Noch einmal ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1-mal so schnell</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Ansehen beenden</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>Das Spiel von %1, wie es gespielt wurde</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>Läuft…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>Hier wurde das Spiel gespeichert; weiter geht es nicht.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,90 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Joining the game…</source>
         <translation>Uniéndose a la partida…</translation>
     </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Guardar la partida como…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: se jugó con otra versión de Climbfall. Su diario se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: se jugó en otro tablero. Su diario se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: su diario no encaja con el juego. Se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: su diario está dañado. Se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Partida interrumpida</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>¿Reanudar la partida interrumpida de %1?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Esta partida del historial no se puede volver a ver: su registro no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>No se puede leer la partida de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 no es una partida de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>La partida de %1 se guardó con una versión más reciente de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>La partida de %1 está incompleta.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>La partida de %1 se jugó en otro tablero.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>La partida de %1 no respeta las reglas del juego.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>La partida de %1 está dañada.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Ver una partida</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Se puede ver una partida cuando termine la partida en curso.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Guardar la partida como</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Partidas de Climbfall (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>No se pudo guardar la partida en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -917,6 +1001,49 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 terminadas, %2 detenidas)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Volver a ver</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Viendo una partida</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × más rápido</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Dejar de ver</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>La partida de %1, tal como se jugó</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>En curso…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>La partida se guardó aquí; no sigue más allá.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,90 @@ couper les effets sonores.</translation>
         <source>Joining the game…</source>
         <translation>Connexion à la partie…</translation>
     </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Enregistrer la partie sous…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : elle a été jouée avec une autre version de Climbfall. Son journal est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : elle a été jouée sur un autre plateau. Son journal est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : son journal ne correspond pas au jeu. Il est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : son journal est endommagé. Il est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Partie interrompue</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Reprendre la partie interrompue de %1 ?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Cette partie de l’historique ne peut pas être revue : son enregistrement ne se rejoue pas.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Impossible de lire la partie de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 n’est pas une partie de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>La partie de %1 a été enregistrée par une version plus récente de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>La partie de %1 est incomplète.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>La partie de %1 a été jouée sur un autre plateau.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>La partie de %1 ne respecte pas les règles du jeu.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>La partie de %1 est endommagée.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Revoir une partie</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>On peut revoir une partie une fois la partie en cours terminée.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Parties de Climbfall (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Impossible d’enregistrer la partie dans %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -915,6 +999,49 @@ couper les effets sonores.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 terminées, %2 arrêtées)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Revoir</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Partie revue</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × plus vite</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Arrêter de regarder</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>La partie de %1, telle qu’elle a été jouée</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>La partie a été enregistrée ici ; elle ne va pas plus loin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

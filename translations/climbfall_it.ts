@@ -537,6 +537,90 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Joining the game…</source>
         <translation>Ingresso nella partita…</translation>
     </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Salva la partita come…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: è stata giocata con un&apos;altra versione di Climbfall. Il suo diario è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: è stata giocata su un altro tabellone. Il suo diario è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: il suo diario non corrisponde al gioco. È stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: il suo diario è danneggiato. È stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Partita interrotta</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Riprendere la partita interrotta di %1?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Questa partita della cronologia non si può riguardare: la sua registrazione non si riproduce.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Impossibile leggere la partita in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 non è una partita di Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>La partita in %1 è stata salvata da una versione più recente di Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>La partita in %1 è incompleta.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>La partita in %1 è stata giocata su un altro tabellone.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>La partita in %1 non rispetta le regole del gioco.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>La partita in %1 è danneggiata.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Guarda una partita</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Si può guardare una partita quando quella in corso è finita.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Salva la partita come</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Partite di Climbfall (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Impossibile salvare la partita in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -916,6 +1000,49 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 finite, %2 interrotte)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Riguarda</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Guardando una partita</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × più veloce</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Smetti di guardare</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>La partita di %1, come è stata giocata</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>In corso…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>La partita è stata salvata qui; non va oltre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,90 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Joining the game…</source>
         <translation>Je doet mee aan het spel…</translation>
     </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Spel opslaan als…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het is met een andere versie van Climbfall gespeeld. Het logboek is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het is op een ander bord gespeeld. Het logboek is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het logboek past niet bij het spel. Het is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het logboek is beschadigd. Het is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Onderbroken spel</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Het onderbroken spel van %1 hervatten?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Dit spel uit de spelgeschiedenis kan niet opnieuw worden bekeken: de opname speelt niet af.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Het spel in %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 is geen Climbfall-spel.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>Het spel in %1 is opgeslagen door een nieuwere versie van Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>Het spel in %1 is onvolledig.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>Het spel in %1 is op een ander bord gespeeld.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>Het spel in %1 past niet bij de spelregels.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>Het spel in %1 is beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Spel bekijken</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Een spel kan worden bekeken zodra het lopende spel voorbij is.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Spel opslaan als</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Climbfall-spellen (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Het spel kon niet worden opgeslagen in %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -915,6 +999,49 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 uitgespeeld, %2 gestopt)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Opnieuw bekijken</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Spel bekijken</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × zo snel</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Stoppen met kijken</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>Het spel van %1, zoals het gespeeld is</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>Bezig…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>Hier is het spel opgeslagen; verder gaat het niet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
