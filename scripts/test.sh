@@ -36,7 +36,7 @@ if [ -z "${CLIMBFALL_NO_SANITIZERS:-}" ]; then
   # files, which run no code of the program (the art generator itself runs
   # under the sanitizers as this tree is built).
   timed "build: sanitized" build_tree "$sanitized" -DCLIMBFALL_SANITIZE=ON \
-    "-DCLIMBFALL_TEST_GROUPS=app;engine;help;install;net;settings;setup;sim;soak"
+    "-DCLIMBFALL_TEST_GROUPS=shell;settingsfile;sound;setup;help;options;access;scores;netplay;engine;install;net;sim;soak"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
