@@ -40,6 +40,7 @@ struct PlayedGame {
     int winner = 0;                     // player 1..6; 0 when stopped
     End end = End::Stopped;
     QByteArray record;                  // the game's record (docs/records.md), when it was kept
+    bool resumable = false;             // left by Exit with its journal: the next start may resume it
 
     int throws() const;
 };

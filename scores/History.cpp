@@ -72,8 +72,14 @@ const QList<QStringList> migrations = {
                        " game_id INTEGER PRIMARY KEY REFERENCES games (id) ON DELETE CASCADE,"
                        " record TEXT NOT NULL)"),
     },
+    // A game left by Exit that the next start may still resume: it goes when
+    // resumed (the resumed game comes in whole at its end), and stays a
+    // stopped game otherwise.
+    {
+        QStringLiteral("ALTER TABLE games ADD COLUMN resumable INTEGER NOT NULL DEFAULT 0"),
+    },
 };
-static_assert(History::schemaVersion == 3, "a new schema version needs its migration step");
+static_assert(History::schemaVersion == 4, "a new schema version needs its migration step");
 
 QVariant chance(double value)
 {
@@ -90,7 +96,7 @@ const QString gameColumns = QStringLiteral(
     "SELECT g.id, g.started, g.ended, g.two_dice, g.exact_finish, g.ending,"
     " (SELECT COUNT(*) FROM players WHERE game_id = g.id), g.throws,"
     " w.name, g.winner_start_chance, g.winner_lowest_chance,"
-    " EXISTS (SELECT 1 FROM records r WHERE r.game_id = g.id)"
+    " EXISTS (SELECT 1 FROM records r WHERE r.game_id = g.id), g.resumable"
     " FROM games g LEFT JOIN players w ON w.game_id = g.id AND w.seat = g.winner ");
 
 // Another program holds the database: worth trying again later.
@@ -116,6 +122,7 @@ History::GameRow rowOf(const QSqlQuery& q)
     row.winnerStartChance = chanceOf(q.value(9));
     row.winnerLowestChance = chanceOf(q.value(10));
     row.watchable = q.value(11).toBool();
+    row.resumable = q.value(12).toBool();
     return row;
 }
 
@@ -270,7 +277,7 @@ bool History::write(const PlayedGame& game)
     const PlayerRecord* winner =
         game.winner >= 1 && game.winner <= static_cast<int>(game.players.size()) ? &game.players[game.winner - 1] : nullptr;
     q.prepare(QStringLiteral("INSERT INTO games (started, ended, two_dice, exact_finish, sound_on, ending, winner,"
-                             " winner_start_chance, winner_lowest_chance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                             " winner_start_chance, winner_lowest_chance, resumable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(game.started.toUTC().toString(Qt::ISODateWithMs));
     q.addBindValue(game.ended.toUTC().toString(Qt::ISODateWithMs));
     q.addBindValue(int(game.twoDice));
@@ -280,6 +287,7 @@ bool History::write(const PlayedGame& game)
     q.addBindValue(winner ? QVariant(game.winner) : QVariant());
     q.addBindValue(winner ? chance(winner->startChance) : QVariant());
     q.addBindValue(winner ? chance(winner->lowestChance) : QVariant());
+    q.addBindValue(int(game.resumable && game.end == PlayedGame::End::Stopped));
     if (!q.exec())
         return broke();
     const QVariant id = q.lastInsertId();
@@ -324,6 +332,27 @@ QByteArray History::recordOf(qint64 gameId)
         return {};
     }
     return q.next() ? q.value(0).toString().toUtf8() : QByteArray();
+}
+
+bool History::settleResumable(bool resumed)
+{
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->resumable && resumed) {
+            it = pending.erase(it);
+        } else {
+            it->resumable = false;
+            ++it;
+        }
+    }
+    if (!open())
+        return false;
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec(resumed ? QStringLiteral("DELETE FROM games WHERE resumable = 1")
+                        : QStringLiteral("UPDATE games SET resumable = 0 WHERE resumable = 1"))) {
+        fail(QObject::tr("The game history %1 could not be written: %2").arg(fileName(), q.lastError().text()), false);
+        return false;
+    }
+    return true;
 }
 
 History::Summary History::summary(int lastGames, int leaders)

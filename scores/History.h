@@ -36,7 +36,7 @@ public:
     History& operator=(const History&) = delete;
 
     static QString defaultFolder();  // the user's data folder
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
     // False when the game is not (yet) in the file; it is then tried again
     // with the next game, unless the database is unusable. Its record
@@ -44,6 +44,9 @@ public:
     bool record(const PlayedGame& game);
     // The record kept with a game, or nothing.
     QByteArray recordOf(qint64 gameId);
+    // The game left to be resumed was resumed (it goes: it comes in again
+    // whole when it ends) or given up (it stays as a stopped game).
+    bool settleResumable(bool resumed);
 
     // What is wrong, or empty: said until a later write succeeds.
     QString problem() const { return currentProblem; }
@@ -59,6 +62,7 @@ public:
         QString winner;   // empty when stopped
         double winnerStartChance = -1, winnerLowestChance = -1;  // -1: not known
         bool watchable = false;  // its record is kept
+        bool resumable = false;  // stopped by Exit, and the next start may resume it
     };
     struct Summary {
         int games = 0;

@@ -63,6 +63,11 @@ void HistoryThread::readOlderGames(qint64 beforeId, int count)
         });
 }
 
+void HistoryThread::settleResumable(bool resumed)
+{
+    ask([resumed](History& h) { return h.settleResumable(resumed); }, [](bool) {});
+}
+
 void HistoryThread::readRecord(qint64 gameId)
 {
     ask([this, gameId](History& h) { return closing ? QByteArray() : h.recordOf(gameId); },

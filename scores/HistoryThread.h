@@ -27,6 +27,8 @@ public:
     void readOlderGames(qint64 beforeId, int count);
     void exportCsv(const QString& fileName);
     void readRecord(qint64 gameId);
+    // What became of the game left by Exit: resumed, or given up.
+    void settleResumable(bool resumed);
 
 signals:
     void recorded(bool written, const QString& problem);

@@ -132,9 +132,19 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
 
 // The history's thread writes what it was given before it ends with the
 // program.
-void Scorekeeper::programEnding()
+void Scorekeeper::programEnding(QByteArray resumableRecord)
 {
+    leftResumable = !resumableRecord.isEmpty();
+    if (leftResumable)
+        pendingRecord = std::move(resumableRecord);
     watch->stopped();
+    leftResumable = false;
+}
+
+void Scorekeeper::settleResumable(bool resumed)
+{
+    if (keepHistory)
+        history().settleResumable(resumed);
 }
 
 void Scorekeeper::gameEnded(const PlayedGame& game)
@@ -145,5 +155,6 @@ void Scorekeeper::gameEnded(const PlayedGame& game)
     // the game's timers never do.
     PlayedGame withRecord = game;
     withRecord.record = std::exchange(pendingRecord, {});
+    withRecord.resumable = leftResumable;
     history().record(withRecord);
 }

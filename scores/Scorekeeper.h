@@ -45,8 +45,11 @@ public:
     void keepInHistory(bool on) { intoHistory = on; }
     // The record of the game that is ending, kept with it in the history.
     void setRecordOfGame(QByteArray record) { pendingRecord = std::move(record); }
-    // The program ends: a game still running is kept as a stopped one.
-    void programEnding();
+    // The program ends: a game still running is kept as a stopped one, and as
+    // one the next start may resume when it leaves its record behind.
+    void programEnding(QByteArray resumableRecord);
+    // The next start resumed the game left by Exit, or gave it up.
+    void settleResumable(bool resumed);
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;
@@ -82,6 +85,7 @@ private:
     QAction* keepHistoryAction = nullptr;
     bool showChances = false;
     bool keepHistory = false;
+    bool leftResumable = false;  // while the game left by Exit is told
     bool intoHistory = true;
     QByteArray pendingRecord;
 };

@@ -180,7 +180,9 @@ void StatisticsWindow::appendGames(const QList<History::GameRow>& games)
                                    QString::number(game.players),
                                    QString::number(game.throws),
                                    rules.join(QStringLiteral(", ")),
-                                   game.ending == QLatin1String("won") ? tr("won") : tr("stopped"),
+                                   game.ending == QLatin1String("won") ? tr("won")
+                                   : game.resumable                     ? tr("left, can be resumed")
+                                                                        : tr("stopped"),
                                    game.winner,
                                    wonFrom};
         for (int c = 0; c < cells.size(); ++c)

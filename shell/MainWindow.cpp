@@ -548,7 +548,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 // However the program is left, a game in play is kept as a Stop keeps it.
 void MainWindow::leaveTheProgram()
 {
-    keeper->programEnding();
+    // Its journal stays for the next start, which offers to resume it.
+    const bool resumable = journal && !replaying && journal->active();
+    keeper->programEnding(resumable ? journal->gameSoFar() : QByteArray());
     endProgram();
 }
 

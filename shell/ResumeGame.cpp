@@ -91,6 +91,8 @@ bool MainWindow::offerToResume()
     if (!journal)
         return false;
     std::optional<GameJournal::Unfinished> found = journal->findUnfinished();
+    if (!found || !found->record)
+        keeper->settleResumable(false);
     if (!found)
         return false;
     const QString title = tr("Unfinished game");
@@ -110,6 +112,7 @@ bool MainWindow::offerToResume()
     box->setDefaultButton(QMessageBox::Yes);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this, record](int answer) {
+        keeper->settleResumable(answer == QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             resumeGame(*record);
         } else {

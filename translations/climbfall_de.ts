@@ -415,10 +415,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Mehrere Computer können ein Spiel über einen MQTT-Broker spielen. Ein Spieler wählt Über das Netzwerk spielen, dann Dieses Spiel anbieten, gibt die Adresse des Brokers und die anderswo gespielten Plätze an und gibt den angezeigten Spielcode an die anderen weiter.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Die anderen wählen jeweils Einem Spiel beitreten und geben den Code und ihren Platz ein. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Ein Platz, von dem eine Weile nichts kommt, wird vom Computer gespielt, bis sein Spieler zurück ist. Netzwerkspiel verlassen beendet deine Teilnahme. Das Passwort wird nie gespeichert.</translation>
     </message>
@@ -437,6 +433,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>In Einstellungen: Pfeil hoch und Pfeil runter wechseln zwischen den Namen, Enter geht zum nächsten Namen und übernimmt beim letzten die Einstellungen wie OK.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Spiel speichern unter: Das laufende oder das letzte Spiel wird in eine Datei geschrieben. Noch einmal ansehen in der Statistik, oder climbfall --replay mit dieser Datei, spielt ein Spiel noch einmal so ab, wie es gespielt wurde.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Ein Spiel, das durch Beenden, einen Absturz oder einen Stromausfall unterbrochen wird, wird beim Spielen auf diesem Computer festgehalten: Beim nächsten Start kannst du es fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Die anderen wählen jeweils Einem Spiel beitreten, geben den Code ein und wählen einen der freien Plätze. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1011,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Watch again</source>
         <translation>Noch einmal ansehen</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>verlassen, kann fortgesetzt werden</translation>
     </message>
 </context>
 <context>

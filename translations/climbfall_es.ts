@@ -417,10 +417,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Varios ordenadores pueden jugar una partida a través de un broker MQTT. Un jugador elige Jugar en red y luego Alojar esta partida, indica la dirección del broker y los puestos que se juegan en otro lugar, y pasa a los demás el código de la partida que aparece.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Cada uno de los demás elige Unirse a una partida y escribe el código y el puesto que juega. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Un puesto del que no se sabe nada durante un rato lo juega el ordenador hasta que vuelve su jugador. Salir de la partida en red termina su participación. La contraseña nunca se guarda.</translation>
     </message>
@@ -439,6 +435,18 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>En Ajustes: Arriba y Abajo pasan de un nombre a otro, Intro pasa al nombre siguiente y, en el último, aplica los ajustes como Aceptar.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Guardar la partida como: la partida en curso, o la última, escrita en un archivo. Volver a ver en Estadísticas, o climbfall --replay con ese archivo, reproduce una partida tal como se jugó.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Una partida interrumpida por Salir, un fallo o un corte de luz se guarda en este ordenador mientras se juega: al siguiente inicio se ofrece reanudarla.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Cada uno de los demás elige Unirse a una partida, escribe el código y elige uno de los puestos libres. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1013,10 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Watch again</source>
         <translation>Volver a ver</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>abandonada, se puede reanudar</translation>
     </message>
 </context>
 <context>

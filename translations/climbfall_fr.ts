@@ -415,10 +415,6 @@ couper les effets sonores.</translation>
         <translation>Plusieurs ordinateurs peuvent jouer une même partie par un broker MQTT. Un joueur choisit Jouer en réseau, puis Héberger cette partie, indique l’adresse du broker et les places jouées ailleurs, et transmet aux autres le code de la partie affiché.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Chacun des autres choisit Rejoindre une partie, tape le code et la place qu’il joue. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Une place dont on n’entend plus rien pendant un moment est jouée par l’ordinateur jusqu’au retour de son joueur. Quitter la partie en réseau met fin à votre participation. Le mot de passe n’est jamais enregistré.</translation>
     </message>
@@ -437,6 +433,18 @@ couper les effets sonores.</translation>
     <message>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>Dans Réglages : Haut et Bas passent d’un nom à l’autre, Entrée passe au nom suivant et, sur le dernier, applique les réglages comme OK.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Enregistrer la partie sous : la partie en cours, ou la dernière, écrite dans un fichier. Revoir dans Statistiques, ou climbfall --replay avec ce fichier, rejoue une partie telle qu’elle a été jouée.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Une partie interrompue par Quitter, un plantage ou une coupure de courant est gardée sur cet ordinateur au fil du jeu : au démarrage suivant, le programme propose de la reprendre.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Chacun des autres choisit Rejoindre une partie, tape le code et choisit l’une des places libres. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1011,10 @@ couper les effets sonores.</translation>
     <message>
         <source>Watch again</source>
         <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>quittée, peut être reprise</translation>
     </message>
 </context>
 <context>

@@ -416,10 +416,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Più computer possono giocare una partita attraverso un broker MQTT. Un giocatore sceglie Gioca in rete, poi Ospita questa partita, indica l’indirizzo del broker e i posti giocati altrove, e passa agli altri il codice della partita mostrato.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Ciascuno degli altri sceglie Partecipa a una partita e scrive il codice e il posto che gioca. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Un posto che resta in silenzio per un po’ viene giocato dal computer finché il suo giocatore non torna. Esci dalla partita in rete termina la tua partecipazione. La password non viene mai salvata.</translation>
     </message>
@@ -438,6 +434,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>In Impostazioni: Su e Giù passano da un nome all’altro, Invio passa al nome successivo e, sull’ultimo, applica le impostazioni come OK.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Salva la partita come: la partita in corso, o l’ultima, scritta in un file. Riguarda in Statistiche, o climbfall --replay con quel file, rigioca una partita così come è stata giocata.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Una partita interrotta da Esci, da un arresto anomalo o da un’interruzione di corrente viene conservata su questo computer mentre si gioca: all’avvio successivo si può riprenderla.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Ciascuno degli altri sceglie Partecipa a una partita, scrive il codice e sceglie uno dei posti liberi. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1012,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Watch again</source>
         <translation>Riguarda</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>lasciata, si può riprendere</translation>
     </message>
 </context>
 <context>

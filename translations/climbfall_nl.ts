@@ -415,10 +415,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Meerdere computers kunnen één spel spelen via een MQTT-broker. Eén speler kiest Via het netwerk spelen en dan Dit spel hosten, geeft het adres van de broker en de plaatsen die elders gespeeld worden, en geeft de getoonde spelcode aan de anderen.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Elk van de anderen kiest Aan een spel deelnemen en typt de code en de plaats die hij speelt. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Een plaats waarvan een tijd niets gehoord wordt, wordt door de computer gespeeld tot de speler terug is. Netwerkspel verlaten beëindigt uw deelname. Het wachtwoord wordt nooit bewaard.</translation>
     </message>
@@ -437,6 +433,18 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>In Instellingen: Omhoog en Omlaag gaan van naam naar naam, Enter gaat naar de volgende naam en past bij de laatste de instellingen toe zoals OK.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Spel opslaan als: het lopende of het laatste spel wordt naar een bestand geschreven. Opnieuw bekijken in Statistieken, of climbfall --replay met dat bestand, speelt een spel opnieuw af zoals het gespeeld werd.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Een spel dat door Afsluiten, een crash of een stroomstoring wordt onderbroken, wordt tijdens het spelen op deze computer bewaard: bij de volgende start kun je het hervatten.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Elk van de anderen kiest Aan een spel deelnemen, typt de code en kiest een van de vrije plaatsen. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1011,10 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Watch again</source>
         <translation>Opnieuw bekijken</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>verlaten, kan hervat worden</translation>
     </message>
 </context>
 <context>

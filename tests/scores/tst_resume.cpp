@@ -10,11 +10,14 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "AppFixture.h"
 #include "ComputerPlayers.h"
 #include "GameJournal.h"
+#include "History.h"
+#include "Scorekeeper.h"
 #include "RecordFormat.h"
 #include "Replay.h"
 
@@ -274,6 +277,58 @@ private slots:
         // And the next start asks nothing.
         JournaledWindow third(folder.path());
         QVERIFY(!third.window->offerToResume());
+    }
+
+    void aGameLeftByExitWaitsInTheHistoryToBeResumed_data()
+    {
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("resumed: the whole game comes in once, at its end") << true;
+        QTest::newRow("given up: it stays a stopped game") << false;
+    }
+
+    void aGameLeftByExitWaitsInTheHistoryToBeResumed()
+    {
+        QFETCH(bool, resumed);
+        QTemporaryDir dataHome;
+        const QByteArray dataBefore = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataBefore); });
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        const auto onlyGame = [] {
+            History history(History::defaultFolder());
+            const History::Summary kept = history.summary();
+            return kept.games == 1 ? kept.last.first() : History::GameRow{};
+        };
+        {
+            JournaledWindow first(folder.path());
+            first.window->scorekeeper().setKeepHistory(true);
+            first.play({"Ann", "Bob"});
+            QVERIFY(first.throwWhenAllowed());
+            QVERIFY(first.throwWhenAllowed());
+            first.window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        }
+        const History::GameRow left = onlyGame();
+        QCOMPARE(left.ending, QStringLiteral("stopped"));
+        QVERIFY(left.resumable);
+        QCOMPARE(left.throws, 2);
+
+        {
+            JournaledWindow second(folder.path());
+            second.window->scorekeeper().setKeepHistory(true);
+            second.window->show();
+            QVERIFY(second.window->offerToResume());
+            QMessageBox* box = boxNamed(*second.window, "ResumeGame");
+            QVERIFY(box);
+            QTest::mouseClick(box->button(resumed ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            if (resumed)
+                second.playToTheEnd();
+        }
+        const History::GameRow kept = onlyGame();
+        QCOMPARE(kept.ending, resumed ? QStringLiteral("won") : QStringLiteral("stopped"));
+        QVERIFY(!kept.resumable);
+        if (resumed)
+            QVERIFY2(kept.throws > 2, "counted from the game's first throw");
+        else
+            QCOMPARE(kept.throws, 2);
     }
 
     void journalsThatCannotBePlayedAreRefusedAndKept_data()

@@ -255,7 +255,7 @@ private slots:
         Table table(folder.path(), folder.filePath(QStringLiteral("played.jsonl")));
         Scorekeeper& keeper = table.window->scorekeeper();
         keeper.setKeepHistory(true);
-        const int before = keeper.history().summary().games;  // of the tests before
+        const int before = History(History::defaultFolder()).summary().games;  // of the tests before
         QSignalSpy recorded(&keeper, &Scorekeeper::recorded);
         table.play({"Ann", "Bob"});
         while (table.throwWhenAllowed()) {
@@ -275,12 +275,12 @@ private slots:
         QTest::mouseClick(table.control<QPushButton>("Command2"), Qt::LeftButton);
         QTRY_COMPARE(recorded.size(), 2);
         PlayedGame old = keeper.gameWatch().game();
-        QVERIFY(keeper.history().record(old));
+        QVERIFY(History(History::defaultFolder()).record(old));
 
         StatisticsWindow* statistics = keeper.statisticsWindow();
         statistics->show();
         QTableWidget* games = statistics->lastGames();
-        QCOMPARE(games->rowCount(), before + 3);
+        QTRY_COMPARE(games->rowCount(), before + 3);
         auto* watchAgain = statistics->findChild<QPushButton*>(QStringLiteral("watchAgain"));
         QVERIFY(watchAgain);
         games->setCurrentCell(0, 0);  // newest first: the one without a record
@@ -295,9 +295,10 @@ private slots:
         watcher.window->scorekeeper().setKeepHistory(true);
         StatisticsWindow* theirs = watcher.window->scorekeeper().statisticsWindow();
         theirs->show();
+        QTRY_COMPARE(theirs->lastGames()->rowCount(), before + 3);
         theirs->lastGames()->setCurrentCell(2, 0);
         QTest::mouseClick(theirs->findChild<QPushButton*>(QStringLiteral("watchAgain")), Qt::LeftButton);
-        QVERIFY(watcher.window->watching());
+        QTRY_VERIFY(watcher.window->watching());
         QVERIFY(watcher.watchToTheEnd());
         QCOMPARE(eventsOf(folder.filePath(QStringLiteral("again.jsonl"))), played);
         watcher.window->stopWatching();
@@ -308,7 +309,7 @@ private slots:
         QVERIFY(!watcher.window->game.gameRunning());
         watcher.window->stopWatching();
         QTest::qWait(50);
-        QCOMPARE(watcher.window->scorekeeper().history().summary().games, before + 3);
+        QCOMPARE(History(History::defaultFolder()).summary().games, before + 3);
         keeper.setKeepHistory(false);
     }
 
