@@ -434,6 +434,7 @@ private slots:
             bool killed = false;
             QByteArray out, trace;
             qint64 ms = 0;
+            qint64 gameStartMs = 0;  // when its journal was there: the game had begun
         };
         const auto run = [&](int killAfterMs) {
             QProcess program;
@@ -449,6 +450,11 @@ private slots:
             clock.start();
             program.start(QStringLiteral(RESUME_PLAYER), {home.filePath(QStringLiteral("program"))});
             Run result;
+            // A kill is timed from the game's start, however long the
+            // program takes to get there (much longer under a sanitizer).
+            while (!QFile::exists(journal) && program.state() != QProcess::NotRunning)
+                program.waitForFinished(10);
+            result.gameStartMs = clock.elapsed();
             if (killAfterMs >= 0 && !program.waitForFinished(killAfterMs)) {
                 program.kill();  // SIGKILL: nothing of the program's own runs any more
                 result.killed = true;
@@ -470,7 +476,8 @@ private slots:
         Run last;
         int resumed = 0;
         for (int k = 0; k < 5; ++k) {
-            last = run(static_cast<int>(kills.bounded(whole.ms * 9 / 10)) + 1);
+            const qint64 gameMs = whole.ms - whole.gameStartMs;
+            last = run(static_cast<int>(kills.bounded(gameMs * 9 / 10)) + 1);
             resumed += last.out.contains("asked: Resume the unfinished game of Ann, Bob and Cy?");
             QVERIFY2(!last.out.contains("refused"), last.out.constData());
             if (!last.killed)
