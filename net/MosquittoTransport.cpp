@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Secrets.h"
+
 namespace climbfall::net {
 
 namespace {
@@ -25,6 +27,24 @@ void initLibrary()
     std::call_once(once, [] { mosquitto_lib_init(); });
 }
 
+// A broker drops a connection when another comes with the same client id:
+// whoever knew this one could take the program off the game. So it is
+// random, never published, and 23 characters long, the most every MQTT
+// 3.1.1 broker must accept: 22 random letters of 36, 113 bits.
+std::string newClientId()
+{
+    static constexpr std::string_view letters = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string id = "c";
+    unsigned char bytes[64];
+    while (id.size() < 23) {
+        fillRandom(bytes, sizeof bytes);
+        for (const unsigned char b : bytes)
+            if (b < 252 && id.size() < 23)  // 252 = 7 * 36: every letter as likely
+                id += letters[b % 36];
+    }
+    return id;
+}
+
 void wipe(std::string& secret)
 {
     std::fill(secret.begin(), secret.end(), '\0');
@@ -37,7 +57,7 @@ void wipe(std::string& secret)
 MosquittoTransport::MosquittoTransport(BrokerAddress broker) : address(std::move(broker))
 {
     initLibrary();
-    client = mosquitto_new(clientId().c_str(), true, this);
+    client = mosquitto_new(newClientId().c_str(), true, this);
     if (!client)
         throw std::runtime_error("cannot create a network client");
     mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);

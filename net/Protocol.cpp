@@ -87,6 +87,8 @@ public:
             return std::nullopt;
         return v->text;
     }
+    // The message's place in its key's sequence: from 1 on.
+    std::optional<long long> counter() { return integer("c", 1, json::maxInteger); }
     std::optional<std::string> text(std::string_view key)
     {
         const json::Value* v = take(key);
@@ -144,7 +146,7 @@ bool readGame(Fields& f, Message& m)
 {
     if (!readHex(f, "key", publicKeyHexLength, m.key))
         return false;
-    auto host = f.token("host");
+    auto host = f.token("inbox");
     auto names = f.texts("names", 2, maxSeats);
     auto twoDice = f.boolean("two_dice");
     auto exactFinish = f.boolean("exact_finish");
@@ -197,47 +199,47 @@ bool readInput(Fields& f, Message& m)
     return true;
 }
 
+// The seats' key and the message's counter, which every message of a joined program carries.
+bool readSigner(Fields& f, Message& m)
+{
+    auto counter = f.counter();
+    if (!readHex(f, "key", publicKeyHexLength, m.key) || !counter)
+        return false;
+    m.counter = *counter;
+    return true;
+}
+
 bool readFields(Kind kind, Fields& f, Message& m)
 {
     switch (kind) {
     case Kind::Game:
         return readGame(f, m);
     case Kind::Claim: {
-        auto id = f.token("id");
+        auto id = f.token("inbox");
         auto seats = f.numbers("seats", 1, maxSeats, 1, maxSeats, true);
-        if (!id || !seats)
+        if (!id || !seats || !readSigner(f, m))
             return false;
         m.id = *id;
         m.seats = *seats;
         return true;
     }
     case Kind::Grant: {
-        auto id = f.token("id");
+        // A refusal names the key it refuses, so that its claimant knows it.
+        auto id = f.token("inbox");
         auto seats = f.numbers("seats", 1, maxSeats, 0, maxSeats, true);
-        if (!id || !seats)
+        if (!id || !seats || !readHex(f, "key", publicKeyHexLength, m.key))
             return false;
         m.id = *id;
         m.seats = *seats;
-        // A refusal carries no secret; a grant always does.
-        if (m.seats.empty())
-            return true;
-        auto secret = f.token("secret");
-        if (!secret)
-            return false;
-        m.secret = *secret;
         return true;
     }
     case Kind::Input:
         return readInput(f, m);
     case Kind::Press: {
-        auto id = f.token("id");
-        auto secret = f.token("secret");
         auto seat = f.integer("seat", 1, maxSeats);
         auto n = f.integer("n", 0, maxInputs);
-        if (!id || !secret || !seat || !n)
+        if (!readSigner(f, m) || !seat || !n)
             return false;
-        m.id = *id;
-        m.secret = *secret;
         m.seat = static_cast<int>(*seat);
         m.n = *n;
         return true;
@@ -254,23 +256,12 @@ bool readFields(Kind kind, Fields& f, Message& m)
         return true;
     }
     case Kind::Beat:
-    case Kind::Leave: {
-        auto id = f.token("id");
-        auto secret = f.token("secret");
-        if (!id || !secret)
-            return false;
-        m.id = *id;
-        m.secret = *secret;
-        return true;
-    }
+    case Kind::Leave:
+        return readSigner(f, m);
     case Kind::Sync: {
-        auto id = f.token("id");
-        auto secret = f.token("secret");
         auto from = f.integer("from", 0, maxInputs);
-        if (!id || !secret || !from)
+        if (!readSigner(f, m) || !from)
             return false;
-        m.id = *id;
-        m.secret = *secret;
         m.n = *from;
         return true;
     }
@@ -324,7 +315,7 @@ std::string cleanName(std::string_view utf8)
     return kept.substr(first, last - first + 1);
 }
 
-bool signedKind(Kind kind)
+bool hostKind(Kind kind)
 {
     return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End;
 }
@@ -343,7 +334,7 @@ std::string encode(const Message& m)
     switch (m.kind) {
     case Kind::Game:
         w.field("key", m.key)
-            .field("host", m.id)
+            .field("inbox", m.id)
             .field("names", m.setup.names)
             .field("two_dice", m.setup.rules.twoDice)
             .field("exact_finish", m.setup.rules.exactFinish)
@@ -352,12 +343,10 @@ std::string encode(const Message& m)
             .field("colours", m.setup.colours);
         break;
     case Kind::Claim:
-        w.field("id", m.id).field("seats", m.seats);
+        w.field("inbox", m.id).field("seats", m.seats).field("key", m.key).field("c", m.counter);
         break;
     case Kind::Grant:
-        w.field("id", m.id).field("seats", m.seats);
-        if (!m.seats.empty())
-            w.field("secret", m.secret);
+        w.field("inbox", m.id).field("seats", m.seats).field("key", m.key);
         break;
     case Kind::Input:
         w.field("n", m.input.n).field("t", m.input.t);
@@ -366,17 +355,17 @@ std::string encode(const Message& m)
             w.field("seat", m.input.seat).field("faces", m.input.faces);
         break;
     case Kind::Press:
-        w.field("id", m.id).field("secret", m.secret).field("seat", m.seat).field("n", m.n);
+        w.field("key", m.key).field("c", m.counter).field("seat", m.seat).field("n", m.n);
         break;
     case Kind::Alive:
         w.field("n", m.n).field("t", m.t).field("pace", m.pace);
         break;
     case Kind::Beat:
     case Kind::Leave:
-        w.field("id", m.id).field("secret", m.secret);
+        w.field("key", m.key).field("c", m.counter);
         break;
     case Kind::Sync:
-        w.field("id", m.id).field("secret", m.secret).field("from", m.n);
+        w.field("key", m.key).field("c", m.counter).field("from", m.n);
         break;
     case Kind::End:
         w.field("key", m.key);
@@ -407,7 +396,7 @@ std::optional<Message> parseMessage(std::string_view payload)
     m.kind = known->kind;
     if (!readFields(m.kind, fields, m))
         return std::nullopt;
-    if (signedKind(m.kind) && !readHex(fields, "sig", signatureHexLength, m.sig))
+    if (!readHex(fields, "sig", signatureHexLength, m.sig))
         return std::nullopt;
     if (!fields.allUsed())
         return std::nullopt;

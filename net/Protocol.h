@@ -26,8 +26,8 @@ inline constexpr int maxPace = 4;
 
 enum class Kind {
     Game,   // host: its public key, the players, the rules and the seats left to claim (retained)
-    Claim,  // joiner -> host: "these seats are mine"
-    Grant,  // host -> joiner: the seats granted and their secret (none: refused)
+    Claim,  // joiner -> host: "these seats are mine, for this key of mine"
+    Grant,  // host -> joiner: the seats granted to that key (none: refused)
     Input,  // host: one input of the game, numbered, at its game time
     Press,  // joiner -> host: "Throw the dice" pressed on a seat it holds
     Alive,  // host: still here, with the length of its record and its game time
@@ -37,8 +37,10 @@ enum class Kind {
     End,    // host: the game is over; no more inputs or replies
 };
 
-// What the host writes carries its signature; what the others write does not.
-bool signedKind(Kind kind);
+// Every message is signed: what the host writes by the game's key, what a
+// joined program writes by the key of its seats (the one it claimed with),
+// with a counter that only grows, so that no message can be played again.
+bool hostKind(Kind kind);
 
 enum class InputType { Start, Throw, Stop };
 
@@ -65,17 +67,17 @@ struct Input {
 
 struct Message {
     Kind kind = Kind::End;
-    std::string id;      // the sender's program id (Game: the host's; Grant: the claimant's)
+    std::string id;      // Game: the host's inbox; Claim, Grant: the claimant's (names no connection)
     GameSetup setup;     // Game
     std::vector<int> seats;  // Game: those open to claim; Claim, Grant: those asked or granted
-    std::string secret;  // Grant, Press, Beat, Sync, Leave
-    std::string key;     // Game, End: the host's public key
+    std::string key;     // Game, End: the host's public key; the others but Input and Alive: the seats' key
+    long long counter = 0;  // Claim, Press, Beat, Sync, Leave: grows with every message of that key
     Input input;         // Input
     int seat = 0;        // Press
     long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted
     long long t = 0;     // Alive
     int pace = 1;        // Alive: the host's pace, 1..maxPace
-    std::string sig;     // the host's signature of signedText (signed kinds only)
+    std::string sig;     // the signature of signedText: the host's, or the seats' key's
 
     bool operator==(const Message&) const = default;
 };
@@ -85,7 +87,7 @@ std::string encode(const Message& message);
 // field, and values out of range. Names come back cleaned.
 std::optional<Message> parseMessage(std::string_view payload);
 
-// What the host signs: the game's code, so no message can be carried over to
+// What is signed: the game's code, so no message can be carried over to
 // another game, and the message as encode() writes it without its `sig`.
 // encode() writes each kind's fields in one fixed order and every value in
 // one spelling, so a reader that parsed a message gets the same text back.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Secrets.h"
+#include "Signing.h"
 
 namespace climbfall::net {
 
@@ -68,7 +69,7 @@ void RefusalLog::tell()
 
 bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& m)
 {
-    if (!signedKind(m.kind))
+    if (!hostKind(m.kind))
         return false;
     const bool namesItsKey = m.kind == Kind::Game || m.kind == Kind::End;
     if (hostKey.empty()) {
@@ -80,6 +81,11 @@ bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& 
         return false;
     }
     return signatureHolds(hostKey, signedText(code, m), m.sig);
+}
+
+bool signedByItsKey(std::string_view code, const Message& m)
+{
+    return !hostKind(m.kind) && signatureHolds(m.key, signedText(code, m), m.sig);
 }
 
 // ---- host
@@ -94,7 +100,7 @@ HostSession::HostSession(Transport& transport, SigningKey signingKey, GameSetup 
       remoteSeats(std::move(remoteSeats)),
       clock(std::move(clock)),
       silenceLimit(silenceLimitMs),
-      hostId(transport.clientId())
+      hostId(transport.programId())
 {
     if (this->setup.colours.empty())
         for (int seat = 1; seat <= static_cast<int>(this->setup.names.size()); ++seat)
@@ -212,19 +218,31 @@ void HostSession::close()
     transport.publish(topics.alive, end);
 }
 
-HostSession::Holder* HostSession::holderFor(int seat, const Message& m)
+bool HostSession::fresh(const Message& m)
+{
+    // The cheap checks first: a flood of forgeries costs no signature check.
+    const auto last = counters.find(m.key);
+    if (last == counters.end() || m.counter <= last->second)
+        return false;
+    if (!signedByItsKey(gameCode, m))
+        return false;
+    last->second = m.counter;
+    return true;
+}
+
+bool HostSession::holds(int seat, const std::string& seatKey) const
 {
     const auto h = holders.find(seat);
-    if (h == holders.end() || h->second.left || h->second.id != m.id || !sameToken(h->second.secret, m.secret))
-        return nullptr;
-    return &h->second;
+    return h != holders.end() && !h->second.left && h->second.key == seatKey;
 }
 
 bool HostSession::authentic(const Message& m)
 {
+    if (!fresh(m))
+        return false;
     bool any = false;
     for (auto& [seat, holder] : holders)
-        if (holderFor(seat, m)) {
+        if (holds(seat, m.key)) {
             holder.lastHeard = clock();
             any = true;
         }
@@ -258,8 +276,8 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
         handleClaim(*m);
         break;
     case Kind::Press:
-        if (!authentic(*m) || !holderFor(m->seat, *m)) {
-            refusals.refuse("ignored a press for seat " + std::to_string(m->seat) + " without its secret");
+        if (!authentic(*m) || !holds(m->seat, m->key)) {
+            refusals.refuse("ignored a press for seat " + std::to_string(m->seat) + " not freshly signed by its key");
             break;
         }
         if (m->n == static_cast<long long>(inputs.size()))
@@ -268,18 +286,21 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
             refusals.refuse("ignored a press for seat " + std::to_string(m->seat) + " ahead of the record");
         break;
     case Kind::Beat:
-        authentic(*m);
+        if (!authentic(*m))
+            refusals.refuse("ignored a beat not freshly signed by a seat's key");
         break;
     case Kind::Sync:
         handleSync(*m);
         break;
     case Kind::Leave:
-        if (authentic(*m)) {
-            for (auto& [seat, holder] : holders)
-                if (holder.id == m->id)
-                    holder.left = true;
-            publishGame();
+        if (!authentic(*m)) {
+            refusals.refuse("ignored a leave not freshly signed by a seat's key");
+            break;
         }
+        for (auto& [seat, holder] : holders)
+            if (holder.key == m->key)
+                holder.left = true;
+        publishGame();
         break;
     default:
         break;  // not a message for the host
@@ -288,7 +309,15 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
 
 void HostSession::handleClaim(const Message& m)
 {
-    std::string secret;
+    // Only the holder of the key may claim with it, and each claim once.
+    const auto last = counters.find(m.key);
+    if ((last != counters.end() && m.counter <= last->second)
+        || !signedByItsKey(gameCode, m)) {
+        refusals.refuse("ignored a claim not freshly signed by its key");
+        return;
+    }
+    if (last != counters.end())
+        last->second = m.counter;
     bool grantable = true;
     bool newHolder = false;
     for (const int seat : m.seats) {
@@ -300,21 +329,18 @@ void HostSession::handleClaim(const Message& m)
             newHolder = true;
             continue;
         }
-        const Holder& holder = holders.at(seat);
-        if (holder.id != m.id) {
+        if (holders.at(seat).key != m.key) {
             grantable = false;  // held, and its holder is still heard from
             break;
         }
-        secret = holder.secret;  // the grant got lost: the same again
+        // Else the grant got lost: the same again.
     }
-    Message reply{.kind = Kind::Grant, .id = m.id};
+    Message reply{.kind = Kind::Grant, .id = m.id, .key = m.key};
     if (grantable) {
-        if (secret.empty())
-            secret = newToken();
         for (const int seat : m.seats)
-            holders[seat] = Holder{.id = m.id, .secret = secret, .lastHeard = clock()};
+            holders[seat] = Holder{.inbox = m.id, .key = m.key, .lastHeard = clock()};
+        counters.emplace(m.key, m.counter);
         reply.seats = m.seats;
-        reply.secret = secret;
         // A claim repeated because its grant got lost changes nothing.
         if (newHolder && log)
             log("seats claimed by a joined program");
@@ -327,10 +353,10 @@ void HostSession::handleClaim(const Message& m)
 void HostSession::handleSync(const Message& m)
 {
     if (!authentic(m)) {
-        refusals.refuse("ignored a catch-up request without a seat's secret");
+        refusals.refuse("ignored a catch-up request not freshly signed by a seat's key");
         return;
     }
-    if (!syncAllowed(m.id)) {
+    if (!syncAllowed(m.key)) {
         // Counted, and told now and then: a flood must not flood the log too.
         ++syncDropped;
         if (log && clock() - lastSyncDropLog >= 10 * syncIntervalMs) {
@@ -340,17 +366,22 @@ void HostSession::handleSync(const Message& m)
         }
         return;
     }
-    sendRecord(m.id, m.n);
+    // To the inbox the key claimed with: a request names no other.
+    for (const auto& [seat, holder] : holders)
+        if (holds(seat, m.key)) {
+            sendRecord(holder.inbox, m.n);
+            break;
+        }
 }
 
-bool HostSession::syncAllowed(const std::string& id)
+bool HostSession::syncAllowed(const std::string& seatKey)
 {
     const std::int64_t now = clock();
     // Only holders get here, and a holder replaced by another is forgotten.
     std::erase_if(lastSyncAnswer, [now](const auto& entry) { return now - entry.second >= syncIntervalMs; });
-    if (lastSyncAnswer.contains(id))
+    if (lastSyncAnswer.contains(seatKey))
         return false;
-    lastSyncAnswer[id] = now;
+    lastSyncAnswer[seatKey] = now;
     return true;
 }
 
@@ -369,7 +400,7 @@ GuestSession::GuestSession(Transport& transport, std::string code, std::vector<i
       topics(gameCode),
       seats(std::move(seats)),
       clock(std::move(clock)),
-      myId(transport.clientId())
+      myId(transport.programId())
 {
 }
 
@@ -393,8 +424,11 @@ void GuestSession::open()
     transport.subscribe(topics.to(myId));
 }
 
-void GuestSession::send(const Message& m)
+void GuestSession::send(Message m)
 {
+    m.key = seatKey.publicKey();
+    m.counter = ++sent;
+    m.sig = seatKey.sign(signedText(gameCode, m));
     transport.publish(topics.to(hostId), encode(m));
 }
 
@@ -415,7 +449,7 @@ long long GuestSession::firstMissing() const
 void GuestSession::sendSync()
 {
     lastSync = clock();
-    send({.kind = Kind::Sync, .id = myId, .secret = secret, .n = firstMissing()});
+    send({.kind = Kind::Sync, .n = firstMissing()});
 }
 
 void GuestSession::poll(int timeoutMs)
@@ -436,13 +470,13 @@ void GuestSession::sendDue()
         return;
     if (now - lastBeat >= beatIntervalMs) {
         lastBeat = now;
-        send({.kind = Kind::Beat, .id = myId, .secret = secret});
+        send({.kind = Kind::Beat});
     }
     if (firstMissing() < hostRecord && now - lastSync >= retryMs)
         sendSync();
     if (pressSeat && now - lastPress >= retryMs) {
         lastPress = now;
-        send({.kind = Kind::Press, .id = myId, .secret = secret, .seat = pressSeat, .n = taken});
+        send({.kind = Kind::Press, .seat = pressSeat, .n = taken});
     }
 }
 
@@ -467,7 +501,7 @@ std::optional<Input> GuestSession::nextInput()
 void GuestSession::leave()
 {
     if (current == State::Playing)
-        send({.kind = Kind::Leave, .id = myId, .secret = secret});
+        send({.kind = Kind::Leave});
     current = State::Ended;
     refusals.flush();
 }
@@ -521,7 +555,7 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
         handleGameTopic(*m);
         return;
     }
-    if (hostKey.empty() || !signedKind(m->kind))
+    if (hostKey.empty() || !hostKind(m->kind))
         return;
     if (!fromHostOf(gameCode, hostKey, *m)) {
         refusals.refuse("ignored a message the host did not sign");
@@ -529,13 +563,12 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
     }
     lastHeardFromHost = clock();
     if (topic == topics.to(myId) && m->kind == Kind::Grant) {
-        if (current != State::Claiming || m->id != myId)
+        if (current != State::Claiming || m->id != myId || m->key != seatKey.publicKey())
             return;
         if (m->seats.empty() || !sameSeats(m->seats, seats)) {
             wasRefused = true;
             return;
         }
-        secret = m->secret;
         current = State::Playing;
         sendSync();  // whatever happened before this program came
         return;

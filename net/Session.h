@@ -60,6 +60,10 @@ private:
 // which must be the key the code was made from.
 bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& m);
 
+// Whether `m`, a joined program's message, is signed by the key it names,
+// for the game `code`. Whether that key holds a seat is the host's to say.
+bool signedByItsKey(std::string_view code, const Message& m);
+
 class HostSession {
 public:
     // `remoteSeats` are the seats joined programs may claim; the host plays the
@@ -106,8 +110,8 @@ public:
 
 private:
     struct Holder {
-        std::string id;
-        std::string secret;
+        std::string inbox;  // where its grant and catch-up replies go
+        std::string key;    // the public key it claimed with, which signs all it sends
         std::int64_t lastHeard = 0;
         bool left = false;
     };
@@ -115,12 +119,16 @@ private:
     void handle(const std::string& topic, std::string_view payload);
     void handleClaim(const Message& m);
     void handleSync(const Message& m);
-    bool syncAllowed(const std::string& id);
+    bool syncAllowed(const std::string& seatKey);
     void sendRecord(const std::string& id, long long from);
     // The message as the host writes it: signed, and encoded.
     std::string signedPayload(Message m) const;
-    // The holder of `seat` whose id and secret the message carries, if any.
-    Holder* holderFor(int seat, const Message& m);
+    // Signed by a key that claimed a seat, with a counter beyond the last
+    // one of that key: not a replay. Moves the key's counter on.
+    bool fresh(const Message& m);
+    // `seat` is held by the key, which has not left.
+    bool holds(int seat, const std::string& seatKey) const;
+    // Fresh, and from a key that holds a seat: its seats are heard from.
     bool authentic(const Message& m);
     bool silent(const Holder& h) const;
     void sendAlive();
@@ -136,12 +144,13 @@ private:
     std::int64_t silenceLimit;
     std::string hostId;
     std::map<int, Holder> holders;  // by seat
+    std::map<std::string, long long> counters;  // the last counter of every key ever granted a seat
     std::map<int, bool> pressed;    // by seat
     std::vector<Input> inputs;
     std::vector<std::string> signedInputs;  // as published, for catch-up replies
     std::string gamePayload;                // the game message as last published
     std::set<std::string> gamePayloads;     // every one published: one per set of open seats at most
-    std::map<std::string, std::int64_t> lastSyncAnswer;  // by holder's id
+    std::map<std::string, std::int64_t> lastSyncAnswer;  // by holder's key
     long long syncDropped = 0;
     std::int64_t lastSyncDropLog = -1'000'000;
     long long gameTime = 0;
@@ -203,7 +212,8 @@ private:
     long long firstMissing() const;
     void sendSync();
     void sendDue();
-    void send(const Message& m);
+    // Signed by this program's key for the game, with the next counter.
+    void send(Message m);
 
     Transport& transport;
     std::string gameCode;
@@ -212,7 +222,9 @@ private:
     WallClock clock;
     std::string myId;
     std::string hostId;
-    std::string secret;
+    // Made for this game alone; its public half is all the host ever learns.
+    SigningKey seatKey = SigningKey::generate();
+    long long sent = 0;  // the counter of the last message sent
     std::string hostKey;  // known once a game signed by the code's key arrived
     std::optional<GameSetup> game;
     State current = State::LookingForGame;

@@ -28,9 +28,10 @@ public:
 
     virtual ~Transport() = default;
 
-    // This program's id in the game, new for every connection, and its client
-    // id at the broker: a broker can then let only the owner read an inbox.
-    const std::string& clientId() const { return id; }
+    // This program's id in the game, new for every connection: the name of
+    // its inbox. It is published, and so it is never the client id the
+    // program connects to the broker with (a transport's own, never told).
+    const std::string& programId() const { return id; }
 
     // Called from within poll(), on the caller's thread.
     void setMessageHandler(MessageHandler handler) { onMessage = std::move(handler); }

@@ -23,10 +23,9 @@ inline std::string q(std::string text)
     return text;
 }
 const std::string id = "0123456789abcdef0123456789abcdef";
-const std::string secret = "fedcba9876543210fedcba9876543210";
 const std::string key = std::string(64, 'b');   // the form of a public key
 const std::string sig = std::string(128, 'c');  // the form of a signature
-const std::string leave = q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}");
+const std::string leave = q("{'kind':'leave','key':'") + key + q("','c':7,'sig':'") + sig + q("'}");
 
 QByteArray with(const std::string& body)
 {
@@ -42,28 +41,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
-        const std::string game = q("{'kind':'game','key':'") + key + q("','host':'") + id
+        const std::string game = q("{'kind':'game','key':'") + key + q("','inbox':'") + id
                                + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'sig':'") + sig + q("'}");
         QTest::newRow("game") << with(game) << true;
         // The settings dialog's rows, whichever the host's players sit in.
         const auto gameWithColours = [&](const std::string& names, const std::string& colours) {
-            return with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':") + q(names)
+            return with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':") + q(names)
                         + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + q(colours)
                         + q(",'sig':'") + sig + q("'}"));
         };
+        // What a joined program writes names the key of its seats, counts, and is signed.
+        const auto mine = [&](const std::string& kind, const std::string& fields) {
+            return with(q("{'kind':'") + kind + q("',") + q(fields) + (fields.empty() ? "" : ",") + q("'key':'") + key
+                        + q("','c':7,'sig':'") + sig + q("'}"));
+        };
         QTest::newRow("six colours") << gameWithColours("['A','B','C','D','E','F']", "[6,5,4,3,2,1]") << true;
-        QTest::newRow("claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,3]}")) << true;
-        QTest::newRow("grant") << with(q("{'kind':'grant','id':'") + id + q("','seats':[2],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << true;
-        QTest::newRow("refusal") << with(q("{'kind':'grant','id':'") + id + q("','seats':[],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("claim") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,3],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("grant") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("refusal") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + sig + q("'}")) << true;
         QTest::newRow("stop") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','sig':'") + sig + q("'}")) << true;
         QTest::newRow("throw, redrawn") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[4,4,6],'sig':'") + sig + q("'}")) << true;
-        QTest::newRow("press") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2,'n':5}")) << true;
+        QTest::newRow("press") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':2,'n':5,'sig':'") + sig + q("'}")) << true;
         QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << true;
         QTest::newRow("alive, fastest pace") << with(q("{'kind':'alive','n':5,'t':30000,'pace':4,'sig':'") + sig + q("'}")) << true;
-        QTest::newRow("beat") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
-        QTest::newRow("sync") << with(q("{'kind':'sync','id':'") + id + q("','secret':'") + secret + q("','from':0}")) << true;
-        QTest::newRow("leave") << with(q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
+        QTest::newRow("beat") << mine("beat", "") << true;
+        QTest::newRow("sync") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'from':0,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("leave") << with(leave) << true;
         QTest::newRow("end, spaced") << with(" { \"kind\" : \"end\" , \"key\" : \"" + key + "\" ,\n \"sig\" : \"" + sig + "\" } \n") << true;
 
         QTest::newRow("empty") << QByteArray() << false;
@@ -71,16 +75,16 @@ private slots:
         QTest::newRow("array") << with("[" + leave + "]") << false;
         QTest::newRow("trailing bytes") << with(leave + "x") << false;
         QTest::newRow("two objects") << with(leave + leave) << false;
-        QTest::newRow("duplicate key") << with(q("{'kind':'leave','id':'") + id + q("','id':'") + id + q("','secret':'") + secret + q("'}")) << false;
+        QTest::newRow("duplicate key") << with(q("{'kind':'leave','key':'") + key + q("','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("unknown kind") << with(q("{'kind':'move'}")) << false;
         QTest::newRow("no kind") << with(q("{'n':1,'t':2}")) << false;
-        QTest::newRow("unknown field") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'admin':true}")) << false;
-        QTest::newRow("missing field") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2}")) << false;
-        QTest::newRow("seat as text") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':'2','n':5}")) << false;
-        QTest::newRow("seat 7") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':7,'n':5}")) << false;
-        QTest::newRow("seat 0") << with(q("{'kind':'claim','id':'") + id + q("','seats':[0]}")) << false;
-        QTest::newRow("seat twice") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,2]}")) << false;
-        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','id':'") + id + q("','seats':[]}")) << false;
+        QTest::newRow("unknown field") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'admin':true,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("missing field") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':2,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat as text") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':'2','n':5,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat 7") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':7,'n':5,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat 0") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[0],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat twice") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("face 7") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[7],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("four faces") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[1,1,1,1],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("throw without seat") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','faces':[1],'sig':'") + sig + q("'}")) << false;
@@ -88,7 +92,13 @@ private slots:
         QTest::newRow("input unsigned") << with(q("{'kind':'input','n':0,'t':0,'what':'start'}")) << false;
         QTest::newRow("short signature") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'abcd'}")) << false;
         QTest::newRow("signature in capitals") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + std::string(128, 'C') + q("'}")) << false;
-        QTest::newRow("signed claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("claim unsigned") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1}")) << false;
+        QTest::newRow("beat unsigned") << with(q("{'kind':'beat','key':'") + key + q("','c':7}")) << false;
+        QTest::newRow("beat without key") << with(q("{'kind':'beat','c':7,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("beat without counter") << with(q("{'kind':'beat','key':'") + key + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("counter 0") << with(q("{'kind':'beat','key':'") + key + q("','c':0,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("key too short") << with(q("{'kind':'beat','key':'") + id + q("','c':7,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("a secret, as once") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + id + q("'}")) << false;
         QTest::newRow("negative time") << with(q("{'kind':'input','n':0,'t':-1,'what':'start','sig':'") + sig + q("'}")) << false;
         QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4,'pace':1,'sig':'") + sig + q("'}")) << false;
@@ -97,23 +107,21 @@ private slots:
         QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("nested array") << with(q("{'kind':'claim','id':'") + id + q("','seats':[[2]]}")) << false;
-        QTest::newRow("secret too short") << with(q("{'kind':'beat','id':'") + id + q("','secret':'fedcba98'}")) << false;
-        QTest::newRow("secret in capitals") << with(q("{'kind':'beat','id':'") + id + q("','secret':'FEDCBA9876543210FEDCBA9876543210'}")) << false;
-        QTest::newRow("grant without secret") << with(q("{'kind':'grant','id':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("grant to no one") << with(q("{'kind':'grant','seats':[2],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("refusal with secret") << with(q("{'kind':'grant','id':'") + id + q("','seats':[],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("sync without secret") << with(q("{'kind':'sync','id':'") + id + q("','from':0}")) << false;
+        QTest::newRow("nested array") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[[2]],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant without key") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant to no one") << with(q("{'kind':'grant','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant with a counter") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("sync without start") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("end without key") << with(q("{'kind':'end','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("colour 0") << gameWithColours("['Ann','Bob']", "[0,1]") << false;
         QTest::newRow("colour 7") << gameWithColours("['Ann','Bob']", "[1,7]") << false;
         QTest::newRow("one colour twice") << gameWithColours("['Ann','Bob']", "[3,3]") << false;
@@ -214,18 +222,11 @@ private slots:
         QCOMPARE(QString::fromStdString(normalisedGameCode(typed.toStdString())), code);
     }
 
-    void secretsAreRandomAndComparedWhole()
+    void programIdsAreRandom()
     {
         const std::string a = newToken(), b = newToken();
         QVERIFY(isToken(a) && isToken(b));
         QVERIFY(a != b);
-        QVERIFY(sameToken(a, std::string(a)));
-        QVERIFY(!sameToken(a, b));
-        std::string lastDiffers = a;
-        lastDiffers.back() = lastDiffers.back() == '0' ? '1' : '0';
-        QVERIFY(!sameToken(a, lastDiffers));
-        QVERIFY(!sameToken(a, a.substr(0, 31)));
-        QVERIFY(!sameToken(a, ""));
     }
 
     void hashes_data()
@@ -276,7 +277,7 @@ private slots:
         const std::string code = host.code();
         const std::vector<Message> messages{
             {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey()},
-            {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .secret = secret},
+            {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .key = SigningKey::generate().publicKey()},
             {.kind = Kind::Input, .input = {.n = 4, .t = 12040, .type = InputType::Throw, .seat = 2, .faces = {4, 4, 6}}},
             {.kind = Kind::Input, .input = {.n = 5, .t = 13000, .type = InputType::Stop}},
             {.kind = Kind::Alive, .n = 12, .t = 90210, .pace = 4},
@@ -313,6 +314,48 @@ private slots:
                     flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
                     const auto changed = parseMessage(flipped);
                     if (changed && (fromHostOf(code, host.publicKey(), *changed) || fromHostOf(code, "", *changed)))
+                        QFAIL(qPrintable(QStringLiteral("bit %1 of byte %2 flipped in %3 still holds")
+                                             .arg(bit).arg(at).arg(QString::fromStdString(payload))));
+                }
+        }
+    }
+
+    // What a joined program writes holds under the key it names, and under
+    // nothing else: not another game's, not with a bit changed anywhere.
+    void onlyASeatsOwnKeySignsForIt()
+    {
+        const SigningKey seat = SigningKey::generate();
+        const SigningKey other = SigningKey::generate();
+        const std::string code = SigningKey::generate().code();
+        const std::vector<Message> messages{
+            {.kind = Kind::Claim, .id = id, .seats = {2, 3}, .counter = 1},
+            {.kind = Kind::Press, .counter = 2, .seat = 3, .n = 17},
+            {.kind = Kind::Beat, .counter = 3},
+            {.kind = Kind::Sync, .counter = 4, .n = 400},
+            {.kind = Kind::Leave, .counter = 5},
+        };
+        for (Message m : messages) {
+            m.key = seat.publicKey();
+            m.sig = seat.sign(signedText(code, m));
+            const std::string payload = encode(m);
+            const auto read = parseMessage(payload);
+            QVERIFY(read.has_value());
+            QVERIFY(signedByItsKey(code, *read));
+            QVERIFY(!fromHostOf(code, seat.publicKey(), *read));  // no joined program writes for the host
+            QVERIFY(!signedByItsKey(other.code(), *read));
+
+            Message posing = *read;
+            posing.key = other.publicKey();
+            QVERIFY(!signedByItsKey(code, posing));
+            posing.sig = other.sign(signedText(code, *read));
+            QVERIFY(!signedByItsKey(code, posing));
+
+            for (std::size_t at = 0; at < payload.size(); ++at)
+                for (int bit = 0; bit < 8; ++bit) {
+                    std::string flipped = payload;
+                    flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+                    const auto changed = parseMessage(flipped);
+                    if (changed && signedByItsKey(code, *changed))
                         QFAIL(qPrintable(QStringLiteral("bit %1 of byte %2 flipped in %3 still holds")
                                              .arg(bit).arg(at).arg(QString::fromStdString(payload))));
                 }

@@ -4,9 +4,12 @@
 #include <QtTest>
 
 #include <chrono>
+#include <set>
 #include <map>
 #include <memory>
 #include <thread>
+
+#include <mosquitto.h>
 
 #include "Broker.h"
 #include "MosquittoTransport.h"
@@ -120,6 +123,62 @@ private:
     std::map<QString, QProcess*> byName;
 };
 
+// A joined program's messages signed by a key of the outsider's own.
+struct Signer {
+    explicit Signer(std::string code) : code(std::move(code)) {}
+    std::string sign(net::Message m)
+    {
+        m.key = key.publicKey();
+        m.counter = ++counter;
+        m.sig = key.sign(net::signedText(code, m));
+        return net::encode(m);
+    }
+    std::string code;
+    net::SigningKey key = net::SigningKey::generate();
+    long long counter = 0;
+};
+
+// Connections to the broker under client ids of someone else's choosing,
+// made anew once a second: a broker drops whoever was connected under the
+// same id before.
+class Pretenders {
+public:
+    explicit Pretenders(int port) : port(port) { mosquitto_lib_init(); }
+    ~Pretenders() { drop(); }
+
+    void connectUnder(const std::set<std::string>& ids)
+    {
+        if (since.isValid() && since.elapsed() < 1000)
+            return;
+        since.start();
+        drop();
+        ++round;
+        for (const std::string& id : ids) {
+            mosquitto* client = mosquitto_new(id.c_str(), true, nullptr);
+            if (!client)
+                continue;
+            if (mosquitto_connect(client, "127.0.0.1", port, 10) == MOSQ_ERR_SUCCESS)
+                mosquitto_loop(client, 20, 1);
+            clients.push_back(client);
+        }
+    }
+    int rounds() const { return round; }
+
+private:
+    void drop()
+    {
+        for (mosquitto* client : std::exchange(clients, {})) {
+            mosquitto_disconnect(client);
+            mosquitto_destroy(client);
+        }
+    }
+
+    int port;
+    QElapsedTimer since;
+    std::vector<mosquitto*> clients;
+    int round = 0;
+};
+
 }  // namespace
 
 class TestNetPlay : public QObject {
@@ -174,43 +233,59 @@ private slots:
         playWholeGame(game, rules, hostSeats, joiners);
     }
 
-    void inboxesReadByTheirOwnersOnly_data()
+    // On a broker without any limit, an outsider reads every message of the
+    // game (`#`): each seat's key, counter and signature, every inbox. It
+    // plays each of the joined programs' messages again, changed, signed
+    // anew by a key of its own, and in a holder's name; and every message
+    // of the host again. Nothing it sends counts: every trace is still that
+    // of one process alone.
+    void anOutsiderReadingEverythingActsForNoSeat()
     {
-        QTest::addColumn<QByteArray>("acl");
-        QTest::newRow("the documented list") << QByteArray("pattern read climbfall/v1/+/game\n"
-                                                           "pattern read climbfall/v1/+/input\n"
-                                                           "pattern read climbfall/v1/+/alive\n"
-                                                           "pattern read climbfall/v1/+/to/%c\n"
-                                                           "pattern write climbfall/v1/#\n");
-        QTest::newRow("no list: every inbox is open") << QByteArray();
-    }
-
-    // The broker lets each program read only its own inbox, by client id:
-    // a game still plays through, and a stranger sees the game's announcements
-    // and inputs but nothing of anyone's inbox.
-    void inboxesReadByTheirOwnersOnly()
-    {
-        QFETCH(QByteArray, acl);
-        Broker broker(BrokerSetup{.acl = acl});
+        Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
         const QStringList rules{"--names", "Ann,Bob,Cy", "--seed", "7"};
-        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15", "--silence", "1000"}));
 
-        net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()));
-        const net::Topics topics(game.code.toStdString());
-        int announcements = 0, inputs = 0, inboxes = 0;
-        stranger.setMessageHandler([&](const std::string& topic, std::string_view) {
-            announcements += topic == topics.game;
-            inputs += topic == topics.input;
-            inboxes += topic.starts_with(topics.prefix + "to/");
+        net::MosquittoTransport outsider(*net::parseBrokerUrl(broker.url().toStdString()));
+        const std::string code = game.code.toStdString();
+        const net::Topics topics(code);
+        Signer own(code);
+        int read = 0, fromSeats = 0;
+        std::vector<std::pair<std::string, std::string>> toSend;
+        std::set<std::string> seen;  // once each, its own copies included
+        bool seatsOpen = true;  // claiming an open seat is every program's right: only held ones are attacked
+        outsider.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+            ++read;
+            if (!seen.insert(std::string(payload)).second)
+                return;
+            const auto m = net::parseMessage(payload);
+            if (!m || topic.rfind(topics.prefix, 0) != 0)
+                return;
+            if (m->kind == net::Kind::Game && topic == topics.game)
+                seatsOpen = !m->seats.empty();
+            toSend.emplace_back(topic, std::string(payload));  // played again
+            if (net::hostKind(m->kind))
+                return;
+            ++fromSeats;
+            for (const int seat : {1, 2, 3}) {
+                net::Message changed = *m;
+                changed.seat = seat;
+                changed.seats = {seat};
+                changed.n += 1;
+                changed.counter += 1;
+                toSend.emplace_back(topic, net::encode(changed));
+                if (changed.kind != net::Kind::Claim || !seatsOpen)
+                    toSend.emplace_back(topic, own.sign(changed));
+                auto posing = *net::parseMessage(own.sign(changed));
+                posing.key = m->key;
+                toSend.emplace_back(topic, net::encode(posing));
+            }
         });
-        stranger.subscribe(topics.game);
-        stranger.subscribe(topics.input);
-        stranger.subscribe(topics.prefix + "to/#");
-        for (int k = 0; k < 200 && announcements == 0; ++k)
-            stranger.poll(25);
-        QVERIFY(announcements > 0);
+        outsider.subscribe("#");
+        for (int k = 0; k < 200 && read == 0; ++k)
+            outsider.poll(25);
+        QVERIFY(read > 0);
 
         const QStringList joiners{"2", "3"};
         for (int k = 0; k < joiners.size(); ++k)
@@ -218,16 +293,64 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         while (game.running() && clock.elapsed() < 120000) {
-            stranger.poll(20);
+            outsider.poll(20);
+            for (const auto& [topic, payload] : std::exchange(toSend, {}))
+                if (seen.insert(payload).second)
+                    outsider.publish(topic, payload);
             QCoreApplication::processEvents();  // where a process's end is noticed
         }
         QVERIFY2(!game.running(), game.errors("host") + game.errors("0") + game.errors("1"));
         checkWholeGame(game, rules, joiners);
-        QVERIFY2(inputs > 10, qPrintable(QString::number(inputs)));  // the stranger did read what it may
-        if (acl.isEmpty())
-            QVERIFY(inboxes > 0);  // so the stranger would have seen them
-        else
-            QCOMPARE(inboxes, 0);
+        QVERIFY2(fromSeats > 20, qPrintable(QString::number(fromSeats)));  // it did read the joined programs' messages
+        QVERIFY(game.errors("host").contains("ignored a press for seat"));
+    }
+
+    // The programs' client ids at the broker are random, at most 23
+    // characters, and never on the wire: connecting under every id the
+    // outsider can read there, again and again, takes nobody off the game.
+    void connectingUnderEveryIdOnTheWireTakesNoOneOff()
+    {
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        const QStringList rules{"--names", "Ann,Bob", "--seed", "5"};
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
+        net::MosquittoTransport outsider(*net::parseBrokerUrl(broker.url().toStdString()));
+        std::set<std::string> ids;
+        outsider.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+            // Every value that could name a program: the topic's levels, inboxes, keys.
+            for (const QString& level : QString::fromStdString(topic).split('/'))
+                ids.insert(level.toStdString());
+            if (const auto m = net::parseMessage(payload))
+                for (const std::string& value : {m->id, m->key})
+                    if (!value.empty()) {
+                        ids.insert(value);
+                        ids.insert(value.substr(0, 23));  // as long as a client id must be allowed
+                    }
+        });
+        outsider.subscribe("#");
+        game.join("0", {"--seats", "2", "--think", "200"});  // a few seconds: several rounds of pretenders
+
+        Pretenders pretenders(broker.port);
+        QElapsedTimer clock;
+        clock.start();
+        while (game.running() && clock.elapsed() < 120000) {
+            outsider.poll(20);
+            pretenders.connectUnder(ids);  // each id again, once a second
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(!game.running(), game.errors("host") + game.errors("0"));
+        QVERIFY2(pretenders.rounds() >= 3 && ids.size() >= 4, qPrintable(QString::number(pretenders.rounds())));
+        checkWholeGame(game, rules, {"2"});
+        QVERIFY(!game.errors("host").contains("lost the broker"));
+        QVERIFY(!game.errors("0").contains("lost the broker"));
+        const QByteArray log = broker.log();
+        for (const QByteArray& line : log.split('\n'))
+            if (line.contains("New client connected") && line.contains(" as ")) {
+                const QByteArray id = line.mid(line.indexOf(" as ") + 4).split(' ').first();
+                if (!ids.contains(id.toStdString()))  // one of the game's, not a pretender
+                    QVERIFY2(id.size() <= 23, line.constData());
+            }
     }
 
     void overTls_data()
@@ -395,7 +518,7 @@ private slots:
 
         net::MosquittoTransport stranger(*net::parseBrokerUrl(broker.url().toStdString()));
         const net::Topics topics(game.code.toStdString());
-        const std::string me = stranger.clientId();
+        const std::string me = stranger.programId();
         std::string hostId;
         bool seatsTaken = false;
         bool refused = false;
@@ -420,12 +543,14 @@ private slots:
             stranger.poll(25);
         QVERIFY(seatsTaken);
         const std::string inbox = topics.to(hostId);
+        Signer own(game.code.toStdString());
         for (long long n = 0; n < 60 && joiner.state() != QProcess::NotRunning; ++n) {
             stranger.publish(inbox, "{\"kind\":\"press\"");
             stranger.publish(inbox, std::string(net::maxMessageBytes + 1, ' '));
-            stranger.publish(inbox, q("{'kind':'sync','id':'") + me + q("','secret':'") + net::newToken() + q("','from':0,'all':true}"));
-            stranger.publish(inbox, net::encode({.kind = net::Kind::Press, .id = me, .secret = net::newToken(), .seat = 2, .n = n}));
-            stranger.publish(inbox, net::encode({.kind = net::Kind::Claim, .id = me, .seats = {2}}));
+            stranger.publish(inbox, q("{'kind':'sync','key':'") + own.key.publicKey() + q("','c':1,'from':0,'all':true,'sig':'")
+                                        + std::string(net::signatureHexLength, 'a') + q("'}"));
+            stranger.publish(inbox, own.sign({.kind = net::Kind::Press, .seat = 2, .n = n}));
+            stranger.publish(inbox, own.sign({.kind = net::Kind::Claim, .id = me, .seats = {2}}));
             net::Message fake{.kind = net::Kind::Input, .sig = std::string(net::signatureHexLength, 'f')};
             fake.input = {.n = n, .t = 0, .type = net::InputType::Throw, .seat = 2, .faces = {6}};
             stranger.publish(topics.input, net::encode(fake));
@@ -438,7 +563,7 @@ private slots:
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
         QVERIFY(game.errors("host").contains("ignored a malformed message"));
-        QVERIFY(game.errors("host").contains("ignored a press for seat 2 without its secret"));
+        QVERIFY(game.errors("host").contains("ignored a press for seat 2 not freshly signed by its key"));
         QVERIFY(game.errors("two").contains("ignored a message the host did not sign"));
     }
 };

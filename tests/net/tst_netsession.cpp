@@ -91,23 +91,24 @@ struct Table {
         return {};
     }
 
-    // What the host handed to a program in its grant, as one that reads
-    // every inbox (a broker without a limit on reading) would see it.
-    std::string secretOf(const GuestSession& guest) const
+    std::string hostInbox() const { return topic("to/" + host.id()); }
+
+    // The key the host granted a program its seats for, as anyone reading its inbox sees it.
+    std::string grantedKeyOf(const GuestSession& guest) const
     {
         for (const auto& [where, payload] : broker.log)
             if (where == topic("to/" + guest.id()))
-                if (const auto m = parseMessage(payload); m && m->kind == Kind::Grant)
-                    return m->secret;
+                if (const auto m = parseMessage(payload); m && m->kind == Kind::Grant && !m->seats.empty())
+                    return m->key;
         return {};
     }
 
-    // Inputs the host sent to one program's inbox so far.
-    long long repliesTo(const GuestSession& guest) const
+    // Inputs the host sent to one inbox so far.
+    long long repliesTo(const std::string& inbox) const
     {
         return std::count_if(broker.log.begin(), broker.log.end(), [&](const auto& entry) {
             const auto m = parseMessage(entry.second);
-            return entry.first == topic("to/" + guest.id()) && m && m->kind == Kind::Input;
+            return entry.first == topic("to/" + inbox) && m && m->kind == Kind::Input;
         });
     }
 
@@ -147,6 +148,24 @@ Input throwOf(int seat, long long t, std::vector<int> faces)
 {
     return {.t = t, .type = InputType::Throw, .seat = seat, .faces = std::move(faces)};
 }
+
+// A joined program's messages made by hand: a key of its own, a counter of
+// its own, and whatever it cares to sign.
+struct Hand {
+    std::string code;
+    SigningKey key = SigningKey::generate();
+    std::string inbox = newToken();
+    long long counter = 0;
+
+    std::string sign(Message m)
+    {
+        m.key = key.publicKey();
+        m.counter = ++counter;
+        m.sig = key.sign(signedText(code, m));
+        return encode(m);
+    }
+    std::string claim(std::vector<int> seats) { return sign({.kind = Kind::Claim, .id = inbox, .seats = std::move(seats)}); }
+};
 
 }  // namespace
 
@@ -199,15 +218,21 @@ private slots:
         table.run();
         QVERIFY(table.taken(two).size() == 1);
 
-        const std::string inbox = "climbfall/v1/" + table.code + "/to/" + table.host.id();
-        const auto forged = [&](std::string id, int seat) {
-            Message press{.kind = Kind::Press, .id = std::move(id), .secret = newToken(), .seat = seat, .n = 1};
-            table.inject(inbox, encode(press));
+        const auto forged = [&](bool holdersKey, int seat) {
+            Hand other{table.code};
+            Message press{.kind = Kind::Press, .seat = seat, .n = 1};
+            std::string payload = other.sign(press);
+            if (holdersKey) {  // the holder's public key, known to all, with a signature of another key
+                auto m = *parseMessage(payload);
+                m.key = table.grantedKeyOf(two);
+                payload = encode(m);
+            }
+            table.inject(table.hostInbox(), payload);
             table.run();
             return table.host.takePress(seat);
         };
-        QVERIFY(!forged(newToken(), 2));
-        QVERIFY(!forged(two.id(), 2));  // the holder's id is no secret
+        QVERIFY(!forged(false, 2));
+        QVERIFY(!forged(true, 2));
         table.run(refusalReportMs);
         QCOMPARE(table.linesLike(table.hostLog, "ignored a press"), 2);
 
@@ -244,7 +269,7 @@ private slots:
         // Seat 3 went silent with it: not filled until someone claims it.
         QVERIFY(!table.host.seatsFilled());
 
-        // The old holder's secret no longer moves seat 2.
+        // The old holder's key no longer moves seat 2.
         first.press(2);
         table.run(600);
         QVERIFY(!table.host.takePress(2));
@@ -269,6 +294,73 @@ private slots:
         QCOMPARE(again.state(), GuestSession::State::Playing);
         const std::vector<Input> record(table.host.record().begin(), table.host.record().end());
         QVERIFY(table.taken(again) == record);
+    }
+
+    // Whoever reads every message (a broker with no limit on reading) sees
+    // each seat's key, counter and signature. Played again, changed, or
+    // signed anew by a key of its own, nothing it sends counts for a seat;
+    // and beats played again do not keep a silent holder's seat.
+    void nothingReadOnTheWireActsForASeat()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        GuestSession& three = table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run();
+        table.taken(two);
+        table.taken(three);
+        two.press(2);
+        table.run(600);
+        QVERIFY(table.host.takePress(2));
+        table.host.publishInput(throwOf(2, 1000, {3}));
+        table.run(600);
+        table.taken(two);
+        table.taken(three);
+
+        Hand outsider{table.code};
+        // A claim of its own for a seat that is free is every program's right: only while both are held.
+        const auto attack = [&](const std::vector<std::pair<std::string, std::string>>& wire, bool ownClaims) {
+            for (const auto& [where, payload] : wire) {
+                const auto m = parseMessage(payload);
+                if (!m || hostKind(m->kind))
+                    continue;
+                table.inject(table.hostInbox(), payload);  // played again
+                for (const int seat : {2, 3}) {
+                    Message changed = *m;
+                    changed.seat = seat;
+                    changed.n = static_cast<long long>(table.host.record().size());
+                    changed.counter += 1000;
+                    changed.seats = {seat};
+                    table.inject(table.hostInbox(), encode(changed));
+                    if (ownClaims || changed.kind != Kind::Claim)
+                        table.inject(table.hostInbox(), outsider.sign(changed));  // with a key of its own
+                    auto posing = *parseMessage(outsider.sign(changed));
+                    posing.key = m->key;  // in the holder's name
+                    table.inject(table.hostInbox(), encode(posing));
+                }
+            }
+        };
+        const long long repliesBefore = table.repliesTo(two.id()) + table.repliesTo(three.id());
+        const auto genuine = table.broker.log;  // a copy: the attack adds to the log
+        attack(genuine, true);
+        table.run();
+        QVERIFY(!table.host.takePress(2));
+        QVERIFY(!table.host.takePress(3));
+        QCOMPARE(table.repliesTo(two.id()) + table.repliesTo(three.id()), repliesBefore);
+        QVERIFY(table.host.seatsFilled());
+        // The holders' own counters were not disturbed: their presses still count.
+        three.press(3);
+        table.run(600);
+        QVERIFY(table.host.takePress(3));
+
+        // Seat 2's program goes silent; its old beats, played again, keep nothing.
+        for (std::int64_t passed = 0; passed <= silence + 500; passed += 500) {
+            attack(genuine, false);
+            table.run(500, &two);
+        }
+        QVERIFY(!table.host.seatHeld(2));
+        QVERIFY(table.host.seatHeld(3));
     }
 
     // Every seat holder knows the code and the host's id, and may sign with
@@ -332,11 +424,11 @@ private slots:
         const SigningKey forger = SigningKey::generate();
         FakeTransport forgerLine(table.broker);
         forgerLine.poll(0);
-        forgerLine.subscribe(table.topic("to/" + forgerLine.clientId()));
+        forgerLine.subscribe(table.topic("to/" + forgerLine.programId()));
         bool claimReached = false;
         forgerLine.setMessageHandler([&](const std::string&, std::string_view) { claimReached = true; });
         Message game{.kind = Kind::Game,
-                     .id = forgerLine.clientId(),
+                     .id = forgerLine.programId(),
                      .setup = {.names = {"Mallory", "Bob", "Cy"}, .colours = {1, 2, 3}},
                      .seats = {2, 3},
                      .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey()};
@@ -363,39 +455,45 @@ private slots:
     void catchUpRequestsAreRateLimited()
     {
         Table table;
-        GuestSession& two = table.join({2});
+        Hand two{table.code};
+        table.inject(table.hostInbox(), two.claim({2}));
         table.run();
+        QVERIFY(table.host.seatHeld(2));
         table.host.publishInput({.type = InputType::Start});
         for (int k = 1; k < 10; ++k)
             table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
         table.run();
-        table.now += syncIntervalMs;  // past the catch-up that came with the grant
-        const long long before = table.repliesTo(two);
-        const std::string inbox = table.topic("to/" + table.host.id());
-        const std::string secret = table.secretOf(two);
-        QVERIFY(!secret.empty());
-        const std::string sync = encode({.kind = Kind::Sync, .id = two.id(), .secret = secret, .n = 0});
+        const long long before = table.repliesTo(two.inbox);
 
-        for (int k = 0; k < 50; ++k)
-            table.inject(inbox, sync);
+        std::string first;
+        for (int k = 0; k < 50; ++k) {
+            const std::string sync = two.sign({.kind = Kind::Sync, .n = 0});
+            if (k == 0)
+                first = sync;
+            table.inject(table.hostInbox(), sync);
+        }
         table.run();
-        QCOMPARE(table.repliesTo(two) - before, 10);  // one answer, the whole record
+        QCOMPARE(table.repliesTo(two.inbox) - before, 10);  // one answer, the whole record
         QCOMPARE(table.linesLike(table.hostLog, "dropped "), 1);  // told once, not 49 times
 
         table.now += syncIntervalMs;
-        table.inject(inbox, sync);
+        table.inject(table.hostInbox(), first);  // played again: not the holder's newest
         table.run();
-        QCOMPARE(table.repliesTo(two) - before, 20);
+        QCOMPARE(table.repliesTo(two.inbox) - before, 10);
+        table.inject(table.hostInbox(), two.sign({.kind = Kind::Sync, .n = 0}));
+        table.run();
+        QCOMPARE(table.repliesTo(two.inbox) - before, 20);
 
-        // Without the seat's secret, nobody is answered, however new its id.
+        // Without a seat's key, nobody is answered, however new its own.
+        table.now += syncIntervalMs;
         for (int k = 0; k < 20; ++k)
-            table.inject(inbox, encode({.kind = Kind::Sync, .id = newToken(), .secret = newToken(), .n = 0}));
+            table.inject(table.hostInbox(), Hand{table.code}.sign({.kind = Kind::Sync, .n = 0}));
         const auto sent = table.broker.log.size();
         table.run(refusalReportMs);
         QVERIFY(std::none_of(table.broker.log.begin() + static_cast<std::ptrdiff_t>(sent), table.broker.log.end(),
                              [](const auto& entry) { return entry.first.find("/to/") != std::string::npos
                                                          && entry.second.find("\"input\"") != std::string::npos; }));
-        QCOMPARE(table.linesLike(table.hostLog, "ignored a catch-up request without a seat's secret"), 20);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a catch-up request not freshly signed by a seat's key"), 21);
     }
 
     void junkToTheHostChangesNothing()
@@ -407,9 +505,9 @@ private slots:
         const std::string inbox = "climbfall/v1/" + table.code + "/to/" + table.host.id();
         table.inject(inbox, "{\"kind\":\"claim\"");
         table.inject(inbox, std::string(100000, '{'));
-        table.inject(inbox, q("{'kind':'claim','id':'") + newToken() + q("','seats':[2],'force':true}"));
+        table.inject(inbox, q("{'kind':'claim','inbox':'") + newToken() + q("','seats':[2],'force':true}"));
         // A well-formed claim of a held seat is refused, not granted.
-        table.inject(inbox, encode({.kind = Kind::Claim, .id = newToken(), .seats = {2}}));
+        table.inject(inbox, Hand{table.code}.claim({2}));
         table.run(refusalReportMs);
         QCOMPARE(table.linesLike(table.hostLog, "ignored a malformed"), 3);
         two.press(2);
@@ -442,13 +540,14 @@ private slots:
         Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6}), .sig = std::string(signatureHexLength, '0')};
         fake.input.n = 1;
         const std::string forgedInput = encode(fake);
+        const std::string forgedPress = Hand{table.code}.sign({.kind = Kind::Press, .seat = 2, .n = 1});
         const std::int64_t began = table.now;
         constexpr int flood = 10'000;
         for (int k = 0; k < flood; ++k) {
             if (k % 2)
                 stranger.publish(inbox, "{\"kind\":\"press\"");
             else
-                stranger.publish(inbox, encode({.kind = Kind::Press, .id = two.id(), .secret = newToken(), .seat = 2, .n = 1}));
+                stranger.publish(inbox, forgedPress);
             stranger.publish(table.topic("input"), forgedInput);
             if (k % 500 == 499)
                 table.run(100);
@@ -457,7 +556,7 @@ private slots:
         const std::int64_t seconds = (table.now - began) / refusalReportMs + 1;
 
         QCOMPARE(table.linesLike(table.hostLog, "ignored a malformed message"), flood / 2);
-        QCOMPARE(table.linesLike(table.hostLog, "ignored a press for seat 2 without its secret"), flood / 2);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a press for seat 2 not freshly signed by its key"), flood / 2);
         QCOMPARE(table.linesLike(table.guestLog, "ignored a message the host did not sign"), flood);
         QVERIFY2(std::int64_t(table.hostLog.size() - hostLines) <= seconds, std::to_string(table.hostLog.size()).c_str());
         QVERIFY2(std::int64_t(table.guestLog.size() - guestLines) <= seconds, std::to_string(table.guestLog.size()).c_str());
