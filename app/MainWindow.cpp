@@ -652,7 +652,7 @@ void MainWindow::renderButtons(const Scene* was)
         // Only the host starts, stops and throws for seats played elsewhere;
         // the rules stay those the game was announced with.
         const bool joined = !network->hosting();
-        startButton->setEnabled(scene.startEnabled && !joined);
+        startButton->setEnabled(scene.startEnabled && !joined && network->mayStart());
         stopButton->setVisible(scene.stopVisible);
         stopButton->setEnabled(!joined);
         throwButton->setEnabled(scene.comDiceEnabled && network->mayThrowHere(game.turn()));
@@ -776,6 +776,8 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
     connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
     connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
     connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
+    // Queued: the game stops and the network goes, after the poll that found it.
+    connect(network.get(), &NetworkPlay::hostCheated, this, &MainWindow::hostCheated, Qt::QueuedConnection);
     optionsMenu->setSpeedChoosable(network->hosting());
     // Until the host's pace is heard: a screen behind the host catches up
     // with the next input, one ahead of it would play that input late.
@@ -796,6 +798,22 @@ void MainWindow::leaveNetworkGame()
     optionsMenu->setSpeedChoosable(true);
     shown.reset();  // every control is drawn anew, as without the network
     render();
+}
+
+void MainWindow::hostCheated()
+{
+    realTime->input([this] {
+        if (!game.gameRunning())
+            return;
+        keeper->gameStopped();
+        game.stop();
+    });
+    leaveNetworkGame();
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"),
+                                tr("The host's dice do not match the game's shared seed."), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("NetCheat"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::networkChanged()

@@ -146,6 +146,8 @@ private:
     NetworkPlay::Parts networkParts();
     void startNetwork(std::unique_ptr<NetworkPlay> play);
     void networkChanged();
+    // A joined game whose host's dice are not the shared seed's stops here.
+    void hostCheated();
     // Whether the computer plays the colour, with the network's seats counted.
     bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);

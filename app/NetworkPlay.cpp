@@ -6,6 +6,7 @@
 
 #include "RealTimeDriver.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Transport.h"
 #include "UserOptions.h"
 
@@ -23,7 +24,7 @@ double DiceTap::next()
         scripted.pop_front();
         return climbfall::valueOf(face);
     }
-    const double value = inner.next();
+    const double value = source().next();
     if (recording)
         drawn.push_back(climbfall::faceOf(value));
     return value;
@@ -59,6 +60,7 @@ NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport>
 NetworkPlay::~NetworkPlay()
 {
     parts.dice.recording = false;
+    parts.dice.useSource(nullptr);
     parts.driver.setHoldWhileIdle(false);
     // A last word to the others, so that they need not wait for the silence.
     if (host)
@@ -76,6 +78,16 @@ bool NetworkPlay::connected() const
 bool NetworkPlay::playing() const
 {
     return guest && guest->state() == climbfall::net::GuestSession::State::Playing;
+}
+
+std::optional<std::string> NetworkPlay::diceSeed() const
+{
+    return host ? host->seed() : guest->seed();
+}
+
+bool NetworkPlay::mayStart() const
+{
+    return !host || sharedDice != nullptr;
 }
 
 bool NetworkPlay::seatsFilled() const
@@ -150,6 +162,12 @@ void NetworkPlay::pollHost()
     host->setGameTime(parts.game.scheduler().now());
     host->setPace(parts.driver.speed());
     host->poll(0);
+    if (host->seed() && !sharedDice) {
+        sharedDice = std::make_unique<climbfall::net::SharedDice>(*host->seed());
+        parts.dice.useSource(sharedDice.get());
+        qInfo("network: dice seed %s", host->seed()->c_str());
+        emit changed();
+    }
 
     std::set<int> nowLost;
     for (int seat : remote) {
@@ -172,6 +190,11 @@ void NetworkPlay::pollHost()
 void NetworkPlay::pollGuest()
 {
     guest->poll(0);
+    if (guest->hostCheated() && !cheatTold) {
+        cheatTold = true;
+        emit hostCheated();
+        return;
+    }
     if (playing() && !setupApplied)
         applySetup();
     if (!setupApplied)
@@ -248,6 +271,8 @@ bool NetworkPlay::apply(const Input& input)
         parts.driver.inputAt(hereAt(input.t), [this] { parts.game.stop(); });
         return true;
     }
+    if (input.type == InputType::Seed)
+        return true;  // checked by the session; the faces of every throw are
     // The host's game could throw at this time, so this one can too; should
     // it still be moving, the throw waits for it rather than being lost.
     bool thrown = false;

@@ -26,22 +26,29 @@ namespace climbfall::net {
 class Transport;
 class HostSession;
 class GuestSession;
+class SharedDice;
 }  // namespace climbfall::net
 
 // Stands between the game and its dice: passes every draw through, keeps
 // the faces a host's throw drew, and gives a joined program the host's faces.
+// A network game's host draws from the game's shared dice instead of its own.
 class DiceTap : public climbfall::RandomSource {
 public:
     explicit DiceTap(climbfall::RandomSource& inner) : inner(inner) {}
-    void reseed() override { inner.reseed(); }
+    void reseed() override { source().reseed(); }
     double next() override;
+    // Null: the program's own dice again.
+    void useSource(climbfall::RandomSource* shared) { instead = shared; }
 
     bool recording = false;
     std::vector<int> take() { return std::exchange(drawn, {}); }
     void push(const std::vector<int>& faces) { scripted.insert(scripted.end(), faces.begin(), faces.end()); }
 
 private:
+    climbfall::RandomSource& source() { return instead ? *instead : inner; }
+
     climbfall::RandomSource& inner;
+    climbfall::RandomSource* instead = nullptr;
     std::vector<int> drawn;
     std::deque<int> scripted;
 };
@@ -86,6 +93,12 @@ public:
     bool takenOver(int seat) const;
     // "Throw the dice" may be pressed on this screen for the seat.
     bool mayThrowHere(int seat) const;
+    // The seed of the game's shared dice, once it is made (the host) or
+    // checked (a joined program).
+    std::optional<std::string> diceSeed() const;
+    // The host may start once the game's dice are dealt: every joined seat
+    // held, and its share of the seed revealed or its time up.
+    bool mayStart() const;
 
     // The host's game started or was stopped; an input of the game was made.
     void started();
@@ -104,6 +117,8 @@ signals:
     void startArriving();
     // A joined screen runs at the host's pace, whatever its own setting.
     void paceChanged(int pace);
+    // Joined: the host's dice are not those of the game's shared seed; nothing more is played.
+    void hostCheated();
 
 private:
     void pollHost();
@@ -128,6 +143,8 @@ private:
     climbfall::Millis hostToHere = 0;             // joined: added to the host's game times
     std::optional<climbfall::net::Input> waiting;  // joined: taken from the record, not yet played
     bool setupApplied = false;
+    bool cheatTold = false;
+    std::unique_ptr<climbfall::net::SharedDice> sharedDice;  // host, once the seed is fixed
     bool wasConnected = false;
     QTimer pollTimer;
 };

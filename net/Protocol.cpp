@@ -8,6 +8,7 @@
 #include "Hex.h"
 #include "Json.h"
 #include "Secrets.h"
+#include "SharedDice.h"
 #include "Signing.h"
 
 namespace climbfall::net {
@@ -18,7 +19,7 @@ struct KindName {
     Kind kind;
     std::string_view name;
 };
-constexpr std::array<KindName, 10> kindNames{{
+constexpr std::array<KindName, 12> kindNames{{
     {Kind::Game, "game"},
     {Kind::Claim, "claim"},
     {Kind::Grant, "grant"},
@@ -29,6 +30,8 @@ constexpr std::array<KindName, 10> kindNames{{
     {Kind::Sync, "sync"},
     {Kind::Leave, "leave"},
     {Kind::End, "end"},
+    {Kind::Deal, "deal"},
+    {Kind::Reveal, "reveal"},
 }};
 
 std::string_view whatOf(InputType type)
@@ -37,6 +40,7 @@ std::string_view whatOf(InputType type)
     case InputType::Start: return "start";
     case InputType::Throw: return "throw";
     case InputType::Stop: return "stop";
+    case InputType::Seed: return "seed";
     }
     return "start";
 }
@@ -142,6 +146,20 @@ bool readHex(Fields& f, std::string_view key, std::size_t length, std::string& i
     return true;
 }
 
+// A list of 64-digit hexadecimal values; with `emptyAllowed`, "" stands for one left out.
+bool readHexList(Fields& f, std::string_view key, std::size_t minCount, std::size_t maxCount, bool emptyAllowed,
+                 std::vector<std::string>& into)
+{
+    auto list = f.texts(key, minCount, maxCount);
+    if (!list)
+        return false;
+    for (const std::string& item : *list)
+        if (!(emptyAllowed && item.empty()) && !isLowerHex(item, valueHexLength))
+            return false;
+    into = std::move(*list);
+    return true;
+}
+
 bool readGame(Fields& f, Message& m)
 {
     if (!readHex(f, "key", publicKeyHexLength, m.key))
@@ -154,7 +172,7 @@ bool readGame(Fields& f, Message& m)
     auto open = f.numbers("open", 1, maxSeats, 0, maxSeats, true);
     auto colours = f.numbers("colours", 1, maxSeats, 2, maxSeats, true);
     if (!host || !names || !twoDice || !exactFinish || !sound || !open || !colours
-        || colours->size() != names->size())
+        || colours->size() != names->size() || !readHex(f, "commit", valueHexLength, m.commit))
         return false;
     m.id = *host;
     for (const std::string& raw : *names) {
@@ -185,6 +203,13 @@ bool readInput(Fields& f, Message& m)
     if (*what == "start" || *what == "stop") {
         m.input.type = *what == "start" ? InputType::Start : InputType::Stop;
         return true;
+    }
+    // The seed comes first, and once: every commitment with the value behind it.
+    if (*what == "seed") {
+        m.input.type = InputType::Seed;
+        return m.input.n == 0 && readHexList(f, "commits", 1, maxSeats, false, m.input.commits)
+            && readHexList(f, "values", 1, maxSeats, true, m.input.values)
+            && m.input.values.size() == m.input.commits.size() && !m.input.values.front().empty();
     }
     if (*what != "throw")
         return false;
@@ -217,7 +242,7 @@ bool readFields(Kind kind, Fields& f, Message& m)
     case Kind::Claim: {
         auto id = f.token("inbox");
         auto seats = f.numbers("seats", 1, maxSeats, 1, maxSeats, true);
-        if (!id || !seats || !readSigner(f, m))
+        if (!id || !seats || !readSigner(f, m) || !readHex(f, "commit", valueHexLength, m.commit))
             return false;
         m.id = *id;
         m.seats = *seats;
@@ -267,6 +292,12 @@ bool readFields(Kind kind, Fields& f, Message& m)
     }
     case Kind::End:
         return readHex(f, "key", publicKeyHexLength, m.key);
+    case Kind::Deal:
+        // Each joined program's key beside its commitment; the host's comes first, without one.
+        return readHexList(f, "commits", 1, maxSeats, false, m.commits)
+            && readHexList(f, "keys", 0, maxSeats - 1, false, m.keys) && m.keys.size() + 1 == m.commits.size();
+    case Kind::Reveal:
+        return readSigner(f, m) && readHex(f, "value", valueHexLength, m.value);
     }
     return false;
 }
@@ -317,7 +348,8 @@ std::string cleanName(std::string_view utf8)
 
 bool hostKind(Kind kind)
 {
-    return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End;
+    return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End
+        || kind == Kind::Deal;
 }
 
 std::string signedText(std::string_view code, const Message& message)
@@ -340,10 +372,11 @@ std::string encode(const Message& m)
             .field("exact_finish", m.setup.rules.exactFinish)
             .field("sound", m.setup.rules.soundOn)
             .field("open", m.seats)
-            .field("colours", m.setup.colours);
+            .field("colours", m.setup.colours)
+            .field("commit", m.commit);
         break;
     case Kind::Claim:
-        w.field("inbox", m.id).field("seats", m.seats).field("key", m.key).field("c", m.counter);
+        w.field("inbox", m.id).field("seats", m.seats).field("key", m.key).field("c", m.counter).field("commit", m.commit);
         break;
     case Kind::Grant:
         w.field("inbox", m.id).field("seats", m.seats).field("key", m.key);
@@ -353,6 +386,8 @@ std::string encode(const Message& m)
         w.field("what", whatOf(m.input.type));
         if (m.input.type == InputType::Throw)
             w.field("seat", m.input.seat).field("faces", m.input.faces);
+        if (m.input.type == InputType::Seed)
+            w.field("commits", m.input.commits).field("values", m.input.values);
         break;
     case Kind::Press:
         w.field("key", m.key).field("c", m.counter).field("seat", m.seat).field("n", m.n);
@@ -369,6 +404,12 @@ std::string encode(const Message& m)
         break;
     case Kind::End:
         w.field("key", m.key);
+        break;
+    case Kind::Deal:
+        w.field("commits", m.commits).field("keys", m.keys);
+        break;
+    case Kind::Reveal:
+        w.field("key", m.key).field("c", m.counter).field("value", m.value);
         break;
     }
     // Last, after whatever fields the kind has, so signing needs to know none of them.

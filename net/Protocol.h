@@ -35,6 +35,8 @@ enum class Kind {
     Sync,   // joiner -> host: send me the record from this input on
     Leave,  // joiner -> host: gone for good
     End,    // host: the game is over; no more inputs or replies
+    Deal,   // host: every seat holder's commitment to its share of the dice's seed
+    Reveal, // joiner -> host: the value behind its commitment
 };
 
 // Every message is signed: what the host writes by the game's key, what a
@@ -42,7 +44,7 @@ enum class Kind {
 // with a counter that only grows, so that no message can be played again.
 bool hostKind(Kind kind);
 
-enum class InputType { Start, Throw, Stop };
+enum class InputType { Start, Throw, Stop, Seed };
 
 // The game as the host's settings dialog left it: names in seat order, rules,
 // and each seat's colour (1..6, the dialog's row). Left empty, a host
@@ -61,6 +63,10 @@ struct Input {
     InputType type = InputType::Start;
     int seat = 0;             // Throw: whose
     std::vector<int> faces;   // Throw: every face drawn, redraws included
+    // Seed, the record's first input: the commitments dealt (the host's
+    // first) and the values behind them, one left empty where its holder
+    // did not reveal in time.
+    std::vector<std::string> commits, values;
 
     bool operator==(const Input&) const = default;
 };
@@ -71,7 +77,10 @@ struct Message {
     GameSetup setup;     // Game
     std::vector<int> seats;  // Game: those open to claim; Claim, Grant: those asked or granted
     std::string key;     // Game, End: the host's public key; the others but Input and Alive: the seats' key
-    long long counter = 0;  // Claim, Press, Beat, Sync, Leave: grows with every message of that key
+    long long counter = 0;  // Claim, Press, Beat, Sync, Leave, Reveal: grows with every message of that key
+    std::string commit;  // Game: the host's commitment; Claim: the claimant's
+    std::string value;   // Reveal
+    std::vector<std::string> commits, keys;  // Deal: the host's commitment first, then each holder's with its key
     Input input;         // Input
     int seat = 0;        // Press
     long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Secrets.h"
+#include "SharedDice.h"
 #include "Signing.h"
 
 namespace climbfall::net {
@@ -100,7 +101,9 @@ HostSession::HostSession(Transport& transport, SigningKey signingKey, GameSetup 
       remoteSeats(std::move(remoteSeats)),
       clock(std::move(clock)),
       silenceLimit(silenceLimitMs),
-      hostId(transport.programId())
+      hostId(transport.programId()),
+      contribution(newContribution()),
+      commitment(commitmentOf(gameCode, contribution))
 {
     if (this->setup.colours.empty())
         for (int seat = 1; seat <= static_cast<int>(this->setup.names.size()); ++seat)
@@ -139,13 +142,71 @@ void HostSession::poll(int timeoutMs)
 {
     if (!closed && clock() - lastAlive >= beatIntervalMs)
         sendAlive();
+    if (!closed && !diceSeed)
+        dealDice();
     transport.poll(timeoutMs);
     refusals.poll();
 }
 
+void HostSession::dealDice()
+{
+    const std::int64_t now = clock();
+    if (dealtKeys.empty() && dealtAt < 0) {
+        // Not before every joined seat is held: a seat's player must help make the dice it plays by.
+        if (!seatsFilled() || !transport.connected())
+            return;
+        dealtCommits = {commitment};
+        for (const int seat : remoteSeats) {
+            const Holder& holder = holders.at(seat);
+            if (std::find(dealtKeys.begin(), dealtKeys.end(), holder.key) == dealtKeys.end()) {
+                dealtKeys.push_back(holder.key);
+                dealtCommits.push_back(holder.commit);
+            }
+        }
+        dealtAt = now;
+        lastDeal = -1'000'000;
+    }
+    const bool allRevealed = std::all_of(dealtKeys.begin(), dealtKeys.end(),
+                                         [this](const std::string& k) { return revealed.contains(k); });
+    if (allRevealed || now - dealtAt > revealLimitMs) {
+        fixSeed();
+        return;
+    }
+    // Again now and then, for a holder that missed it.
+    if (now - lastDeal >= claimRetryMs) {
+        lastDeal = now;
+        transport.publish(topics.alive,
+                          signedPayload({.kind = Kind::Deal, .commits = dealtCommits, .keys = dealtKeys}));
+    }
+}
+
+void HostSession::fixSeed()
+{
+    Input seed{.t = gameTime, .type = InputType::Seed, .commits = dealtCommits, .values = {contribution}};
+    bool lostSeats = false;
+    for (const std::string& holderKey : dealtKeys) {
+        const auto value = revealed.find(holderKey);
+        seed.values.push_back(value == revealed.end() ? std::string() : value->second);
+        if (value != revealed.end())
+            continue;
+        // Too late: its seats go to whoever claims them next, the computer meanwhile.
+        for (auto& [seat, holder] : holders)
+            if (holder.key == holderKey) {
+                holder.left = true;
+                lostSeats = true;
+            }
+        if (log)
+            log("a joined program did not reveal its share of the dice in time; its seats are free again");
+    }
+    diceSeed = sharedSeed(gameCode, seed.values);
+    publishInput(std::move(seed));
+    if (lostSeats)
+        publishGame();
+}
+
 void HostSession::publishGame()
 {
-    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey()};
+    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey(), .commit = commitment};
     for (const int seat : remoteSeats)
         if (!seatHeld(seat))
             m.seats.push_back(seat);
@@ -292,6 +353,9 @@ void HostSession::handle(const std::string& topic, std::string_view payload)
     case Kind::Sync:
         handleSync(*m);
         break;
+    case Kind::Reveal:
+        handleReveal(*m);
+        break;
     case Kind::Leave:
         if (!authentic(*m)) {
             refusals.refuse("ignored a leave not freshly signed by a seat's key");
@@ -338,7 +402,7 @@ void HostSession::handleClaim(const Message& m)
     Message reply{.kind = Kind::Grant, .id = m.id, .key = m.key};
     if (grantable) {
         for (const int seat : m.seats)
-            holders[seat] = Holder{.inbox = m.id, .key = m.key, .lastHeard = clock()};
+            holders[seat] = Holder{.inbox = m.id, .key = m.key, .commit = m.commit, .lastHeard = clock()};
         counters.emplace(m.key, m.counter);
         reply.seats = m.seats;
         // A claim repeated because its grant got lost changes nothing.
@@ -348,6 +412,23 @@ void HostSession::handleClaim(const Message& m)
     transport.publish(topics.to(m.id), signedPayload(reply));
     if (grantable && newHolder)
         publishGame();
+}
+
+void HostSession::handleReveal(const Message& m)
+{
+    if (!authentic(m)) {
+        refusals.refuse("ignored a reveal not freshly signed by a seat's key");
+        return;
+    }
+    const auto dealt = std::find(dealtKeys.begin(), dealtKeys.end(), m.key);
+    if (diceSeed || dealt == dealtKeys.end() || revealed.contains(m.key))
+        return;  // too early, too late, or again
+    const std::size_t at = static_cast<std::size_t>(dealt - dealtKeys.begin()) + 1;
+    if (commitmentOf(gameCode, m.value) != dealtCommits[at]) {
+        refusals.refuse("ignored a reveal that does not match its commitment");
+        return;
+    }
+    revealed.emplace(m.key, m.value);
 }
 
 void HostSession::handleSync(const Message& m)
@@ -400,7 +481,9 @@ GuestSession::GuestSession(Transport& transport, std::string code, std::vector<i
       topics(gameCode),
       seats(std::move(seats)),
       clock(std::move(clock)),
-      myId(transport.programId())
+      myId(transport.programId()),
+      contribution(newContribution()),
+      commitment(commitmentOf(gameCode, contribution))
 {
 }
 
@@ -435,7 +518,7 @@ void GuestSession::send(Message m)
 void GuestSession::sendClaim()
 {
     lastClaim = clock();
-    send({.kind = Kind::Claim, .id = myId, .seats = seats});
+    send({.kind = Kind::Claim, .id = myId, .seats = seats, .commit = commitment});
 }
 
 long long GuestSession::firstMissing() const
@@ -489,13 +572,70 @@ void GuestSession::press(int seat)
 std::optional<Input> GuestSession::nextInput()
 {
     const auto next = arrived.find(taken);
-    if (next == arrived.end())
+    if (next == arrived.end() || cheated)
         return std::nullopt;
     Input input = next->second;
+    if (!diceHold(input)) {
+        cheated = true;
+        if (log)
+            log("the host's dice do not match the game's shared seed (input " + std::to_string(input.n) + ")");
+        return std::nullopt;
+    }
     arrived.erase(next);
     ++taken;
     pressSeat = 0;
     return input;
+}
+
+bool GuestSession::diceHold(const Input& input)
+{
+    if (input.type == InputType::Seed)
+        return seedHolds(input);
+    if (input.type != InputType::Throw)
+        return true;
+    // Every face must be the next of the shared seed's, as the engine draws them.
+    return dice && game && dice->throwFaces(game->rules.twoDice) == input.faces;
+}
+
+bool seedHolds(const SeedCheck& check, const Input& seed)
+{
+    if (seed.type != InputType::Seed || seed.commits.empty() || seed.commits.size() != seed.values.size()
+        || seed.commits.front() != check.hostCommit || seed.values.front().empty())
+        return false;
+    for (std::size_t k = 0; k < seed.values.size(); ++k)
+        if (!seed.values[k].empty() && commitmentOf(check.code, seed.values[k]) != seed.commits[k])
+            return false;
+    if (check.dealt.empty())
+        return true;
+    // The commitments this program revealed against, and its own value among them.
+    if (seed.commits != check.dealt)
+        return false;
+    const auto mine = std::find(check.dealt.begin() + 1, check.dealt.end(), check.commitment);
+    return mine != check.dealt.end()
+        && seed.values[static_cast<std::size_t>(mine - check.dealt.begin())] == check.contribution;
+}
+
+bool GuestSession::seedHolds(const Input& seed)
+{
+    if (dice || !net::seedHolds({gameCode, hostCommit, dealt, commitment, contribution}, seed))
+        return false;
+    diceSeed = sharedSeed(gameCode, seed.values);
+    dice = std::make_unique<SharedDice>(*diceSeed);
+    return true;
+}
+
+void GuestSession::handleDeal(const Message& m)
+{
+    if (current != State::Playing || dice)
+        return;
+    const auto mine = std::find(m.keys.begin(), m.keys.end(), seatKey.publicKey());
+    if (mine == m.keys.end() || m.commits[static_cast<std::size_t>(mine - m.keys.begin()) + 1] != commitment)
+        return;  // dealt without this program: it came too late, or the host left it out
+    if (dealt.empty())
+        dealt = m.commits;
+    else if (dealt != m.commits)
+        return;  // the first deal stands: the seed must match it
+    send({.kind = Kind::Reveal, .value = contribution});
 }
 
 void GuestSession::leave()
@@ -536,6 +676,7 @@ void GuestSession::handleGameTopic(const Message& m)
     if (current != State::LookingForGame)
         return;
     hostKey = m.key;
+    hostCommit = m.commit;
     game = m.setup;
     hostId = m.id;
     current = State::Claiming;
@@ -575,6 +716,10 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
     }
     if ((topic == topics.to(myId) || topic == topics.input) && m->kind == Kind::Input) {
         accept(m->input);
+        return;
+    }
+    if (topic == topics.alive && m->kind == Kind::Deal) {
+        handleDeal(*m);
         return;
     }
     if (topic == topics.alive && m->kind == Kind::Alive) {

@@ -8,12 +8,14 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Protocol.h"
+#include "SharedDice.h"
 #include "Signing.h"
 #include "Transport.h"
 
@@ -27,6 +29,9 @@ inline constexpr std::int64_t beatIntervalMs = 300;
 // A catch-up costs the host up to 400 messages: it answers only seat
 // holders, each at most this often, so never more than one answer a seat.
 inline constexpr std::int64_t syncIntervalMs = 1000;
+// How long the host waits for the holders to reveal their shares of the
+// dice's seed once it has dealt the commitments.
+inline constexpr std::int64_t revealLimitMs = 5000;
 
 // Refused messages are counted, and told at most once a second: a flood of
 // hostile messages must not become a flood of log lines. The first refusal
@@ -63,6 +68,18 @@ bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& 
 // Whether `m`, a joined program's message, is signed by the key it names,
 // for the game `code`. Whether that key holds a seat is the host's to say.
 bool signedByItsKey(std::string_view code, const Message& m);
+
+// Whether a seed input holds for a joined program: the host's commitment is
+// the one its game announced, every value revealed is the one behind its
+// commitment, and, when this program revealed its own value against the
+// commitments `dealt`, those are the seed's and its value is among them.
+struct SeedCheck {
+    std::string code;
+    std::string hostCommit;
+    std::vector<std::string> dealt;  // empty: this program revealed nothing
+    std::string commitment, contribution;  // this program's
+};
+bool seedHolds(const SeedCheck& check, const Input& seed);
 
 class HostSession {
 public:
@@ -103,6 +120,10 @@ public:
     }
     // Every holder has left or fallen silent.
     bool guestsDone() const;
+    // The dice's seed, once every holder of a joined seat has revealed its
+    // share or run out of time (the record's first input says so). The
+    // game may start from then on, its faces drawn from SharedDice.
+    const std::optional<std::string>& seed() const { return diceSeed; }
     void close();
 
     const std::vector<Input>& record() const { return inputs; }
@@ -112,6 +133,7 @@ private:
     struct Holder {
         std::string inbox;  // where its grant and catch-up replies go
         std::string key;    // the public key it claimed with, which signs all it sends
+        std::string commit;  // to its share of the dice's seed
         std::int64_t lastHeard = 0;
         bool left = false;
     };
@@ -119,6 +141,11 @@ private:
     void handle(const std::string& topic, std::string_view payload);
     void handleClaim(const Message& m);
     void handleSync(const Message& m);
+    void handleReveal(const Message& m);
+    // Deals the commitments once every joined seat is held, and fixes the
+    // seed once all are revealed or the time is up.
+    void dealDice();
+    void fixSeed();
     bool syncAllowed(const std::string& seatKey);
     void sendRecord(const std::string& id, long long from);
     // The message as the host writes it: signed, and encoded.
@@ -143,6 +170,12 @@ private:
     WallClock clock;
     std::int64_t silenceLimit;
     std::string hostId;
+    std::string contribution;  // this host's share of the dice's seed, revealed only in the seed itself
+    std::string commitment;
+    std::vector<std::string> dealtCommits, dealtKeys;
+    std::map<std::string, std::string> revealed;  // by holder's key
+    std::int64_t dealtAt = -1, lastDeal = -1'000'000;
+    std::optional<std::string> diceSeed;
     std::map<int, Holder> holders;  // by seat
     std::map<std::string, long long> counters;  // the last counter of every key ever granted a seat
     std::map<int, bool> pressed;    // by seat
@@ -178,9 +211,10 @@ public:
     // every second, as a holder that went silent loses its seats.
     bool refused() const { return wasRefused; }
     const std::optional<GameSetup>& setup() const { return game; }
-    // The next input of the record, once it has arrived; taking it moves on.
+    // The next input of the record, once it has arrived and its dice hold;
+    // taking it moves on.
     std::optional<Input> nextInput();
-    bool hasNextInput() const { return arrived.contains(taken); }
+    bool hasNextInput() const { return !cheated && arrived.contains(taken); }
     long long inputsTaken() const { return taken; }
     // Asks the host to count a press of "Throw the dice" on `seat` as the
     // next input; repeated until that input arrives.
@@ -188,6 +222,11 @@ public:
     void leave();
     // The host has closed the game: nothing more will come.
     bool hostEnded() const { return ended; }
+    // An input of the host's drew other faces than the shared seed gives, or
+    // its seed does not hold: nothing more is played.
+    bool hostCheated() const { return cheated; }
+    // The dice's seed, once the record's first input has been taken and held.
+    const std::optional<std::string>& seed() const { return diceSeed; }
     // How long nothing signed by the host has arrived (since open(), at first).
     std::int64_t hostSilentMs() const { return clock() - lastHeardFromHost; }
 
@@ -214,6 +253,11 @@ private:
     void sendDue();
     // Signed by this program's key for the game, with the next counter.
     void send(Message m);
+    void handleDeal(const Message& m);
+    // The seed is made of the commitments dealt and the values behind
+    // them, its own included; each throw draws the seed's next faces.
+    bool diceHold(const Input& input);
+    bool seedHolds(const Input& seed);
 
     Transport& transport;
     std::string gameCode;
@@ -225,6 +269,13 @@ private:
     // Made for this game alone; its public half is all the host ever learns.
     SigningKey seatKey = SigningKey::generate();
     long long sent = 0;  // the counter of the last message sent
+    std::string contribution;  // this program's share of the dice's seed
+    std::string commitment;
+    std::string hostCommit;           // the host's, from the game it joined
+    std::vector<std::string> dealt;   // the commitments it revealed against
+    std::unique_ptr<SharedDice> dice;  // once the seed is known
+    std::optional<std::string> diceSeed;
+    bool cheated = false;
     std::string hostKey;  // known once a game signed by the code's key arrived
     std::optional<GameSetup> game;
     State current = State::LookingForGame;

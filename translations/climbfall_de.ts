@@ -402,6 +402,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>The connection to the broker is lost. The game waits for it.</source>
         <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
     </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Die Würfel des Gastgebers passen nicht zum gemeinsamen Startwert des Spiels.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>

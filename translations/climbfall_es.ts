@@ -404,6 +404,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>The connection to the broker is lost. The game waits for it.</source>
         <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
     </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Los dados del anfitrión no coinciden con la semilla común de la partida.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>

@@ -402,6 +402,10 @@ couper les effets sonores.</translation>
         <source>The connection to the broker is lost. The game waits for it.</source>
         <translation>La connexion au broker est perdue. La partie l’attend.</translation>
     </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Les dés de l&apos;hôte ne correspondent pas à la graine commune de la partie.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>

@@ -403,6 +403,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>The connection to the broker is lost. The game waits for it.</source>
         <translation>La connessione al broker è persa. La partita la attende.</translation>
     </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>I dadi dell&apos;host non corrispondono al seme comune della partita.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>

@@ -402,6 +402,10 @@ ook de geluidseffecten uitzetten.</translation>
         <source>The connection to the broker is lost. The game waits for it.</source>
         <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
     </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>De dobbelstenen van de gastheer kloppen niet met het gedeelde zaad van het spel.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>

@@ -11,6 +11,9 @@
 #include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
+#include "Session.h"
+#include "Signing.h"
+#include "SharedDice.h"
 #include "MoveLog.h"
 #include "Access.h"
 #include "ScriptedRandom.h"
@@ -59,6 +62,15 @@ struct NetworkGame {
         host.options->ok();
         code = host.window->hostNetworkGame({.host = "localhost"}, {2}, silenceSeconds);
         join(guest);
+        // The seat held, the shares of the dice's seed revealed: the host may start.
+        runUntil([&] { return host.window->networkPlay()->mayStart(); }, 3000);
+    }
+
+    // The first face the game's shared dice give.
+    int firstFace() const
+    {
+        const std::optional<std::string> seed = host.window->networkPlay()->diceSeed();
+        return seed ? climbfall::net::SharedDice(*seed).nextFace() : 0;
     }
 
     void useBroker(MainWindowFixture& f)
@@ -127,6 +139,17 @@ struct NetworkGame {
 };
 
 // What a player sees of the game, as far as a stop and a start change it.
+// A game whose first throw shows at least `face`. The players' shares of
+// the seed decide the dice, so a few games may be made to find one.
+std::unique_ptr<NetworkGame> gameOpeningWithAtLeast(int face, int guestSpeed = 1)
+{
+    for (;;) {
+        auto game = std::make_unique<NetworkGame>(QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        if (game->firstFace() >= face)
+            return game;
+    }
+}
+
 QString board(const climbfall::Game& game)
 {
     const climbfall::Scene& scene = game.scene();
@@ -153,10 +176,9 @@ class PairedGame {
     // First, so that they outlast the programs that use them.
     climbfall::testing::Broker broker;
     QTemporaryDir dir;
-    climbfall::ScriptedRandom hostDice{seed};
+    climbfall::ScriptedRandom hostDice{7};  // its own dice; a network game's come from the shared seed
 
 public:
-    static constexpr int seed = 69;  // a short game: fifteen throws
     static QStringList names() { return {QStringLiteral("Ann"), QStringLiteral("Bob")}; }
 
     PairedGame(bool windowHosts, bool windowJoins) : windowHosts(windowHosts), windowJoins(windowJoins) {}
@@ -185,6 +207,9 @@ public:
                 stepHost();
             if (guest)
                 stepGuest(passed);
+            for (MainWindowFixture* f : {host.get(), guest.get()})
+                if (f && f->window->networkPlay() && f->window->networkPlay()->diceSeed())
+                    seenSeed = QString::fromStdString(*f->window->networkPlay()->diceSeed());
             if (done())
                 return true;
             for (const auto& sim : {hostSim.get(), guestSim.get()})
@@ -204,6 +229,18 @@ public:
         QFile file(dir.filePath(who + QStringLiteral(".err")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The dice's seed of the game, as a window or a simulator told it.
+    QString diceSeed() const
+    {
+        if (!seenSeed.isEmpty())
+            return seenSeed;
+        for (const QString who : {"host", "guest"})
+            for (const QByteArray& line : errors(who).split('\n'))
+                if (line.startsWith("climbfall-sim: dice seed "))
+                    return QString::fromLatin1(line.mid(25));
+        return {};
+    }
+
     QByteArray whatWentWrong() const { return "host: " + errors("host") + "\nguest: " + errors("guest"); }
 
     const bool windowHosts, windowJoins;
@@ -250,8 +287,7 @@ private:
         // It thinks a moment before each of its own throws, and its game
         // runs on virtual time: its throw comes while a screen that follows
         // in real time still shows the move before.
-        hostSim = sim(QStringLiteral("host"), {"--create", "--names", names().join(','), "--seed", QString::number(seed),
-                                              "--seats", "1", "--think", "100"});
+        hostSim = sim(QStringLiteral("host"), {"--create", "--names", names().join(','), "--seats", "1", "--think", "20"});
         if (!QTest::qWaitFor([&] { return errors("host").contains('\n'); }, 10000))
             return false;
         const QByteArray first = errors("host").split('\n').first();
@@ -281,7 +317,7 @@ private:
         net->poll();
         climbfall::Game& game = host->window->game;
         if (!hostStarted) {
-            if (net->seatsFilled()) {
+            if (net->mayStart()) {
                 host->control<QPushButton>("Command1")->click();
                 hostStarted = true;
             }
@@ -292,16 +328,20 @@ private:
                 throwButton(*host)->click();
             return;
         }
-        const climbfall::Millis due = game.scheduler().nextDue();
-        if (due != climbfall::Scheduler::never)
+        // The whole move at once, tick by tick: nothing of another program's lies in between.
+        for (climbfall::Millis due = game.scheduler().nextDue(); due != climbfall::Scheduler::never && !game.scene().comDiceEnabled;
+             due = game.scheduler().nextDue()) {
             host->advance(due - game.scheduler().now());
+            if (over(*host))
+                break;
+        }
     }
 
-    // The joined window runs twenty times as fast as real time, behind a
+    // The joined window runs a hundred times as fast as real time, behind a
     // host that plays at once.
     void stepGuest(climbfall::Millis passed)
     {
-        guest->advance(passed * 20);
+        guest->advance(passed * 100);
         if (NetworkPlay* net = guest->window->networkPlay())
             net->poll();
         if (throwButton(*guest)->isEnabled())
@@ -324,14 +364,20 @@ private:
     }
 
     QString code;
+    QString seenSeed;
     bool hostStarted = false;
 };
 
-// A trace without its times.
+// A trace without its times, up to the winner's announcement: where a
+// simulator's run ends, while a window's game goes on behind its winner's box.
 QByteArray events(const QByteArray& trace)
 {
     static const QRegularExpression time(QStringLiteral("^\\{\"t\":\\d+,"), QRegularExpression::MultilineOption);
-    return QString::fromUtf8(trace).replace(time, QStringLiteral("{")).toUtf8();
+    QByteArray events = QString::fromUtf8(trace).replace(time, QStringLiteral("{")).toUtf8();
+    const qsizetype announced = events.indexOf("\"event\":\"announce\"");
+    if (announced >= 0)
+        events.truncate(events.indexOf('\n', announced) + 1);
+    return events;
 }
 #endif
 
@@ -487,7 +533,8 @@ private slots:
     void hostsStopIsPlayedOnTheJoinedScreen()
     {
         QFETCH(int, guestSpeed);
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        const auto made = gameOpeningWithAtLeast(4, guestSpeed);  // the move goes past square 3
+        NetworkGame& net = *made;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
@@ -572,15 +619,16 @@ private slots:
         QFETCH(bool, windowHosts);
         QFETCH(bool, windowJoins);
         QVERIFY2(!climbfall::testing::Broker::program().isEmpty(), "mosquitto is not installed (scripts/test.sh installs it)");
-        QProcess alone;
-        alone.start(QStringLiteral(CLIMBFALL_SIM), {"--names", PairedGame::names().join(','), "--seed",
-                                                    QString::number(PairedGame::seed), "--trace"});
-        QVERIFY(alone.waitForFinished(30000));
-        const QByteArray expected = alone.readAllStandardOutput();
-        QVERIFY(expected.count('\n') > 50);
 
         PairedGame game(windowHosts, windowJoins);
         QVERIFY2(game.play(), game.whatWentWrong());
+        const QString seed = game.diceSeed();
+        QVERIFY2(!seed.isEmpty(), game.whatWentWrong());
+        QProcess alone;
+        alone.start(QStringLiteral(CLIMBFALL_SIM), {"--names", PairedGame::names().join(','), "--dice-seed", seed, "--trace"});
+        QVERIFY(alone.waitForFinished(30000));
+        const QByteArray expected = alone.readAllStandardOutput();
+        QVERIFY(expected.count('\n') > 50);
         for (QProcess* sim : {game.hostSim.get(), game.guestSim.get()})
             if (sim) {
                 QVERIFY(sim->state() == QProcess::NotRunning || sim->waitForFinished(10000));
@@ -596,12 +644,54 @@ private slots:
 #endif
     }
 
-    // A joined program that stood still (a busy computer, a debugger) while    // A joined program that stood still (a busy computer, a debugger) while
+    // A host (a test double here) whose face is not the shared seed's: the
+    // joined screen says so, and its game stops there.
+    void aHostsDiceNotOfTheSharedSeedStopTheJoinedGame()
+    {
+        FakeBroker broker;
+        FakeTransport line(broker);
+        climbfall::Millis now = 0;
+        climbfall::net::HostSession host(line, climbfall::net::SigningKey::generate(),
+                                         {.names = {"Ann", "Bob"}}, {2}, [&] { return now; }, 5000);
+        line.poll(0);
+        host.open();
+        MainWindowFixture guest;
+        guest.window->makeTransport = [&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        guest.window->joinNetworkGame({.host = "localhost"}, QString::fromStdString(host.code()), 2);
+        const auto step = [&] {
+            now += 20;
+            guest.advance(20);
+            host.poll(0);
+            if (NetworkPlay* net = guest.window->networkPlay())
+                net->poll();
+        };
+        for (int k = 0; k < 200 && !host.seed(); ++k)
+            step();
+        QVERIFY(host.seed());
+
+        climbfall::net::SharedDice dice(*host.seed());
+        host.publishInput({.t = 0, .type = climbfall::net::InputType::Start});
+        const int fair = dice.nextFace();
+        host.publishInput({.t = 0, .type = climbfall::net::InputType::Throw, .seat = 1, .faces = {fair % 6 + 1}});
+        for (int k = 0; k < 100 && guest.window->networkPlay(); ++k) {
+            step();
+            QCoreApplication::processEvents();  // where the stop is queued
+        }
+        QVERIFY(!guest.window->networkPlay());  // left the game
+        auto* box = guest.window->findChild<QMessageBox*>(QStringLiteral("NetCheat"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("The host's dice do not match the game's shared seed."));
+        QVERIFY(!guest.window->game.gameRunning());
+        QVERIFY(!guest.window->game.scene().dice[0].rolling);  // the altered face was never thrown here
+    }
+
+    // A joined program that stood still (a busy computer, a debugger) while
     // the host's move went on is back at the host's time at once, not at the
     // next throw.
     void stalledJoinedScreenCatchesUp()
     {
-        NetworkGame net;
+        const auto made = gameOpeningWithAtLeast(4);  // a move long enough to stall in
+        NetworkGame& net = *made;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();

@@ -8,6 +8,7 @@
 #include "Protocol.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Sha256.h"
 #include "Signing.h"
 #include "Transport.h"
@@ -25,6 +26,7 @@ inline std::string q(std::string text)
 const std::string id = "0123456789abcdef0123456789abcdef";
 const std::string key = std::string(64, 'b');   // the form of a public key
 const std::string sig = std::string(128, 'c');  // the form of a signature
+const std::string commit = std::string(64, 'd');  // the form of a commitment, a value, a seed
 const std::string leave = q("{'kind':'leave','key':'") + key + q("','c':7,'sig':'") + sig + q("'}");
 
 QByteArray with(const std::string& body)
@@ -42,13 +44,13 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
         const std::string game = q("{'kind':'game','key':'") + key + q("','inbox':'") + id
-                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'sig':'") + sig + q("'}");
+                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}");
         QTest::newRow("game") << with(game) << true;
         // The settings dialog's rows, whichever the host's players sit in.
         const auto gameWithColours = [&](const std::string& names, const std::string& colours) {
             return with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':") + q(names)
                         + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + q(colours)
-                        + q(",'sig':'") + sig + q("'}"));
+                        + q(",'commit':'") + commit + q("','sig':'") + sig + q("'}"));
         };
         // What a joined program writes names the key of its seats, counts, and is signed.
         const auto mine = [&](const std::string& kind, const std::string& fields) {
@@ -56,7 +58,7 @@ private slots:
                         + q("','c':7,'sig':'") + sig + q("'}"));
         };
         QTest::newRow("six colours") << gameWithColours("['A','B','C','D','E','F']", "[6,5,4,3,2,1]") << true;
-        QTest::newRow("claim") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,3],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("claim") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,3],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("grant") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("refusal") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + sig + q("'}")) << true;
@@ -68,9 +70,24 @@ private slots:
         QTest::newRow("beat") << mine("beat", "") << true;
         QTest::newRow("sync") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'from':0,'sig':'") + sig + q("'}")) << true;
         QTest::newRow("leave") << with(leave) << true;
+        QTest::newRow("deal") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("'],'keys':['") + key + q("'],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("deal, the host alone") << with(q("{'kind':'deal','commits':['") + commit + q("'],'keys':[],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("reveal") << with(q("{'kind':'reveal','key':'") + key + q("','c':3,'value':'") + commit + q("','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("seed") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("','") + commit + q("'],'values':['") + commit + q("',''],'sig':'") + sig + q("'}")) << true;
         QTest::newRow("end, spaced") << with(" { \"kind\" : \"end\" , \"key\" : \"" + key + "\" ,\n \"sig\" : \"" + sig + "\" } \n") << true;
 
         QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("game without commitment") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("claim without commitment") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("deal: a key short") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("'],'keys':[],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("deal: no commitment") << with(q("{'kind':'deal','commits':[],'keys':[],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("deal: seven") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("'],'keys':['") + key + q("','") + key + q("','") + key + q("','") + key + q("','") + key + q("','") + key + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("reveal: short value") << with(q("{'kind':'reveal','key':'") + key + q("','c':3,'value':'abcd','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed not first") << with(q("{'kind':'input','n':1,'t':0,'what':'seed','commits':['") + commit + q("'],'values':['") + commit + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed without the host's value") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("'],'values':[''],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed: values and commitments apart") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("','") + commit + q("'],'values':['") + commit + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed: value in capitals") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("'],'values':['") + std::string(64, 'D') + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("start with values") << with(q("{'kind':'input','n':0,'t':0,'what':'start','values':['") + commit + q("'],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("not JSON") << QByteArray("kind=end") << false;
         QTest::newRow("array") << with("[" + leave + "]") << false;
         QTest::newRow("trailing bytes") << with(leave + "x") << false;
@@ -78,13 +95,13 @@ private slots:
         QTest::newRow("duplicate key") << with(q("{'kind':'leave','key':'") + key + q("','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("unknown kind") << with(q("{'kind':'move'}")) << false;
         QTest::newRow("no kind") << with(q("{'n':1,'t':2}")) << false;
-        QTest::newRow("unknown field") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'admin':true,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("unknown field") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','admin':true,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("missing field") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':2,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("seat as text") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':'2','n':5,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("seat 7") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':7,'n':5,'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("seat 0") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[0],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("seat twice") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat 0") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[0],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat twice") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
         QTest::newRow("face 7") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[7],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("four faces") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[1,1,1,1],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("throw without seat") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','faces':[1],'sig':'") + sig + q("'}")) << false;
@@ -107,20 +124,20 @@ private slots:
         QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("nested array") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[[2]],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("nested array") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[[2]],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
         QTest::newRow("grant without key") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("grant to no one") << with(q("{'kind':'grant','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("grant with a counter") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant with a counter") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
         QTest::newRow("sync without start") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("end without key") << with(q("{'kind':'end','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"sig\":\"" + sig + "\"}") << false;
         QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("colour 0") << gameWithColours("['Ann','Bob']", "[0,1]") << false;
         QTest::newRow("colour 7") << gameWithColours("['Ann','Bob']", "[1,7]") << false;
@@ -179,7 +196,7 @@ private slots:
         if (clean.isEmpty())
             return;
         // And so they arrive in a game message.
-        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .sig = sig};
+        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .commit = commit, .sig = sig};
         const auto read = parseMessage(encode(game));
         QVERIFY(read.has_value());
         QCOMPARE(QByteArray::fromStdString(read->setup.names[1]), clean);
@@ -276,7 +293,9 @@ private slots:
         const SigningKey other = SigningKey::generate();
         const std::string code = host.code();
         const std::vector<Message> messages{
-            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey()},
+            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey(), .commit = commit},
+            {.kind = Kind::Deal, .commits = {commit, std::string(64, 'e')}, .keys = {key}},
+            {.kind = Kind::Input, .input = {.n = 0, .t = 100, .type = InputType::Seed, .commits = {commit, commit}, .values = {commit, ""}}},
             {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .key = SigningKey::generate().publicKey()},
             {.kind = Kind::Input, .input = {.n = 4, .t = 12040, .type = InputType::Throw, .seat = 2, .faces = {4, 4, 6}}},
             {.kind = Kind::Input, .input = {.n = 5, .t = 13000, .type = InputType::Stop}},
@@ -328,7 +347,8 @@ private slots:
         const SigningKey other = SigningKey::generate();
         const std::string code = SigningKey::generate().code();
         const std::vector<Message> messages{
-            {.kind = Kind::Claim, .id = id, .seats = {2, 3}, .counter = 1},
+            {.kind = Kind::Claim, .id = id, .seats = {2, 3}, .counter = 1, .commit = commit},
+            {.kind = Kind::Reveal, .counter = 6, .value = commit},
             {.kind = Kind::Press, .counter = 2, .seat = 3, .n = 17},
             {.kind = Kind::Beat, .counter = 3},
             {.kind = Kind::Sync, .counter = 4, .n = 400},
@@ -359,6 +379,48 @@ private slots:
                         QFAIL(qPrintable(QStringLiteral("bit %1 of byte %2 flipped in %3 still holds")
                                              .arg(bit).arg(at).arg(QString::fromStdString(payload))));
                 }
+        }
+    }
+
+    // The shared dice are the ChaCha20 keystream of RFC 8439: its own
+    // example block, and faces from every keystream byte below 252.
+    void sharedDiceFollowTheStandard()
+    {
+        std::uint8_t key[32], nonce[12]{0, 0, 0, 0x09, 0, 0, 0, 0x4a, 0, 0, 0, 0};
+        for (int k = 0; k < 32; ++k)
+            key[k] = static_cast<std::uint8_t>(k);
+        const std::vector<std::uint8_t> block = SharedDice::keystream(key, nonce, 1, 16);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(block.data()), 16).toHex(),
+                 QByteArray("10f1e7e4d13b5915500fdd1fa32071c4"));
+
+        const std::string seed = sharedSeed("AB12CD34EF", {newContribution(), newContribution()});
+        std::uint8_t seedKey[32];
+        for (int k = 0; k < 32; ++k)
+            seedKey[k] = static_cast<std::uint8_t>(std::stoi(seed.substr(2 * k, 2), nullptr, 16));
+        static constexpr std::uint8_t zero[12]{};
+        const std::vector<std::uint8_t> stream = SharedDice::keystream(seedKey, zero, 0, 4096);
+        SharedDice dice(seed);
+        std::array<int, 7> counts{};
+        for (const std::uint8_t byte : stream) {
+            if (byte >= 252)
+                continue;
+            const int face = dice.nextFace();
+            QCOMPARE(face, byte % 6 + 1);
+            ++counts[face];
+        }
+        for (int face = 1; face <= 6; ++face)  // about 680 each
+            QVERIFY2(counts[face] > 550 && counts[face] < 810, qPrintable(QString::number(counts[face])));
+
+        // A throw of two dice draws a third face only after a double.
+        SharedDice again(seed);
+        SharedDice single(seed);
+        for (int k = 0; k < 200; ++k) {
+            const std::vector<int> faces = again.throwFaces(true);
+            QCOMPARE(faces[0], single.nextFace());
+            QCOMPARE(faces[1], single.nextFace());
+            QCOMPARE(faces.size(), faces[0] == faces[1] ? std::size_t{3} : std::size_t{2});
+            if (faces.size() == 3)
+                QCOMPARE(faces[2], single.nextFace());
         }
     }
 

@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("password in the address") << QStringList{"--net", "mqtt://ann:secret@host:1883", "--create", "--seats", "1"} << "--net needs mqtt://";
         QTest::newRow("other scheme") << QStringList{"--net", "tcp://host:1883", "--create", "--seats", "1"} << "--net needs mqtt://";
         QTest::newRow("seats without --net") << QStringList{"--seats", "1"} << "--seats needs --net";
+        // The dice of a network game come from everyone's shares of its seed.
+        QTest::newRow("host picks the seed") << net + QStringList{"--create", "--seats", "1", "--seed", "7"} << "the game's shared seed";
+        QTest::newRow("host picks the shared seed") << net + QStringList{"--create", "--seats", "1", "--dice-seed", QString(64, 'a')} << "the game's shared seed";
     }
 
     void arguments()

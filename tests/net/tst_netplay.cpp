@@ -92,6 +92,20 @@ public:
     }
 
     QString trace(const QString& name) const { return dir.filePath(name + QStringLiteral(".trace")); }
+
+    // The dice's seed the host printed, and the trace of the game one process
+    // alone plays with it: what every process of the game must print.
+    QString diceSeed() const
+    {
+        for (const QByteArray& line : errors(QStringLiteral("host")).split('\n'))
+            if (line.startsWith("climbfall-sim: dice seed "))
+                return QString::fromLatin1(line.mid(25));
+        return {};
+    }
+    QByteArray aloneTrace(const QStringList& rules) const
+    {
+        return singleProcessTrace(rules + QStringList{QStringLiteral("--dice-seed"), diceSeed()});
+    }
     QByteArray errors(const QString& name) const { return fileText(dir.filePath(name + QStringLiteral(".err"))); }
 
     bool running() const
@@ -196,9 +210,9 @@ class TestNetPlay : public QObject {
 
     void checkWholeGame(Game& game, const QStringList& rules, const QStringList& joiners)
     {
-        const QByteArray expected = singleProcessTrace(rules);
-        QVERIFY(expected.count('\n') > 50);
         QVERIFY2(game.finish(), game.errors("host") + game.errors("0") + game.errors("1"));
+        const QByteArray expected = game.aloneTrace(rules);
+        QVERIFY(expected.count('\n') > 50);
         QCOMPARE(fileText(game.trace("host")), expected);
         for (int k = 0; k < joiners.size(); ++k)
             QCOMPARE(fileText(game.trace(QString::number(k))), expected);
@@ -212,14 +226,13 @@ private slots:
         QTest::addColumn<QStringList>("rules");
         QTest::addColumn<QString>("hostSeats");
         QTest::addColumn<QStringList>("joiners");  // the seats of each joined process
-        QTest::newRow("two processes") << QStringList{"--names", "Ann,Bob", "--seed", "7"} << "1" << QStringList{"2"};
+        QTest::newRow("two processes") << QStringList{"--names", "Ann,Bob"} << "1" << QStringList{"2"};
         QTest::newRow("three processes, two dice, exact finish")
-            << QStringList{"--names", "Ann,Bob,Cy,Di", "--two-dice", "--exact-finish", "--sound-off", "--seed", "5"}
+            << QStringList{"--names", "Ann,Bob,Cy,Di", "--two-dice", "--exact-finish", "--sound-off"}
             << "1,4" << QStringList{"2", "3"};
-        // Doubles are drawn again: three faces travel for one throw.
-        QTest::newRow("a joined process with two seats, redrawn doubles")
-            << QStringList{"--names", "Ann,Bob,Cy", "--two-dice", "--rolls", "3,3,3,5,5,2", "--seed", "9"} << "2"
-            << QStringList{"3,1"};
+        // Doubles are drawn again (in about one throw of six): three faces travel for one throw.
+        QTest::newRow("a joined process with two seats, two dice")
+            << QStringList{"--names", "Ann,Bob,Cy", "--two-dice"} << "2" << QStringList{"3,1"};
     }
 
     void wholeGames()
@@ -244,7 +257,7 @@ private slots:
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
-        const QStringList rules{"--names", "Ann,Bob,Cy", "--seed", "7"};
+        const QStringList rules{"--names", "Ann,Bob,Cy"};
         QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15", "--silence", "1000"}));
 
         net::MosquittoTransport outsider(*net::parseBrokerUrl(broker.url().toStdString()));
@@ -313,7 +326,7 @@ private slots:
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
-        const QStringList rules{"--names", "Ann,Bob", "--seed", "5"};
+        const QStringList rules{"--names", "Ann,Bob"};
         QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15"}));
         net::MosquittoTransport outsider(*net::parseBrokerUrl(broker.url().toStdString()));
         std::set<std::string> ids;
@@ -373,7 +386,7 @@ private slots:
         QVERIFY(broker.url().startsWith("mqtts://"));
         Game game(broker);
         game.common = QStringList{"--cafile", certificates.ca()};
-        const QStringList rules{"--names", "Ann,Bob", "--two-dice", "--seed", "4"};
+        const QStringList rules{"--names", "Ann,Bob", "--two-dice"};
         if (rightAuthority) {
             playWholeGame(game, rules, "1", {"2"});
             return;
@@ -395,8 +408,7 @@ private slots:
     // seat again once the host has stopped hearing from it, and catches up.
     void aJoinedProgramKilledAndRestarted()
     {
-        const QStringList rules{"--names", "Ann,Bob,Cy", "--seed", "11"};
-        const QByteArray expected = singleProcessTrace(rules);
+        const QStringList rules{"--names", "Ann,Bob,Cy"};
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
@@ -409,6 +421,7 @@ private slots:
         doomed.waitForFinished();
         game.join("two", {"--seats", "2"});
         QVERIFY2(game.finish(), game.errors("host") + game.errors("0") + game.errors("1"));
+        const QByteArray expected = game.aloneTrace(rules);
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("three")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
@@ -417,8 +430,7 @@ private slots:
 
     void theBrokerRestartedMidGame()
     {
-        const QStringList rules{"--names", "Ann,Bob", "--two-dice", "--exact-finish", "--seed", "5"};
-        const QByteArray expected = singleProcessTrace(rules);
+        const QStringList rules{"--names", "Ann,Bob", "--two-dice", "--exact-finish"};
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
@@ -431,6 +443,7 @@ private slots:
         QVERIFY(broker.start());
         QVERIFY(game.finish());
         QVERIFY(game.errors("host").contains("lost the broker"));
+        const QByteArray expected = game.aloneTrace(rules);
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
     }
@@ -453,7 +466,7 @@ private slots:
         Game game(broker);
         QStringList joiners{"three"};
         if (how == "killed") {
-            QVERIFY(game.host({"--names", "A,B", "--seed", "3", "--seats", "1", "--think", "300"}));
+            QVERIFY(game.host({"--names", "A,B", "--seats", "1", "--think", "300"}));
             game.join("three", {"--seats", "2", "--net-wait", "2000"});
             QVERIFY(QTest::qWaitFor([&] { return game.errors("host").contains("seats claimed"); }, 20000));
             QTest::qWait(1000);  // mid-game: the host thinks 300 ms before each of its throws
@@ -487,13 +500,34 @@ private slots:
         QVERIFY(sinceTheHost.elapsed() < 10000);
     }
 
+    // A host that draws faces of its own (--rolls, before the shared seed's)
+    // is caught by every joined process, which stops there and says why.
+    void aHostWhoseDiceDifferIsCaughtEverywhere()
+    {
+        Broker broker;
+        QVERIFY(broker.start());
+        Game game(broker);
+        QVERIFY(game.host({"--names", "A,B,C", "--seats", "1", "--rolls", "6", "--think", "20", "--net-wait", "3000"}));
+        const QStringList joiners{"2", "3"};
+        for (const QString& seat : joiners)
+            game.join(seat, {"--seats", seat});
+        for (const QString& name : joiners) {
+            QProcess& joiner = game.process(name);
+            QVERIFY2(joiner.waitForFinished(30000), game.errors(name).constData());
+            QCOMPARE(joiner.exitCode(), 5);
+            QVERIFY2(game.errors(name).contains("The host's dice do not match the game's shared seed."),
+                     game.errors(name).constData());
+        }
+        QVERIFY(fileText(game.trace("2")) == fileText(game.trace("3")));  // stopped at the same throw
+    }
+
     // Nor does a host wait for ever for a seat that nobody plays any more.
     void aHostEndsOnceAJoinedSeatHasNoPlayer()
     {
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
-        QVERIFY(game.host({"--names", "A,B", "--seed", "3", "--seats", "1", "--silence", "500", "--net-wait", "2000"}));
+        QVERIFY(game.host({"--names", "A,B", "--seats", "1", "--silence", "500", "--net-wait", "2000"}));
         QProcess& joiner = game.join("two", {"--seats", "2", "--think", "300"});
         QVERIFY(QTest::qWaitFor([&] { return game.errors("host").contains("seats claimed"); }, 20000));
         QTest::qWait(1000);
@@ -509,8 +543,7 @@ private slots:
     // oversized and forged messages must change nothing.
     void forgedAndMalformedMessagesChangeNothing()
     {
-        const QStringList rules{"--names", "Ann,Bob", "--seed", "3"};
-        const QByteArray expected = singleProcessTrace(rules);
+        const QStringList rules{"--names", "Ann,Bob"};
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
@@ -550,7 +583,7 @@ private slots:
             stranger.publish(inbox, q("{'kind':'sync','key':'") + own.key.publicKey() + q("','c':1,'from':0,'all':true,'sig':'")
                                         + std::string(net::signatureHexLength, 'a') + q("'}"));
             stranger.publish(inbox, own.sign({.kind = net::Kind::Press, .seat = 2, .n = n}));
-            stranger.publish(inbox, own.sign({.kind = net::Kind::Claim, .id = me, .seats = {2}}));
+            stranger.publish(inbox, own.sign({.kind = net::Kind::Claim, .id = me, .seats = {2}, .commit = std::string(64, '0')}));
             net::Message fake{.kind = net::Kind::Input, .sig = std::string(net::signatureHexLength, 'f')};
             fake.input = {.n = n, .t = 0, .type = net::InputType::Throw, .seat = 2, .faces = {6}};
             stranger.publish(topics.input, net::encode(fake));
@@ -560,6 +593,7 @@ private slots:
             stranger.poll(20);
         QVERIFY(refused);
         QVERIFY2(game.finish(), game.errors("host") + game.errors("0") + game.errors("1"));
+        const QByteArray expected = game.aloneTrace(rules);
         QCOMPARE(fileText(game.trace("host")), expected);
         QCOMPARE(fileText(game.trace("two")), expected);
         QVERIFY(game.errors("host").contains("ignored a malformed message"));

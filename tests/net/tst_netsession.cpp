@@ -7,6 +7,7 @@
 #include "FakeTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Signing.h"
 
 using namespace climbfall::net;
@@ -61,7 +62,7 @@ struct Table {
     void run(std::int64_t ms = 0, const GuestSession* except = nullptr)
     {
         for (std::int64_t passed = 0;; passed += 100) {
-            for (int round = 0; round < 4; ++round) {
+            for (int round = 0; round < 8; ++round) {
                 host.poll(0);
                 for (const auto& g : guests)
                     if (g->session.get() != except)
@@ -92,6 +93,15 @@ struct Table {
     }
 
     std::string hostInbox() const { return topic("to/" + host.id()); }
+
+    // A throw as the host's game draws it: the next faces of the game's shared seed.
+    std::optional<SharedDice> dice;
+    Input fair(int seat, long long t)
+    {
+        if (!dice)
+            dice.emplace(*host.seed());
+        return {.t = t, .type = InputType::Throw, .seat = seat, .faces = dice->throwFaces(false)};
+    }
 
     // The key the host granted a program its seats for, as anyone reading its inbox sees it.
     std::string grantedKeyOf(const GuestSession& guest) const
@@ -156,6 +166,7 @@ struct Hand {
     SigningKey key = SigningKey::generate();
     std::string inbox = newToken();
     long long counter = 0;
+    std::string value = newContribution();
 
     std::string sign(Message m)
     {
@@ -164,7 +175,10 @@ struct Hand {
         m.sig = key.sign(signedText(code, m));
         return encode(m);
     }
-    std::string claim(std::vector<int> seats) { return sign({.kind = Kind::Claim, .id = inbox, .seats = std::move(seats)}); }
+    std::string claim(std::vector<int> seats)
+    {
+        return sign({.kind = Kind::Claim, .id = inbox, .seats = std::move(seats), .commit = commitmentOf(code, value)});
+    }
 };
 
 }  // namespace
@@ -183,18 +197,143 @@ private slots:
         QCOMPARE(three.state(), GuestSession::State::Playing);
         QVERIFY(table.host.seatsFilled());
         QCOMPARE(two.setup()->names, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+        QVERIFY(table.host.seed());  // every seat held: the dice dealt, revealed, the seed made
 
         table.host.publishInput({.type = InputType::Start});
-        table.host.publishInput(throwOf(1, 0, {3}));
-        table.host.publishInput(throwOf(2, 5600, {4, 4, 1}));
+        table.host.publishInput(table.fair(1, 0));
+        table.host.publishInput(table.fair(2, 5600));
         table.run();
         const std::vector<Input> expected(table.host.record().begin(), table.host.record().end());
-        QCOMPARE(expected.size(), std::size_t{3});
+        QCOMPARE(expected.size(), std::size_t{4});
+        QCOMPARE(expected[0].type, InputType::Seed);
         QVERIFY(table.taken(two) == expected);
         QVERIFY(table.taken(three) == expected);
     }
 
-    // A joined screen at the old, faster pace runs ahead of a host that slowed
+    // No face before every joined seat's holder has helped make the seed:
+    // the commitments are dealt once all seats are held, then revealed.
+    void theDiceComeFromEverySeatHoldersShare()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.run(1000);
+        QVERIFY(!table.host.seed());
+        GuestSession& three = table.join({3});
+        table.run();
+        QVERIFY(table.host.seed());
+
+        const std::vector<Input> twos = table.taken(two);
+        QCOMPARE(twos.size(), std::size_t{1});
+        const Input& seed = twos[0];
+        QCOMPARE(seed.type, InputType::Seed);
+        QCOMPARE(seed.values.size(), std::size_t{3});  // the host's and each program's
+        for (std::size_t k = 0; k < seed.values.size(); ++k)
+            QCOMPARE(commitmentOf(table.code, seed.values[k]), seed.commits[k]);
+        QCOMPARE(sharedSeed(table.code, seed.values), *table.host.seed());
+        QCOMPARE(table.taken(three).size(), std::size_t{1});
+        QCOMPARE(two.seed(), table.host.seed());
+        QCOMPARE(three.seed(), table.host.seed());
+
+        table.host.publishInput({.type = InputType::Start});
+        for (int k = 0; k < 20; ++k)
+            table.host.publishInput(table.fair(k % 3 + 1, 1000LL * k));
+        table.run();
+        QCOMPARE(table.taken(two).size(), std::size_t{21});
+        QVERIFY(!two.hostCheated());
+    }
+
+    // A holder that does not reveal its share in time loses its seats; the
+    // seed is made of the others'.
+    void aShareNotRevealedInTimeIsLeftOut()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        Hand silent{table.code};
+        table.inject(table.hostInbox(), silent.claim({3}));
+        table.run();
+        QVERIFY(table.host.seatsFilled());
+        QVERIFY(!table.host.seed());
+        table.run(revealLimitMs + 500);
+        QVERIFY(table.host.seed());
+        QVERIFY(!table.host.seatHeld(3));
+        const Input seed = table.host.record().front();
+        QCOMPARE(seed.values.size(), std::size_t{3});
+        QCOMPARE(std::count(seed.values.begin(), seed.values.end(), std::string()), 1);
+        QCOMPARE(table.taken(two).size(), std::size_t{1});
+        QVERIFY(!two.hostCheated());
+        QCOMPARE(two.seed(), table.host.seed());
+    }
+
+    void seedsThatDoNotHold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as dealt") << "";
+        QTest::newRow("the host's value changed") << "host value";
+        QTest::newRow("the host's commitment changed") << "host commitment";
+        QTest::newRow("another's value changed") << "other value";
+        QTest::newRow("this program's value left out") << "mine out";
+        QTest::newRow("another's value left out") << "other out";
+        QTest::newRow("commitments other than those dealt") << "redealt";
+        QTest::newRow("a late program: nothing revealed, another's left out") << "late";
+    }
+
+    // What a joined program checks of the record's first input before any
+    // face counts; and each face after it.
+    void seedsThatDoNotHold()
+    {
+        QFETCH(QString, change);
+        const std::string code = "AB12CD34EF";
+        const std::vector<std::string> values{newContribution(), newContribution(), newContribution()};
+        Input seed{.type = InputType::Seed, .values = values};
+        for (const std::string& v : values)
+            seed.commits.push_back(commitmentOf(code, v));
+        SeedCheck check{code, seed.commits[0], seed.commits, seed.commits[1], values[1]};
+        bool holds = change.isEmpty();
+        if (change == "host value")
+            seed.values[0] = newContribution();
+        else if (change == "host commitment") {
+            seed.values[0] = newContribution();
+            seed.commits[0] = commitmentOf(code, seed.values[0]);
+        } else if (change == "other value")
+            seed.values[2] = newContribution();
+        else if (change == "mine out")
+            seed.values[1].clear();
+        else if (change == "other out")
+            holds = true, seed.values[2].clear();  // that holder did not reveal: its seat is lost
+        else if (change == "redealt") {
+            seed.values[2] = newContribution();
+            seed.commits[2] = commitmentOf(code, seed.values[2]);
+        } else if (change == "late") {
+            check.dealt.clear();
+            seed.values[1].clear();
+            holds = true;
+        }
+        QCOMPARE(seedHolds(check, seed), holds);
+    }
+
+    // The host draws a face of its own: every joined program stops there.
+    void aFaceNotOfTheSharedSeedStopsTheGame()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        GuestSession& three = table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.host.publishInput(table.fair(1, 0));
+        Input altered = table.fair(2, 4000);
+        altered.faces[0] = altered.faces[0] % 6 + 1;
+        table.host.publishInput(altered);
+        table.host.publishInput(table.fair(3, 8000));
+        table.run();
+        for (GuestSession* guest : {&two, &three}) {
+            QCOMPARE(table.taken(*guest).size(), std::size_t{3});  // the seed, the start, the fair throw
+            QVERIFY(guest->hostCheated());
+            QVERIFY(!guest->hasNextInput());
+        }
+        QVERIFY(table.linesLike(table.guestLog, "the host's dice do not match the game's shared seed") >= 2);
+    }
+
+    // A joined screen at the old, faster pace runs ahead of a host that slowed    // A joined screen at the old, faster pace runs ahead of a host that slowed
     // down until it hears of it: the host tells at once, not at its next beat.
     void aChangeOfPaceIsToldAtOnce()
     {
@@ -216,7 +355,7 @@ private slots:
         table.run();
         table.host.publishInput({.type = InputType::Start});
         table.run();
-        QVERIFY(table.taken(two).size() == 1);
+        QCOMPARE(table.taken(two).size(), std::size_t{2});  // the seed and the start
 
         const auto forged = [&](bool holdersKey, int seat) {
             Hand other{table.code};
@@ -246,7 +385,7 @@ private slots:
         QVERIFY(!table.host.takePress(2));
 
         // Once the input is made, the same press cannot make another.
-        table.host.publishInput(throwOf(2, 4000, {5}));
+        table.host.publishInput(table.fair(2, 4000));
         table.run(600);
         QVERIFY(!table.host.takePress(2));
     }
@@ -284,7 +423,7 @@ private slots:
         table.run();
         table.host.publishInput({.type = InputType::Start});
         for (int k = 1; k <= 30; ++k)
-            table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
+            table.host.publishInput(table.fair(k % 3 + 1, k * 1000LL));
         table.run();
 
         table.guests.erase(table.guests.begin());  // seat 2's program dies
@@ -313,7 +452,7 @@ private slots:
         two.press(2);
         table.run(600);
         QVERIFY(table.host.takePress(2));
-        table.host.publishInput(throwOf(2, 1000, {3}));
+        table.host.publishInput(table.fair(2, 1000));
         table.run(600);
         table.taken(two);
         table.taken(three);
@@ -382,14 +521,15 @@ private slots:
         table.run();
         table.host.publishInput({.type = InputType::Start});
         table.run();
-        QCOMPARE(table.taken(two).size(), std::size_t{1});
+        QCOMPARE(table.taken(two).size(), std::size_t{2});
 
-        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6})};
-        fake.input.n = 1;
+        const Input fair = table.fair(1, 0);
+        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {fair.faces[0] % 6 + 1})};
+        fake.input.n = 2;
         if (signer == "other")
             fake.sig = SigningKey::generate().sign(signedText(table.code, fake));
         else if (signer == "replayed")
-            fake.sig = parseMessage(table.lastOn(table.topic("input")))->sig;  // of input 0
+            fake.sig = parseMessage(table.lastOn(table.topic("input")))->sig;  // of input 1
         else
             fake.sig = std::string(signatureHexLength, '0');
         QVERIFY(fake.sig.size() == signatureHexLength);
@@ -398,11 +538,11 @@ private slots:
         QVERIFY(!two.hasNextInput());
         QVERIFY(table.linesLike(table.guestLog, "ignored a message the host did not sign") >= 1);
 
-        table.host.publishInput(throwOf(1, 0, {2}));
+        table.host.publishInput(fair);
         table.run();
         const std::vector<Input> taken = table.taken(two);
         QCOMPARE(taken.size(), std::size_t{1});
-        QCOMPARE(taken[0].faces, std::vector<int>{2});
+        QCOMPARE(taken[0].faces, fair.faces);
     }
 
     // Whoever knows the code can write the retained game announcement: with a
@@ -431,7 +571,8 @@ private slots:
                      .id = forgerLine.programId(),
                      .setup = {.names = {"Mallory", "Bob", "Cy"}, .colours = {1, 2, 3}},
                      .seats = {2, 3},
-                     .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey()};
+                     .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey(),
+                     .commit = commitmentOf(table.code, newContribution())};
         game.sig = forger.sign(signedText(table.code, game));
         forgerLine.publish(table.topic("game"), encode(game), true);
 
@@ -569,6 +710,7 @@ private slots:
     {
         Table table;
         GuestSession& two = table.join({2});
+        table.join({3});
         table.run();
         table.host.publishInput({.type = InputType::Start});
         table.run();
@@ -576,15 +718,18 @@ private slots:
         table.broker.setUp(false);
         table.run(300);
         QVERIFY(!table.hostLine.connected());
-        table.host.publishInput(throwOf(1, 0, {4}));  // lost
+        table.host.publishInput(table.fair(1, 0));  // lost
         table.broker.setUp(true);
         table.run(1500);
-        QCOMPARE(table.taken(two).size(), std::size_t{2});
+        QCOMPARE(table.taken(two).size(), std::size_t{3});
 
+        // Seat 3's program dies; a newcomer finds the game announced again.
+        table.guests.erase(table.guests.begin() + 1);
+        table.run(silence + 500);
         GuestSession& three = table.join({3});
         table.run(1000);
         QCOMPARE(three.state(), GuestSession::State::Playing);
-        QCOMPARE(table.taken(three).size(), std::size_t{2});
+        QCOMPARE(table.taken(three).size(), std::size_t{3});
     }
 };
 

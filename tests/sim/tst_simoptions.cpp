@@ -41,6 +41,9 @@ private slots:
         QTest::newRow("odds with trace") << QStringList{"--odds", "--trace"} << "--trace";
         QTest::newRow("speed: 3") << QStringList{"--speed", "3"} << "--speed";
         QTest::newRow("speed: 0") << QStringList{"--speed", "0"} << "--speed";
+        QTest::newRow("dice-seed: short") << QStringList{"--dice-seed", "abc"} << "--dice-seed";
+        QTest::newRow("dice-seed: capitals") << QStringList{"--dice-seed", QString(64, 'A')} << "--dice-seed";
+        QTest::newRow("dice-seed with rolls") << QStringList{"--dice-seed", QString(64, 'a'), "--rolls", "3"} << "--rolls";
     }
 
     void badArgumentsExitWithStatus2()

@@ -13,6 +13,7 @@
 #include "MosquittoTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Signing.h"
 #include "SimOptions.h"
 #include "Simulation.h"
@@ -61,9 +62,16 @@ void think(Session& session, int ms)
         session.poll(pollMs);
 }
 
+// Every face comes from the game's shared seed. (--rolls makes a host that
+// draws other faces first: what the joined programs must catch.)
 class HostDriver : public RunDriver {
 public:
-    HostDriver(net::HostSession& session, const NetOptions& options) : session(session), options(options) {}
+    HostDriver(net::HostSession& session, const SimOptions& options)
+        : session(session), options(*options.net), twoDice(options.rules.twoDice), shared(*session.seed())
+    {
+    }
+
+    void attach(Simulation& sim) { simulation = &sim; }
 
     bool started(Game& g) override
     {
@@ -74,6 +82,7 @@ public:
     bool mayThrow(Game& g) override
     {
         session.setGameTime(g.now());
+        simulation->dice().push(shared.throwFaces(twoDice));
         if (contains(options.seats, g.turn())) {
             think(session, options.thinkMs);
             session.poll(0);
@@ -108,6 +117,9 @@ public:
 private:
     net::HostSession& session;
     const NetOptions& options;
+    bool twoDice;
+    net::SharedDice shared;
+    Simulation* simulation = nullptr;
 };
 
 // A joined program plays the host's inputs, in order, at their game times.
@@ -119,6 +131,7 @@ public:
     // Exit statuses: the host went away, or its game went another way.
     static constexpr int hostGone = 3;
     static constexpr int divergedStatus = 4;
+    static constexpr int hostCheated = 5;
 
     GuestDriver(net::GuestSession& session, const NetOptions& options) : session(session), options(options) {}
 
@@ -126,7 +139,12 @@ public:
 
     bool started(Game& g) override
     {
-        const std::optional<net::Input> input = next();
+        std::optional<net::Input> input = next();
+        // The dice's seed comes first; the session has checked it.
+        if (input && input->type == net::InputType::Seed) {
+            say("dice seed " + *session.seed());
+            input = next();
+        }
         if (!input)
             return false;
         if (input->type != net::InputType::Start)
@@ -186,6 +204,11 @@ private:
         for (;;) {
             if (std::optional<net::Input> input = session.nextInput())
                 return input;
+            if (session.hostCheated()) {
+                say("The host's dice do not match the game's shared seed.");
+                status = hostCheated;
+                return std::nullopt;
+            }
             if (session.hostEnded())
                 return gone("the host ended the game before it was over");
             if (session.hostSilentMs() > options.waitMs)
@@ -239,7 +262,8 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
     session.log = say;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
-    while (!session.seatsFilled()) {
+    // The seats claimed, then the dice's seed made of everyone's shares.
+    while (!session.seed()) {
         if (wallMs() > deadline) {
             say(notInTime(transport, "no one claimed the other seats in time"));
             session.close();
@@ -248,9 +272,11 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
         }
         session.poll(pollMs);
     }
+    say("dice seed " + *session.seed());
 
-    HostDriver driver(session, netOptions);
+    HostDriver driver(session, options);
     Simulation simulation(options, options.trace ? &out : nullptr, &driver);
+    driver.attach(simulation);
     simulation.run();
     out.waitForBytesWritten(-1);
     if (driver.failed) {

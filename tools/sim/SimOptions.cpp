@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "Hex.h"
 #include "Secrets.h"
+#include "SharedDice.h"
 #include "Transport.h"
 
 namespace climbfall::sim {
@@ -80,6 +82,10 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
     for (const char* option : {"place", "next", "games", "max-throws", "speed", "odds"})
         if (parser.isSet(option))
             throw Failure{QStringLiteral("--%1 cannot be combined with --net").arg(option)};
+    for (const char* option : {"seed", "dice-seed"})
+        if (parser.isSet(option))
+            throw Failure{QStringLiteral("--%1 cannot be combined with --net: the dice come from the game's shared seed")
+                              .arg(option)};
     if (!parser.isSet("seats"))
         throw Failure{QStringLiteral("--net needs --seats, the seats this process plays")};
     net.seats = numberList("seats", parser.value("seats"), 1, 6);
@@ -151,6 +157,14 @@ SimOptions read(const QCommandLineParser& parser)
             throw Failure{QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, not \"%1\"")
                               .arg(parser.value("seed"))};
     }
+    if (parser.isSet("dice-seed")) {
+        o.diceSeed = parser.value("dice-seed").toStdString();
+        if (!net::isLowerHex(o.diceSeed, net::valueHexLength))
+            throw Failure{QStringLiteral("--dice-seed needs 64 lowercase hexadecimal digits, not \"%1\"")
+                              .arg(parser.value("dice-seed"))};
+        if (parser.isSet("rolls"))
+            throw Failure{QStringLiteral("--dice-seed cannot be combined with --rolls")};
+    }
     if (parser.isSet("max-throws"))
         o.maxThrows = wholeNumber("max-throws", parser.value("max-throws"), 1, 1'000'000'000'000LL);
     if (parser.isSet("games"))
@@ -192,9 +206,14 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "S1,S2,..."},
         {"rolls",
          "The die faces (1..6) that the random source gives, in the order they are drawn (a second-die redraw "
-         "takes one too); when they run out, the seeded random source takes over.",
+         "takes one too); when they run out, the seeded random source takes over. With --net --create, the host "
+         "draws them before the shared seed's faces: a host whose dice the joined processes must refuse.",
          "D,D,..."},
         {"seed", "Seed of the random source (default: from the clock).", "N"},
+        {"dice-seed",
+         "Draw every face from this shared seed, as a network game does (each --net process prints its game's as "
+         "\"dice seed HEX\" on standard error): the dice of that game, to replay or check it.",
+         "HEX"},
         {"max-throws",
          "End the run once N throws have played out: at the next enabling of \"Throw the dice\" (its turn event "
          "is still printed), or at the announcement of a win, whichever comes first.",

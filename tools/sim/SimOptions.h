@@ -33,6 +33,7 @@ struct SimOptions {
     std::vector<bool> missTurn;  // empty, or per seat: loses his first turn (tests only)
     std::vector<int> rolls;  // die faces given before the seeded source
     std::uint64_t seed = 1;
+    std::string diceSeed;  // a network game's shared seed: every face drawn from it instead
     std::optional<long long> maxThrows;
     long long games = 1;
     bool trace = false;

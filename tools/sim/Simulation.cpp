@@ -19,6 +19,8 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut, RunDriver
     : options(options), random(options.seed), driver(driver)
 {
     random.push(options.rolls);
+    if (!options.diceSeed.empty())
+        shared = std::make_unique<net::SharedDice>(options.diceSeed);
     GamePort* port = this;
     if (traceOut) {
         tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return shownTime(); });
@@ -93,6 +95,8 @@ RunResult Simulation::run()
                 break;
             if (driver && !driver->mayThrow(g))
                 break;
+            if (shared)
+                random.push(shared->throwFaces(options.rules.twoDice));
             draws.take();
             g.throwDice();
             if (driver && !driver->thrown(g, draws.take()))

@@ -8,6 +8,7 @@
 
 #include "Game.h"
 #include "ScriptedRandom.h"
+#include "SharedDice.h"
 #include "SimOptions.h"
 
 class QIODevice;
@@ -80,6 +81,7 @@ private:
 
     SimOptions options;
     ScriptedRandom random;
+    std::unique_ptr<net::SharedDice> shared;  // --dice-seed
     DrawLog draws{random};
     RunDriver* driver;
     std::unique_ptr<trace::TracePort> tracer;
