@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
+#include <QSignalBlocker>
 
 #include "Commentary.h"
 #include "Game.h"
@@ -18,10 +18,6 @@
 using climbfall::maxPlayers;
 
 namespace {
-
-const char* const speechKey = "access/spokenCommentary";
-const char* const marksKey = "access/markTokens";
-const char* const logKey = "access/moveLog";
 
 QString colourName(int colourIndex)
 {
@@ -50,8 +46,8 @@ void setName(QWidget* widget, const QString& name)
 
 }  // namespace
 
-Access::Access(QWidget* background, const climbfall::Game& game, QObject* parent)
-    : QObject(parent), background(background), game(game)
+Access::Access(QWidget* background, const climbfall::Game& game, Choices& choices, QObject* parent)
+    : QObject(parent), background(background), game(game), choices(choices)
 {
     comments = new Commentary(this);
     connect(comments, &Commentary::said, this, &Access::tell);
@@ -69,37 +65,33 @@ Access::Access(QWidget* background, const climbfall::Game& game, QObject* parent
 
 Access::~Access() = default;
 
-std::unique_ptr<QSettings> Access::settings()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"),
-                                       QStringLiteral("Climbfall"));
-}
-
 void Access::addOptions(QMenu* menu)
 {
     menu->addSeparator();
-    const auto stored = settings();
-    const auto item = [&](const QString& caption, const char* name, const char* key, void (Access::*set)(bool)) {
+    const auto item = [&](const QString& caption, const char* name, Choice choice, void (Access::*set)(bool)) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
-        action->setChecked(stored->value(QLatin1String(key), false).toBool());
+        action->setChecked(choices.isOn(choice));
         (this->*set)(action->isChecked());
-        connect(action, &QAction::toggled, this, [this, key, set](bool on) {
+        connect(action, &QAction::toggled, this, [this, choice, set](bool on) {
             (this->*set)(on);
-            settings()->setValue(QLatin1String(key), on);
+            choices.setOn(choice, on);
         });
         return action;
     };
-    speechAction = item(tr("Spoken commentary"), "mnuSpokenCommentary", speechKey, &Access::setSpokenCommentary);
+    speechAction = item(tr("Spoken commentary"), "mnuSpokenCommentary", Choice::SpokenCommentary,
+                        &Access::setSpokenCommentary);
     if (!Speaker::available()) {
-        // Said in the item itself, and never ticked, whatever was stored.
+        // Said in the item itself, and shown unticked. The stored choice is
+        // left as the user made it: the engine may be back at the next start.
+        const QSignalBlocker keepChoice(speechAction);
         speechAction->setText(tr("Spoken commentary (no speech engine)"));
         speechAction->setChecked(false);
         speechAction->setEnabled(false);
     }
-    marksAction = item(tr("Mark tokens"), "mnuMarkTokens", marksKey, &Access::setMarkTokens);
-    logAction = item(tr("Move log"), "mnuMoveLog", logKey, &Access::setMoveLog);
+    marksAction = item(tr("Mark tokens"), "mnuMarkTokens", Choice::MarkTokens, &Access::setMarkTokens);
+    logAction = item(tr("Move log"), "mnuMoveLog", Choice::MoveLog, &Access::setMoveLog);
 }
 
 void Access::setSpokenCommentary(bool on)

@@ -1,8 +1,8 @@
 // Opens the game to players who cannot see the board, cannot tell its colours
 // apart, or looked away: accessible names for the main window's controls, the
 // game's sentences for screen readers, spoken commentary, seat numbers on the
-// coloured marks and the move log. Its three choices live in the user's
-// configuration and are all off until chosen: then nothing here shows, moves
+// coloured marks and the move log. Its three choices come from the user's
+// choices (Choices.h) and are all off until chosen: then nothing here shows, moves
 // or speaks, and the window looks and works as without it.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "Choices.h"
 #include "Ports.h"
 #include "Scene.h"
 
@@ -21,7 +22,6 @@ class LiveText;
 class MoveLog;
 class QAction;
 class QMenu;
-class QSettings;
 class QWidget;
 class SeatMark;
 class Speaker;
@@ -34,8 +34,9 @@ class Access : public QObject {
     Q_OBJECT
 
 public:
-    // `background` holds the board's controls and the side panel.
-    Access(QWidget* background, const climbfall::Game& game, QObject* parent);
+    // `background` holds the board's controls and the side panel; `choices`
+    // must outlive this.
+    Access(QWidget* background, const climbfall::Game& game, Choices& choices, QObject* parent);
     ~Access() override;
 
     // The three choices, as check items of the given menu.
@@ -49,6 +50,9 @@ public:
     void observe(const climbfall::GameEvent& event);
     // After every redraw: the names that change with the game.
     void describe();
+    // A sentence about the game from outside its events (who plays a seat
+    // in a network game), told as the game's own are.
+    void announce(const QString& sentence) { tell(sentence); }
 
     void setSpokenCommentary(bool on);
     void setMarkTokens(bool on);
@@ -65,12 +69,12 @@ private:
     void tell(const QString& sentence);
     void nameStaticControls();
     void showMarks();
-    static std::unique_ptr<QSettings> settings();
 
     bool firstTurn() const;
 
     QWidget* background;
     const climbfall::Game& game;
+    Choices& choices;
     Commentary* comments = nullptr;
     LiveText* live = nullptr;
     MoveLog* log = nullptr;

@@ -10,9 +10,6 @@
 
 namespace {
 
-// A die's roll is a few dozen small frames; a larger file is no dice.
-constexpr qint64 largestFile = 8 * 1024 * 1024;
-
 // What a GIF's blocks say, walked without decoding a pixel: cheap next to
 // decoding, and the only way to know the number of frames, and whether the
 // file is whole, before the frames are decoded one by one.

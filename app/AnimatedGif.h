@@ -32,6 +32,8 @@ class AnimatedGif : public QWidget {
 
 public:
     static constexpr int minimumDelay = 50;
+    // A die's roll is a few dozen small frames; a larger file is no dice.
+    static constexpr qint64 largestFile = 8 * 1024 * 1024;
 
     explicit AnimatedGif(QWidget* parent = nullptr);
     ~AnimatedGif() override;

@@ -29,7 +29,14 @@ public:
 
     // The whole percentage a row shows for `chance`.
     static int percent(double chance);
+    // Whole percentages for the chances of one position, adding up to 100:
+    // each rounded down, and the points left over go to the largest
+    // remainders (the earlier player first on a tie).
+    static QList<int> percents(const QList<double>& chances);
     QString rowText(int player) const;  // "name 42%", for tests and screen readers
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Row {

@@ -29,7 +29,6 @@ Folders FoldersFor(const QString& executableDir)
     folders.soundsFolder = folders.appFolder + QStringLiteral("Sounds") + separator;
     folders.imagesFolder = folders.appFolder + QStringLiteral("Images") + separator;
     folders.dataFolder = folders.appFolder + QStringLiteral("Data") + separator;
-    folders.translationsFolder = folders.appFolder + QStringLiteral("translations") + separator;
     return folders;
 }
 
@@ -42,7 +41,6 @@ Folders InstalledFolders(const QString& executableDir, const QString& artDir, co
     folders.soundsFolder = art + QStringLiteral("Sounds") + separator;
     folders.imagesFolder = art + QStringLiteral("Images") + separator;
     folders.dataFolder = withSeparator(userDataDir) + QStringLiteral("Data") + separator;
-    folders.translationsFolder = art + QStringLiteral("translations") + separator;
     folders.createDataFolder = true;
     return folders;
 }

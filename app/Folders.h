@@ -13,7 +13,6 @@ struct Folders {
     QString soundsFolder;  // appFolder + "Sounds" + separator when portable
     QString imagesFolder;
     QString dataFolder;
-    QString translationsFolder;
     // Installed only: the user's data folder may not exist yet and is made
     // when the settings are first written.
     bool createDataFolder = false;

@@ -94,6 +94,7 @@ void GameWatch::observe(const GameEvent& event)
             playAgain = true;
         break;
     case GameEvent::Type::Win:
+        showResult(event.player);
         finish(PlayedGame::End::Won, event.player);
         break;
     case GameEvent::Type::Refused:
@@ -173,6 +174,17 @@ void GameWatch::chancesWorkedOut(int number, quint64 ask, const std::vector<doub
     }
     if (ask == asks && running)
         emit chancesReady(QList<double>(chances.begin(), chances.end()));
+}
+
+// A game won is decided: what was worked out before the winning move is
+// out of date, and an answer still on its way is dropped (see finish()).
+void GameWatch::showResult(int winner)
+{
+    if (!wanted)
+        return;
+    QList<double> result(static_cast<qsizetype>(current.players.size()), 0.0);
+    result[winner - 1] = 1.0;
+    emit chancesReady(result);
 }
 
 void GameWatch::finish(PlayedGame::End end, int winner)

@@ -80,7 +80,8 @@ public:
 
 signals:
     // Each player's chance (index 0 for player 1) from the position when the
-    // dice were last enabled.
+    // dice were last enabled; once the game is won, 1 for the winner and 0
+    // for the others.
     void chancesReady(const QList<double>& chances);
     // The game is over: won, or stopped after at least one throw.
     void gameEnded(const PlayedGame& game);
@@ -91,6 +92,7 @@ private:
     void nextTurn(int player);
     void askForChances();
     void chancesWorkedOut(int gameNumber, quint64 ask, const std::vector<double>& chances);
+    void showResult(int winner);
     void finish(PlayedGame::End end, int winner);
 
     bool running = false;

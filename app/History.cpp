@@ -42,8 +42,32 @@ const QList<QStringList> migrations = {
                        " lowest_chance REAL,"
                        " PRIMARY KEY (game_id, seat))"),
     },
+    // The totals the statistics show, kept up to date by the database itself
+    // as games go in, and the indexes that find the longest, shortest and
+    // comeback games without reading them all.
+    {
+        QStringLiteral("ALTER TABLE games ADD COLUMN throws INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("UPDATE games SET throws = COALESCE((SELECT SUM(throws) FROM players WHERE game_id = games.id), 0)"),
+        QStringLiteral("CREATE TRIGGER throws_counted AFTER INSERT ON players BEGIN"
+                       " UPDATE games SET throws = throws + NEW.throws WHERE id = NEW.game_id; END"),
+        QStringLiteral("CREATE INDEX games_won_by_throws ON games (throws, id) WHERE ending = 'won'"),
+        QStringLiteral("CREATE INDEX games_won_by_lowest_chance ON games (winner_lowest_chance, id)"
+                       " WHERE ending = 'won' AND winner_lowest_chance IS NOT NULL"),
+        QStringLiteral("CREATE TABLE totals (games INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO totals SELECT COUNT(*) FROM games"),
+        QStringLiteral("CREATE TRIGGER game_counted AFTER INSERT ON games BEGIN UPDATE totals SET games = games + 1; END"),
+        QStringLiteral("CREATE TRIGGER game_uncounted AFTER DELETE ON games BEGIN UPDATE totals SET games = games - 1; END"),
+        QStringLiteral("CREATE TABLE wins (name TEXT PRIMARY KEY, count INTEGER NOT NULL) WITHOUT ROWID"),
+        QStringLiteral("INSERT INTO wins SELECT w.name, COUNT(*) FROM games g JOIN players w"
+                       " ON w.game_id = g.id AND w.seat = g.winner GROUP BY w.name"),
+        QStringLiteral("CREATE INDEX wins_by_count ON wins (count DESC, name)"),
+        QStringLiteral("CREATE TRIGGER win_counted AFTER INSERT ON players"
+                       " WHEN NEW.seat = (SELECT winner FROM games WHERE id = NEW.game_id) BEGIN"
+                       " INSERT INTO wins (name, count) VALUES (NEW.name, 1)"
+                       " ON CONFLICT (name) DO UPDATE SET count = count + 1; END"),
+    },
 };
-static_assert(History::schemaVersion == 1, "a new schema version needs its migration step");
+static_assert(History::schemaVersion == 2, "a new schema version needs its migration step");
 
 QVariant chance(double value)
 {
@@ -58,10 +82,17 @@ double chanceOf(const QVariant& value)
 // The columns of one game, as rowOf reads them.
 const QString gameColumns = QStringLiteral(
     "SELECT g.id, g.started, g.ended, g.two_dice, g.exact_finish, g.ending,"
-    " (SELECT COUNT(*) FROM players WHERE game_id = g.id),"
-    " (SELECT TOTAL(throws) FROM players WHERE game_id = g.id),"
+    " (SELECT COUNT(*) FROM players WHERE game_id = g.id), g.throws,"
     " w.name, g.winner_start_chance, g.winner_lowest_chance"
     " FROM games g LEFT JOIN players w ON w.game_id = g.id AND w.seat = g.winner ");
+
+// Another program holds the database: worth trying again later.
+bool busy(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 || code == 6);  // SQLITE_BUSY, SQLITE_LOCKED
+}
 
 History::GameRow rowOf(const QSqlQuery& q)
 {
@@ -73,7 +104,7 @@ History::GameRow rowOf(const QSqlQuery& q)
     row.exactFinish = q.value(4).toBool();
     row.ending = q.value(5).toString();
     row.players = q.value(6).toInt();
-    row.throws = static_cast<int>(q.value(7).toDouble());
+    row.throws = q.value(7).toInt();
     row.winner = q.value(8).toString();
     row.winnerStartChance = chanceOf(q.value(9));
     row.winnerLowestChance = chanceOf(q.value(10));
@@ -91,7 +122,7 @@ QString csvField(const QString& text)
 
 }  // namespace
 
-History::History(QString folder) : folder(std::move(folder))
+History::History(QString folder, int busyTimeoutMs) : folder(std::move(folder)), busyTimeoutMs(busyTimeoutMs)
 {
     static std::atomic<int> instances{0};
     connection = QStringLiteral("climbfall-history-%1").arg(++instances);
@@ -115,35 +146,38 @@ QString History::fileName() const
     return QDir(folder).filePath(QString::fromLatin1(databaseName));
 }
 
-void History::fail(const QString& what)
+void History::fail(const QString& what, bool lasting)
 {
-    broken = true;
-    if (firstProblem.isEmpty())
-        firstProblem = what;
+    unusable = unusable || lasting;
+    currentProblem = what;
 }
 
 bool History::open()
 {
-    if (broken)
+    if (unusable)
         return false;
     if (opened)
         return true;
     if (!QDir().mkpath(folder)) {
-        fail(QObject::tr("The game history cannot be kept: the folder %1 cannot be made.").arg(folder));
+        fail(QObject::tr("The game history cannot be kept: the folder %1 cannot be made.").arg(folder), false);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        fail(QObject::tr("The game history cannot be kept: Qt's SQLite driver is not installed."));
+        fail(QObject::tr("The game history cannot be kept: Qt's SQLite driver is not installed."), true);
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    db.setDatabaseName(fileName());
-    // Another copy of the program writing at the same moment is waited for
-    // briefly; longer would hold up the game's window.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
-    if (!db.open()) {
-        fail(QObject::tr("The game history %1 cannot be opened: %2").arg(fileName(), db.lastError().text()));
-        return false;
+    QSqlDatabase db = QSqlDatabase::contains(connection)
+                          ? QSqlDatabase::database(connection, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    if (!db.isOpen()) {
+        db.setDatabaseName(fileName());
+        // Another copy of the program writing at the same moment is waited
+        // for; this runs on a thread of its own, so no game timer waits too.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!db.open()) {
+            fail(QObject::tr("The game history %1 cannot be opened: %2").arg(fileName(), db.lastError().text()), false);
+            return false;
+        }
     }
     opened = migrate();
     return opened;
@@ -153,30 +187,39 @@ bool History::migrate()
 {
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     QSqlQuery q(db);
-    const auto broke = [&](const QSqlQuery& query) {
-        fail(QObject::tr("The game history %1 is damaged or locked: %2").arg(fileName(), query.lastError().text()));
+    // Busy: tried again at the next use. Anything else: damaged, left alone.
+    const auto broke = [&](const QSqlError& error) {
+        fail(QObject::tr("The game history %1 is damaged or locked: %2").arg(fileName(), error.text()), !busy(error));
         return false;
     };
     if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")) || !q.exec(QStringLiteral("PRAGMA user_version"))
         || !q.next())
-        return broke(q);
+        return broke(q.lastError());
     int version = q.value(0).toInt();
     if (version > schemaVersion) {
-        fail(QObject::tr("The game history %1 was written by a newer Climbfall; it is left as it is.").arg(fileName()));
+        fail(QObject::tr("The game history %1 was written by a newer Climbfall; it is left as it is.").arg(fileName()),
+             true);
         return false;
     }
     while (version < schemaVersion) {
         if (!db.transaction())
-            return broke(q);
+            return broke(db.lastError());
         for (const QString& statement : migrations[version])
             if (!q.exec(statement)) {
+                const QSqlError error = q.lastError();
                 db.rollback();
-                return broke(q);
+                return broke(error);
             }
         ++version;
-        if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) || !db.commit()) {
+        if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version))) {
+            const QSqlError error = q.lastError();
             db.rollback();
-            return broke(q);
+            return broke(error);
+        }
+        if (!db.commit()) {
+            const QSqlError error = db.lastError();
+            db.rollback();
+            return broke(error);
         }
     }
     return true;
@@ -184,14 +227,34 @@ bool History::migrate()
 
 bool History::record(const PlayedGame& game)
 {
+    pending.append(game);
+    while (pending.size() > pendingLimit)
+        pending.removeFirst();
+    return writePending();
+}
+
+bool History::writePending()
+{
     if (!open())
         return false;
+    while (!pending.isEmpty()) {
+        if (!write(pending.first()))
+            return false;
+        pending.removeFirst();
+    }
+    currentProblem.clear();
+    return true;
+}
+
+bool History::write(const PlayedGame& game)
+{
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     QSqlQuery q(db);
     const auto broke = [&] {
         const QString error = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
         db.rollback();
-        fail(QObject::tr("The game history %1 could not be written: %2").arg(fileName(), error));
+        // Kept to be tried again; what the file holds can still be read.
+        fail(QObject::tr("The game history %1 could not be written: %2").arg(fileName(), error), false);
         return false;
     };
     if (!db.transaction())
@@ -234,26 +297,37 @@ bool History::record(const PlayedGame& game)
     return true;
 }
 
-History::Summary History::summary(int lastGames)
+History::Summary History::summary(int lastGames, int leaders)
 {
     Summary s;
-    if (!open())
+    // Games still waiting to be written go in first, when they can.
+    if (!pending.isEmpty())
+        writePending();
+    if (!open()) {
+        s.problem = currentProblem;
         return s;
+    }
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     QSqlQuery q(db);
     const auto broke = [&] {
-        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()));
-        return Summary{};
+        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()), false);
+        return Summary{.problem = currentProblem};
     };
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM games")) || !q.next())
+    if (!q.exec(QStringLiteral("SELECT games FROM totals")) || !q.next())
         return broke();
     s.games = q.value(0).toInt();
-    if (!q.exec(QStringLiteral("SELECT w.name, COUNT(*) FROM games g JOIN players w"
-                               " ON w.game_id = g.id AND w.seat = g.winner"
-                               " GROUP BY w.name ORDER BY COUNT(*) DESC, w.name")))
+    // Through the index of the games won, which holds nothing else.
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM games WHERE ending = 'won'")) || !q.next())
+        return broke();
+    s.won = q.value(0).toInt();
+    if (!q.exec(QStringLiteral("SELECT name, count FROM wins WHERE count > 0 ORDER BY count DESC, name LIMIT %1")
+                    .arg(leaders + 1)))
         return broke();
     while (q.next())
         s.winsByName.append({q.value(0).toString(), q.value(1).toInt()});
+    s.moreWinners = s.winsByName.size() > leaders;
+    if (s.moreWinners)
+        s.winsByName.removeLast();
     const auto one = [&](const QString& tail, std::optional<GameRow>& into) {
         if (!q.exec(gameColumns + tail))
             return false;
@@ -262,8 +336,8 @@ History::Summary History::summary(int lastGames)
         return true;
     };
     const QString won = QStringLiteral("WHERE g.ending = 'won' ");
-    if (!one(won + QStringLiteral("ORDER BY 8 DESC, g.id LIMIT 1"), s.longest)
-        || !one(won + QStringLiteral("ORDER BY 8 ASC, g.id LIMIT 1"), s.shortest)
+    if (!one(won + QStringLiteral("ORDER BY g.throws DESC, g.id LIMIT 1"), s.longest)
+        || !one(won + QStringLiteral("ORDER BY g.throws ASC, g.id LIMIT 1"), s.shortest)
         || !one(won + QStringLiteral("AND g.winner_lowest_chance IS NOT NULL"
                                      " ORDER BY g.winner_lowest_chance ASC, g.id LIMIT 1"),
                 s.comeback))
@@ -272,7 +346,26 @@ History::Summary History::summary(int lastGames)
         return broke();
     while (q.next())
         s.last.append(rowOf(q));
+    s.problem = currentProblem;
     return s;
+}
+
+QList<History::GameRow> History::olderGames(qint64 beforeId, int count)
+{
+    QList<GameRow> rows;
+    if (!open())
+        return rows;
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(gameColumns + QStringLiteral("WHERE g.id < ? ORDER BY g.id DESC LIMIT ?"));
+    q.addBindValue(beforeId);
+    q.addBindValue(count);
+    if (!q.exec()) {
+        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()), false);
+        return rows;
+    }
+    while (q.next())
+        rows.append(rowOf(q));
+    return rows;
 }
 
 bool History::exportCsv(const QString& target)
@@ -285,7 +378,7 @@ bool History::exportCsv(const QString& target)
             " p.seat, p.name, p.colour, p.computer, p.throws, p.ladders, p.snakes, p.seat = g.winner,"
             " p.start_chance, p.lowest_chance"
             " FROM games g JOIN players p ON p.game_id = g.id ORDER BY g.id, p.seat"))) {
-        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()));
+        fail(QObject::tr("The game history %1 cannot be read: %2").arg(fileName(), q.lastError().text()), false);
         return false;
     }
     QSaveFile file(target);

@@ -1,13 +1,15 @@
 #include "Language.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
+
+#include "TranslationFile.h"
 
 namespace {
 
-const QString languageKey = QStringLiteral("language/name");
 QString currentLanguage = QStringLiteral("en");
 
 }  // namespace
@@ -16,20 +18,6 @@ const LanguageName knownLanguages[6] = {
     {"en", "English"},     {"de", "Deutsch"},    {"fr", "Français"},
     {"es", "Español"},     {"nl", "Nederlands"}, {"it", "Italiano"},
 };
-
-QString ChosenLanguage(const QSettings& settings)
-{
-    return settings.value(languageKey).toString();
-}
-
-void ChooseLanguage(QSettings& settings, const QString& code)
-{
-    if (code.isEmpty())
-        settings.remove(languageKey);
-    else
-        settings.setValue(languageKey, code);
-    settings.sync();
-}
 
 QStringList AvailableLanguages(const QString& folder)
 {
@@ -58,17 +46,47 @@ QString LanguageFor(const QString& chosen, const QStringList& uiLanguages, const
     return QStringLiteral("en");
 }
 
+// QTranslator reads the data in place: it lives as long as the translator.
+struct Translations::Loaded {
+    QByteArray data;
+    QTranslator translator;
+};
+
+Translations::Translations(QString folder, QString qtFolder)
+    : folder(std::move(folder)),
+      qtFolder(qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : std::move(qtFolder))
+{
+}
+
 Translations::~Translations()
 {
     remove();
 }
 
+std::unique_ptr<Translations::Loaded> Translations::load(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!QFileInfo(file).isFile() || file.size() > translationSizeLimit || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto loaded = std::make_unique<Loaded>();
+    loaded->data = file.read(translationSizeLimit + 1);
+    if (!WellFormedTranslation(loaded->data)
+        || !loaded->translator.load(reinterpret_cast<const uchar*>(loaded->data.constData()),
+                                    static_cast<int>(loaded->data.size())))
+        return nullptr;
+    return loaded;
+}
+
+void Translations::keep(std::unique_ptr<Loaded> loaded)
+{
+    QCoreApplication::installTranslator(&loaded->translator);
+    installed.push_back(std::move(loaded));
+}
+
 void Translations::remove()
 {
-    for (QTranslator* translator : installed) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    for (const auto& loaded : installed)
+        QCoreApplication::removeTranslator(&loaded->translator);
     installed.clear();
     current = QStringLiteral("en");
     currentLanguage = current;
@@ -79,22 +97,15 @@ void Translations::install(const QString& code)
     remove();
     if (code.isEmpty() || code == QLatin1String("en"))
         return;
-    auto* own = new QTranslator;
-    if (!own->load(QStringLiteral("climbfall_%1").arg(code), folder)) {
-        delete own;
-        return;  // a missing translation leaves the program in English
-    }
+    std::unique_ptr<Loaded> own = load(QDir(folder).filePath(QStringLiteral("climbfall_%1.qm").arg(code)));
+    if (!own)
+        return;  // the program stays in English
     // Qt's own texts (the file dialog, the standard buttons) from Qt's
-    // translations, when they are installed.
-    auto* qt = new QTranslator;
-    if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-        installed << qt;
-    } else {
-        delete qt;
-    }
-    QCoreApplication::installTranslator(own);
-    installed << own;
+    // translations, when they are installed. Installed first, as the
+    // translator installed last is asked first.
+    if (std::unique_ptr<Loaded> qt = load(QDir(qtFolder).filePath(QStringLiteral("qtbase_%1.qm").arg(code))))
+        keep(std::move(qt));
+    keep(std::move(own));
     current = code;
     currentLanguage = current;
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <functional>
@@ -142,10 +143,16 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
-    keeper = new Scorekeeper(background, this);
+    keeper = new Scorekeeper(background, this, *choices);
     buildOptionsMenu();
-    accessibility = new Access(background, game, this);
+    accessibility = new Access(background, game, *choices, this);
     accessibility->addOptions(optionsMenu);
+    // Last, the help on everything above, in the help window; the Help menu
+    // keeps its two pages.
+    optionsMenu->addSeparator();
+    QAction* guide = optionsMenu->addAction(tr("Help on the options, network play and keys"));
+    guide->setObjectName(QStringLiteral("mnuGuide"));
+    connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
     shareSidePanel();
 
     firstSettingsTimer = new QTimer(this);
@@ -220,7 +227,7 @@ void MainWindow::buildMenu()
     QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, [this] { endProgram(); });
+    connect(exit, &QAction::triggered, this, &MainWindow::leaveTheProgram);
 
     settingsAction = menuBar()->addAction(tr("Settings"));
     settingsAction->setObjectName(QStringLiteral("mnuOptions"));
@@ -230,7 +237,7 @@ void MainWindow::buildMenu()
     });
 
     optionsMenu = new OptionsMenu(*choices, this);
-    optionsMenu->addLanguages(AvailableLanguages(folders.translationsFolder));
+    optionsMenu->addLanguages(AvailableLanguages());
     menuBar()->addMenu(optionsMenu);
 
     QMenu* mnuHelp = menuBar()->addMenu(tr("Help"));
@@ -244,49 +251,71 @@ void MainWindow::buildMenu()
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
 }
 
-// The chances and the history join the "Options" menu, below its own choices.
 namespace {
 
-// Tells whenever the watched widget is shown or hidden.
-class VisibilityWatch : public QObject {
+// Tells whenever one of the watched events reaches a watched object.
+class EventWatch : public QObject {
 public:
-    VisibilityWatch(QWidget* watched, std::function<void()> changed)
-        : QObject(watched), changed(std::move(changed))
+    EventWatch(std::initializer_list<std::pair<QObject*, QEvent::Type>> watched, std::function<void()> changed,
+               QObject* parent)
+        : QObject(parent), watched(watched), changed(std::move(changed))
     {
-        watched->installEventFilter(this);
+        for (const auto& [object, type] : this->watched)
+            object->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            changed();
+        for (const auto& [o, type] : watched)
+            if (o == object && type == event->type()) {
+                changed();
+                break;
+            }
         return false;
     }
 
 private:
+    std::vector<std::pair<QObject*, QEvent::Type>> watched;
     std::function<void()> changed;
 };
 
 }  // namespace
 
-// The chances and the move log share the space below the dice: while the
-// chances show, the log moves down beneath them.
+// The chances and the move log share the space below the dice, as far down
+// as the window shows it: while the chances show, the log moves down beneath
+// them. They are placed again whenever that space or the chances' rows change.
 void MainWindow::shareSidePanel()
 {
     QWidget* chances = keeper->chancesPanel();
-    QWidget* log = accessibility->moveLog();
-    auto place = [chances, log] {
-        const QRect below = chances->geometry();
-        log->setGeometry(chances->isVisibleTo(chances->parentWidget())
-                             ? twips::rect(13080, twips::fromPx(below.bottom() + 1) + 60, 4560,
-                                           13155 - 60 - (twips::fromPx(below.bottom() + 1) + 60))
-                             : twips::rect(13080, 9480, 4560, 3480));
-    };
-    new VisibilityWatch(chances, place);
-    place();
+    new EventWatch({{chances, QEvent::Show},
+                    {chances, QEvent::Hide},
+                    {chances, QEvent::LayoutRequest},
+                    {background, QEvent::Move},
+                    {background, QEvent::Resize},
+                    {centralWidget(), QEvent::Resize}},
+                   [this] { placeSidePanels(); }, this);
+    placeSidePanels();
 }
 
+void MainWindow::placeSidePanels()
+{
+    QWidget* chances = keeper->chancesPanel();
+    QWidget* log = accessibility->moveLog();
+    // The lowest row of Background's pixels that the window shows, less a margin.
+    const int shownBottom = std::min(background->height(), centralWidget()->height() - background->y());
+    const int bottom = std::min(twips::px(12960), shownBottom - twips::px(60));
+    int top = twips::px(9480);
+    if (chances->isVisibleTo(chances->parentWidget())) {
+        const QRect slot = twips::rect(12960, 9420, 4815, 2100);
+        const int height = std::clamp(chances->sizeHint().height(), 0, std::min(slot.height(), bottom - slot.top()));
+        chances->setGeometry(QRect(slot.topLeft(), QSize(slot.width(), height)));
+        top = chances->geometry().bottom() + 1 + twips::px(60);
+    }
+    log->setGeometry(QRect(twips::px(13080), top, twips::px(4560), std::max(0, bottom - top)));
+}
+
+// The chances and the history join the "Options" menu, below its own choices.
 void MainWindow::buildOptionsMenu()
 {
     QAction* play = optionsMenu->addAction(tr("Play over the network…"));
@@ -414,7 +443,16 @@ void MainWindow::placeBackground()
     const QSize outer = frameGeometry().size();
     const double w = std::nearbyint(twips::fromPx(outer.width()) / 2);
     const double h = std::nearbyint(twips::fromPx(outer.height()) / 2);
-    background->move(twips::point(w - 9000, h - 6570));
+    QPoint at = twips::point(w - 9000, h - 6570);
+    // The outer height counts the title bar and the menu, which take room
+    // above the board only: a window taller than loaded moves the board on
+    // to the middle of what it shows under the menu, as far as it grew.
+    const int grown = outer.height() - twips::px(13155);
+    if (grown > 0) {
+        const int middle = (centralWidget()->height() - twips::px(climbfall::board::pictureHeight)) / 2;
+        at.ry() += std::clamp(middle - at.y(), -grown, grown);
+    }
+    background->move(at);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -434,11 +472,52 @@ void MainWindow::fitOuterSize()
     // The outer size counts the window system's frame, known only once the
     // window is shown. A window the user has resized meanwhile is left alone.
     const QSize target = twips::size(18000, 13155);
-    if (size() != fittedSize || frameGeometry().size() == target)
+    if (size() != fittedSize || frameGeometry().size() == target) {
+        keepRoomForControls();
         return;
+    }
     fittedSize = target - (frameGeometry().size() - size());
+    keepRoomForControls();
     resize(fittedSize);
     placeOnScreen();
+}
+
+// The least size at which the window shows every control: its loaded size,
+// and wider while a player's name takes the turn banner past its place in
+// the panel (the banner keeps its size of type and its place in the middle
+// of the panel, so the window makes room for it). Never more than the
+// screen holds.
+void MainWindow::keepRoomForControls()
+{
+    if (!placed)
+        return;  // the frame is not known yet
+    const QSize frame = frameGeometry().size() - size();
+    const int captionRight = widestBanner() + twips::px(120);  // and a little room after it
+    const int boxWidth = std::max(twips::px(18000), captionRight);
+    if (background->width() != boxWidth)
+        background->resize(boxWidth, background->height());
+
+    // Where the board's box goes in a window of the outer width (see placeBackground).
+    const auto boxLeft = [](int outerWidth) {
+        return twips::px(std::nearbyint(twips::fromPx(outerWidth) / 2) - 9000);
+    };
+    int outerWidth = twips::px(18000);
+    while (boxLeft(outerWidth) + captionRight > outerWidth - frame.width())
+        ++outerWidth;
+    QSize least = QSize(outerWidth, twips::px(13155)) - frame;
+    const QScreen* screen = this->screen();
+    if (screen)
+        least = least.boundedTo(screen->availableGeometry().size() - frame);
+    if (least == minimumSize())
+        return;
+    setMinimumSize(least);
+    // A window that grew past the screen's edge comes back onto it.
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        const int over = std::min(frameGeometry().right() - room.right(), frameGeometry().left() - room.left());
+        if (over > 0)
+            move(pos() - QPoint(over, 0));
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -450,6 +529,13 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    leaveTheProgram();
+}
+
+// However the program is left, a game in play is kept as a Stop keeps it.
+void MainWindow::leaveTheProgram()
+{
+    keeper->programEnding();
     endProgram();
 }
 
@@ -637,12 +723,41 @@ void MainWindow::renderTurnBanner(const Scene* was)
         // the banner widens to hold it.
         turnLabel->setText(caption);
         turnLabel->adjustSize();
-        const double labelWidth = twips::fromPx(turnLabel->width());
-        const double left = climbfall::board::pictureWidth + (4815 - labelWidth - 630) / 2.0;
-        turnBanner->setGeometry(QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + labelWidth), 540)));
+        turnBanner->setGeometry(bannerRect(turnLabel->width()));
+        keepRoomForControls();
     }
     if (!was || was->banner.visible != banner.visible)
         turnBanner->setVisible(banner.visible);
+}
+
+QRect MainWindow::bannerRect(int labelWidth) const
+{
+    const double width = twips::fromPx(labelWidth);
+    const double left = climbfall::board::pictureWidth + (4815 - width - 630) / 2.0;
+    return QRect(twips::point(left, 5400), twips::size(std::max(4815.0, 615 + width), 540));
+}
+
+// Where the widest caption the players in force can be shown ends, in
+// Background's pixels: each name in its caption, with what the banner adds
+// for a seat played by the computer or on another computer. (The banner's
+// grey box may reach further; only the disc and the words must show.)
+int MainWindow::widestBanner()
+{
+    QLabel probe;
+    probe.setFont(turnLabel->font());
+    probe.setTextFormat(Qt::PlainText);
+    int right = 0;
+    for (int p = 1; p <= game.players(); ++p) {
+        QString caption = TurnCaption(QString::fromStdString(game.nameOf(p)));
+        if (computerPlays(game.colourOf(p)))
+            caption += tr(" (computer)");
+        else if (network && network->playedElsewhere(p))
+            caption += tr(" (online)");
+        probe.setText(caption);
+        probe.adjustSize();
+        right = std::max(right, bannerRect(probe.width()).left() + turnLabel->x() + probe.width());
+    }
+    return right;
 }
 
 void MainWindow::renderButtons(const Scene* was)
@@ -724,7 +839,7 @@ void MainWindow::openNetworkDialog()
                 }
                 showGameCode(hostNetworkGame(broker, choice.remoteSeats, choice.broker.silenceSeconds));
             } else {
-                joinNetworkGame(broker, choice.code, choice.seat);
+                findSeatToJoin(broker, choice.code);
             }
         } catch (const std::exception&) {
             QMessageBox::warning(this, tr("Play over the network"), tr("The broker cannot be reached."));
@@ -737,12 +852,72 @@ void MainWindow::openNetworkDialog()
 // In a box whose text can be selected and copied, to hand on to the others.
 void MainWindow::showGameCode(const QString& code)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"), tr("Game code: %1").arg(code),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("NetCodeBox"));
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* box = new GameCodeBox(code, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+// The game is looked up by its code first, and the player picks one of its
+// open seats by name and colour; that seat is then claimed.
+void MainWindow::findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code)
+{
+    const std::string normalised = climbfall::net::normalisedGameCode(code.toStdString());
+    // The password lives as long as the search and the choice, and is wiped after.
+    auto address = std::shared_ptr<climbfall::net::BrokerAddress>(
+        new climbfall::net::BrokerAddress(broker), [](climbfall::net::BrokerAddress* a) {
+            std::fill(a->password.begin(), a->password.end(), '\0');
+            delete a;
+        });
+    auto* lookup = new GameLookup(makeTransport(broker), normalised, this);
+    auto* waiting = new QMessageBox(QMessageBox::NoIcon, tr("Play over the network"), tr("Looking for the game…"),
+                                    QMessageBox::Cancel, this);
+    waiting->setObjectName(QStringLiteral("NetLookup"));
+    waiting->setAttribute(Qt::WA_DeleteOnClose);
+    connect(waiting, &QDialog::finished, lookup, &QObject::deleteLater);
+    connect(lookup, &GameLookup::failed, this, [this, waiting](const QString& why) {
+        waiting->close();
+        tellNetworkTrouble(why);
+    });
+    connect(lookup, &GameLookup::found, this,
+            [this, waiting, address, code](const climbfall::net::GameSetup& setup, const std::vector<int>& open) {
+                waiting->close();
+                QList<SeatChoiceDialog::Seat> seats;
+                for (int seat : open)
+                    if (seat >= 1 && seat <= static_cast<int>(setup.names.size()))
+                        seats.append({seat, QString::fromStdString(setup.names[seat - 1]),
+                                      seat <= static_cast<int>(setup.colours.size()) ? setup.colours[seat - 1] : seat});
+                if (seats.isEmpty()) {
+                    tellNetworkTrouble(tr("Every seat of this game is taken."));
+                    return;
+                }
+                auto* choose = new SeatChoiceDialog(seats, this);
+                choose->setAttribute(Qt::WA_DeleteOnClose);
+                connect(choose, &QDialog::accepted, this, [this, choose, address, code] {
+                    try {
+                        joinNetworkGame(*address, code, choose->seat());
+                    } catch (const std::exception&) {
+                        tellNetworkTrouble(tr("The broker cannot be reached."));
+                    }
+                });
+                choose->open();
+            });
+    waiting->open();
+}
+
+void MainWindow::tellNetworkTrouble(const QString& why)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("NetProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// Who plays a seat changed: said in the status line and as the game's own
+// sentences are (the screen reader, the move log, the spoken commentary).
+void MainWindow::tellSeatNews(const QString& sentence)
+{
+    statusBar()->showMessage(sentence);
+    accessibility->announce(sentence);
 }
 
 NetworkPlay::Parts MainWindow::networkParts()
@@ -778,6 +953,19 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
     connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
     // Queued: the game stops and the network goes, after the poll that found it.
     connect(network.get(), &NetworkPlay::hostCheated, this, &MainWindow::hostCheated, Qt::QueuedConnection);
+    connect(network.get(), &NetworkPlay::told, this, &MainWindow::tellSeatNews);
+    connect(network.get(), &NetworkPlay::joined, this, [this](const QString& seat) {
+        auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
+                                    tr("You have joined the game as %1.").arg(seat), QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("NetJoinedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);  // the game goes on behind it
+        box->show();
+        keepRoomForControls();
+    });
+    statusBar()->setObjectName(QStringLiteral("NetStatus"));
+    statusBar()->showMessage(network->hosting() ? tr("Waiting for the other players to join…")
+                                                : tr("Joining the game…"));
     optionsMenu->setSpeedChoosable(network->hosting());
     // Until the host's pace is heard: a screen behind the host catches up
     // with the next input, one ahead of it would play that input late.
@@ -790,8 +978,10 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
 void MainWindow::leaveNetworkGame()
 {
     network.reset();
+    brokerLost = false;
     if (networkTrouble)
         networkTrouble->hide();
+    setStatusBar(nullptr);  // the status line is network play's alone
     leaveNetworkAction->setVisible(false);
     // A joined screen ran at the host's pace; its own comes back.
     setPace(choices->speed());
@@ -827,12 +1017,22 @@ void MainWindow::networkChanged()
             networkTrouble->setModal(false);
         }
         networkTrouble->show();
-    } else if (networkTrouble) {
-        networkTrouble->hide();
+        brokerLost = true;
+    }
+    const bool brokerBack = network->connected() && brokerLost;
+    if (brokerBack) {
+        brokerLost = false;
+        if (networkTrouble)
+            networkTrouble->hide();
     }
     // A seat taken over by the computer, or back with its player.
     if (network->hosting())
         realTime->input([this] { computer->seatsChanged(); });
     else
         render();
+    keepRoomForControls();
+    // "Throw the dice" was switched off while the broker was away, and lost
+    // the keyboard focus with it: it gets it back when it may be pressed again.
+    if (brokerBack && throwButton->isEnabled() && game.scene().focus == Focus::ComDice)
+        throwButton->setFocus(Qt::OtherFocusReason);
 }

@@ -131,8 +131,13 @@ private:
     void renderButtons(const climbfall::Scene* was);
 
     void buildMenu();
+    void leaveTheProgram();
     void buildOptionsMenu();
     void shareSidePanel();
+    void placeSidePanels();
+    void keepRoomForControls();
+    QRect bannerRect(int labelWidth) const;
+    int widestBanner();
     void buildPanel();
     void placeOnScreen();
     void placeBackground();
@@ -143,6 +148,9 @@ private:
     climbfall::GameSetup setupInForce() const;
     void openNetworkDialog();
     void showGameCode(const QString& code);
+    void findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code);
+    void tellSeatNews(const QString& sentence);
+    void tellNetworkTrouble(const QString& why);
     NetworkPlay::Parts networkParts();
     void startNetwork(std::unique_ptr<NetworkPlay> play);
     void networkChanged();
@@ -187,6 +195,7 @@ private:
     std::unique_ptr<NetworkPlay> network;  // only while a network game is on
     QAction* leaveNetworkAction = nullptr;
     QMessageBox* networkTrouble = nullptr;
+    bool brokerLost = false;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now
     bool placed = false;

@@ -28,3 +28,9 @@ QStringList MoveLog::sentences() const
         all << item(i)->text();
     return all;
 }
+
+void MoveLog::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    scrollToBottom();
+}

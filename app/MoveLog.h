@@ -13,4 +13,8 @@ public:
 
     void add(const QString& sentence);
     QStringList sentences() const;
+
+protected:
+    // A log made shorter or longer still shows its newest line.
+    void resizeEvent(QResizeEvent* event) override;
 };

@@ -1,16 +1,54 @@
 #include "NetworkDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "Language.h"
+#include "PlayerColours.h"
 #include "Secrets.h"
+
+namespace {
+
+QString colourName(int colourIndex)
+{
+    switch (colourIndex) {
+    case 1: return NetworkDialog::tr("red");
+    case 2: return NetworkDialog::tr("blue");
+    case 3: return NetworkDialog::tr("magenta");
+    case 4: return NetworkDialog::tr("yellow");
+    case 5: return NetworkDialog::tr("cyan");
+    case 6: return NetworkDialog::tr("green");
+    default: return {};
+    }
+}
+
+// A window system draws a title in its own type, with its buttons beside
+// it; a box no wider than its contents may see its title cut.
+void makeRoomForTitle(QDialog* box)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle());
+    box->setMinimumWidth(std::max(box->minimumWidth(), title * 5 / 4 + 160));
+}
+
+}  // namespace
+
+QString SeatText(const QString& name, int colourIndex)
+{
+    return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), colourName(colourIndex));
+}
 
 NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players, QWidget* parent) : QDialog(parent)
 {
@@ -25,7 +63,7 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
     layout->addWidget(hostChoice);
     layout->addWidget(joinChoice);
 
-    auto* form = new QFormLayout;
+    form = new QFormLayout;
     address = new QLineEdit(remembered.host, this);
     address->setObjectName(QStringLiteral("NetAddress"));
     address->setMaxLength(253);
@@ -55,6 +93,7 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
     form->addRow(tr("Silent seat after"), silence);
 
     auto* seats = new QHBoxLayout;
+    seatsRow = seats;
     for (int s = 1; s <= 6; ++s) {
         remote[s] = new QCheckBox(QString::number(s), this);
         remote[s]->setObjectName(QStringLiteral("NetRemote_%1").arg(s));
@@ -68,11 +107,6 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
     code->setObjectName(QStringLiteral("NetCode"));
     code->setMaxLength(20);
     form->addRow(tr("Game code"), code);
-    seat = new QSpinBox(this);
-    seat->setObjectName(QStringLiteral("NetSeat"));
-    seat->setRange(1, 6);
-    seat->setValue(2);
-    form->addRow(tr("Your seat"), seat);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -91,12 +125,11 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
 
 void NetworkDialog::updateEnabled()
 {
+    // Only the rows of the chosen way show, each with its label.
     const bool hosting = hostChoice->isChecked();
-    for (int s = 1; s <= 6; ++s)
-        remote[s]->setVisible(hosting);
-    silence->setEnabled(hosting);
-    code->setEnabled(!hosting);
-    seat->setEnabled(!hosting);
+    form->setRowVisible(silence, hosting);
+    form->setRowVisible(seatsRow, hosting);
+    form->setRowVisible(code, !hosting);
     bool ready = !address->text().trimmed().isEmpty();
     if (hosting)
         ready = ready && !choice().remoteSeats.empty();
@@ -115,6 +148,68 @@ NetworkDialog::Choice NetworkDialog::choice() const
         if (remote[s]->isEnabled() && remote[s]->isChecked())
             c.remoteSeats.push_back(s);
     c.code = code->text();
-    c.seat = seat->value();
     return c;
+}
+
+GameCodeBox::GameCodeBox(const QString& code, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NetCodeBox"));
+    setWindowTitle(tr("Play over the network"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(tr("Game code: %1").arg(code), this);
+    label->setObjectName(QStringLiteral("NetCode"));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont large = label->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    label->setFont(large);
+    layout->addWidget(label);
+    auto* hint = new QLabel(tr("Give this code to the players who join."), this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* copy = buttons->addButton(tr("Copy the code"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("NetCodeCopy"));
+    connect(copy, &QPushButton::clicked, this, [code] { QGuiApplication::clipboard()->setText(code); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    makeRoomForTitle(this);
+}
+
+SeatChoiceDialog::SeatChoiceDialog(const QList<Seat>& open, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NetSeats"));
+    setWindowTitle(tr("Play over the network"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Choose whom you play:"), this));
+    for (const Seat& seat : open) {
+        auto* option = new QRadioButton(SeatText(seat.name, seat.colour), this);
+        option->setObjectName(QStringLiteral("NetSeat_%1").arg(seat.number));
+        QPixmap disc(option->iconSize());
+        disc.fill(Qt::transparent);
+        QPainter painter(&disc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::black);
+        painter.setBrush(playerColour(seat.colour));
+        painter.drawEllipse(QRectF(disc.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.end();
+        option->setIcon(disc);
+        option->setChecked(choices.isEmpty());
+        layout->addWidget(option);
+        choices.append({option, seat.number});
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    makeRoomForTitle(this);
+}
+
+int SeatChoiceDialog::seat() const
+{
+    for (const auto& [option, number] : choices)
+        if (option->isChecked())
+            return number;
+    return 0;
 }

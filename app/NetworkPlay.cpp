@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "NetworkDialog.h"
 #include "RealTimeDriver.h"
 #include "Session.h"
 #include "SharedDice.h"
@@ -169,13 +170,16 @@ void NetworkPlay::pollHost()
         emit changed();
     }
 
-    std::set<int> nowLost;
+    std::set<int> nowLost, nowHeld;
     for (int seat : remote) {
-        if (host->seatHeld(seat))
+        if (host->seatHeld(seat)) {
             everHeld.insert(seat);
-        else if (everHeld.contains(seat))
+            nowHeld.insert(seat);
+        } else if (everHeld.contains(seat)) {
             nowLost.insert(seat);
+        }
     }
+    tellSeatChanges(nowHeld, nowLost);
     if (nowLost != lost) {
         lost = nowLost;
         emit changed();
@@ -199,6 +203,28 @@ void NetworkPlay::pollGuest()
         applySetup();
     if (!setupApplied)
         return;
+    if (!toldJoined) {
+        toldJoined = true;
+        openSeen = guest->openSeats();
+        emit joined(seatText(ownSeat));
+        emit told(tr("You have joined the game as %1.").arg(seatText(ownSeat)));
+    }
+    // Seats leave the announcement when claimed and come back when their
+    // program left or fell silent, which the host's computer then plays.
+    if (guest->openSeats() != openSeen) {
+        const std::vector<int>& open = guest->openSeats();
+        std::set<int> nowHeld = held, freed;
+        for (int seat : openSeen)
+            if (std::find(open.begin(), open.end(), seat) == open.end() && seat != ownSeat)
+                nowHeld.insert(seat);
+        for (int seat : open)
+            if (std::find(openSeen.begin(), openSeen.end(), seat) == openSeen.end() && seat != ownSeat) {
+                nowHeld.erase(seat);
+                freed.insert(seat);
+            }
+        openSeen = open;
+        tellSeatChanges(nowHeld, freed);
+    }
     for (;;) {
         if (!waiting) {
             if (!guest->hasNextInput())
@@ -231,6 +257,26 @@ void NetworkPlay::followHostClock()
     if (!waiting && guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
         && hereAt(said.t) - scheduler.now() > catchUpMs)
         parts.driver.inputAt(hereAt(said.t), [] {});
+}
+
+// Tells each seat newly held on another computer, and each newly left to
+// the host's computer.
+void NetworkPlay::tellSeatChanges(const std::set<int>& nowHeld, const std::set<int>& nowFreed)
+{
+    for (int seat : nowHeld)
+        if (!held.contains(seat))
+            emit told(tr("%1 now plays on another computer.").arg(seatText(seat)));
+    for (int seat : nowFreed)
+        if (held.contains(seat) || !hosting())
+            emit told(tr("%1 has left or gone silent: the host's computer plays the seat.").arg(seatText(seat)));
+    held = nowHeld;
+}
+
+QString NetworkPlay::seatText(int seat) const
+{
+    if (seat < 1 || seat > parts.game.players())
+        return QString::number(seat);
+    return SeatText(QString::fromStdString(parts.game.nameOf(seat)), parts.game.colourOf(seat));
 }
 
 void NetworkPlay::applySetup()
@@ -284,4 +330,53 @@ bool NetworkPlay::apply(const Input& input)
         thrown = true;
     });
     return thrown;
+}
+
+GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent)
+    : QObject(parent), transport(std::move(transport)), code(std::move(code)),
+      gameTopic(climbfall::net::Topics(this->code).game)
+{
+    this->transport->setMessageHandler(
+        [this](const std::string& topic, std::string_view payload) { handle(topic, payload); });
+    this->transport->subscribe(gameTopic);
+    connect(&pollTimer, &QTimer::timeout, this, &GameLookup::poll);
+    pollTimer.start(NetworkPlay::pollMs);
+    giveUpTimer.setSingleShot(true);
+    connect(&giveUpTimer, &QTimer::timeout, this, &GameLookup::giveUp);
+    giveUpTimer.start(giveUpMs);
+}
+
+GameLookup::~GameLookup()
+{
+    transport->setMessageHandler(nullptr);
+}
+
+void GameLookup::poll()
+{
+    if (!done)
+        transport->poll(0);
+}
+
+void GameLookup::giveUp()
+{
+    if (done)
+        return;
+    done = true;
+    emit failed(transport->connected() ? tr("No game with this code is open on this broker.")
+                                       : tr("The broker cannot be reached."));
+}
+
+void GameLookup::handle(const std::string& topic, std::string_view payload)
+{
+    if (done || topic != gameTopic || payload.empty())
+        return;
+    const std::optional<climbfall::net::Message> m = climbfall::net::parseMessage(payload);
+    // Only the announcement signed by the key the code was made from counts.
+    if (!m || !climbfall::net::fromHostOf(code, {}, *m))
+        return;
+    done = true;
+    if (m->kind == climbfall::net::Kind::End)
+        emit failed(tr("This game is over."));
+    else
+        emit found(m->setup, m->seats);
 }

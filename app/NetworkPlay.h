@@ -113,6 +113,10 @@ public:
 signals:
     // The connection, a seat's holder or a joined game's setup changed.
     void changed();
+    // Who plays a seat changed: a sentence for every screen to tell.
+    void told(const QString& sentence);
+    // A joined program has its seat: "Bob (blue)".
+    void joined(const QString& seat);
     // A Start is about to be applied on a joined screen while a game shows.
     void startArriving();
     // A joined screen runs at the host's pace, whatever its own setting.
@@ -128,6 +132,8 @@ private:
     // this screen's game is not ready for yet.
     bool apply(const climbfall::net::Input& input);
     void followHostClock();
+    void tellSeatChanges(const std::set<int>& nowHeld, const std::set<int>& nowFreed);
+    QString seatText(int seat) const;
     // A time of the host's game on this screen's game clock.
     climbfall::Millis hereAt(climbfall::Millis hostTime) const;
 
@@ -139,7 +145,10 @@ private:
     std::vector<int> remote;  // host: the joined seats
     std::set<int> everHeld;   // host: seats a joined program has held
     std::set<int> lost;       // host: held once, and now gone or silent
+    std::set<int> held;       // held on another computer, as last told
     int ownSeat = 0;          // joined
+    std::vector<int> openSeen;  // joined: the open seats last announced
+    bool toldJoined = false;
     climbfall::Millis hostToHere = 0;             // joined: added to the host's game times
     std::optional<climbfall::net::Input> waiting;  // joined: taken from the record, not yet played
     bool setupApplied = false;
@@ -147,4 +156,37 @@ private:
     std::unique_ptr<climbfall::net::SharedDice> sharedDice;  // host, once the seed is fixed
     bool wasConnected = false;
     QTimer pollTimer;
+};
+
+// Reads a game's announcement before a program joins it: the players, their
+// colours and the seats still open, as the host signed them, so that the
+// player picks a seat by name and colour. Gives up after giveUpMs.
+class GameLookup : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int giveUpMs = 8000;
+
+    GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent = nullptr);
+    ~GameLookup() override;
+
+    // Handles what the broker brought; a timer calls it every NetworkPlay::pollMs.
+    void poll();
+    // Ends the search now, as its time ran out.
+    void giveUp();
+
+signals:
+    // Emitted once, by either.
+    void found(const climbfall::net::GameSetup& setup, const std::vector<int>& openSeats);
+    void failed(const QString& why);
+
+private:
+    void handle(const std::string& topic, std::string_view payload);
+
+    std::unique_ptr<climbfall::net::Transport> transport;
+    std::string code;
+    std::string gameTopic;
+    QTimer pollTimer;
+    QTimer giveUpTimer;
+    bool done = false;
 };

@@ -5,6 +5,10 @@
 #include <QPixmap>
 #include <QString>
 
+// The board at twice its size is the largest picture, well under 1 MiB; a
+// file of more bytes than this is no picture of ours.
+inline constexpr qint64 largestPicture = 16 * 1024 * 1024;
+
 // A null picture when the file is missing, not a regular file, too large
 // for a picture or not a picture Qt can read.
 QPixmap LoadPicture(const QString& path);

@@ -19,8 +19,7 @@ Program::~Program() = default;
 void Program::start()
 {
     // Before any window: each takes its texts as it is built.
-    translations.install(LanguageFor(UserOptions().language(), QLocale::system().uiLanguages(),
-                                     AvailableLanguages(dirs.translationsFolder)));
+    translations.install(LanguageFor(UserOptions().language(), QLocale::system().uiLanguages(), AvailableLanguages()));
     options = Settings{};
     if (!ReadSettingsFile(dirs.dataFolder, options))
         writeSettingsFile();  // creates it with the defaults

@@ -47,7 +47,7 @@ private:
     void writeSettingsFile();
 
     Folders dirs;
-    Translations translations{dirs.translationsFolder};
+    Translations translations;
     Settings options;
     std::unique_ptr<Splash> splashWindow;
     std::unique_ptr<MainWindow> window;

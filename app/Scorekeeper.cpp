@@ -2,30 +2,24 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
 #include "ChancesPanel.h"
 #include "PlayerColours.h"
 #include "Game.h"
-#include "History.h"
+#include "HistoryThread.h"
 #include "StatisticsWindow.h"
 #include "Twips.h"
 
-namespace {
-const char* const showChancesKey = "chances/show";
-const char* const keepHistoryKey = "history/keep";
-}  // namespace
-
-Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, QString historyFolder)
-    : QObject(window), window(window), historyFolder(std::move(historyFolder)), watch(new GameWatch(this)),
+Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, Choices& choices, QString historyFolder)
+    : QObject(window), window(window), choices(choices), historyFolder(std::move(historyFolder)),
+      watch(new GameWatch(this)),
       panel(new ChancesPanel(board))
 {
     // Under the resting dice, across the panel right of the board.
     panel->setGeometry(twips::rect(12960, 9420, 4815, 2100));
     panel->hide();
-    const QSettings settings;
-    showChances = settings.value(QString::fromLatin1(showChancesKey), false).toBool();
-    keepHistory = settings.value(QString::fromLatin1(keepHistoryKey), false).toBool();
+    showChances = choices.isOn(Choice::ShowChances);
+    keepHistory = choices.isOn(Choice::KeepHistory);
     chancesWantedChanged();
 
     connect(watch, &GameWatch::chancesReady, panel, &ChancesPanel::showChances);
@@ -33,7 +27,10 @@ Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, QString historyFolder)
     connect(watch, &GameWatch::gameClosed, panel, &QWidget::hide);
 }
 
-Scorekeeper::~Scorekeeper() = default;
+Scorekeeper::~Scorekeeper()
+{
+    delete statistics;  // it reads the history, which goes with this
+}
 
 void Scorekeeper::addActions(QMenu* menu)
 {
@@ -62,7 +59,7 @@ void Scorekeeper::addActions(QMenu* menu)
 void Scorekeeper::setShowChances(bool on)
 {
     showChances = on;
-    QSettings().setValue(QString::fromLatin1(showChancesKey), on);
+    choices.setOn(Choice::ShowChances, on);
     if (showChancesAction)
         showChancesAction->setChecked(on);
     panel->setVisible(on && watch->gameRunning());
@@ -72,9 +69,11 @@ void Scorekeeper::setShowChances(bool on)
 void Scorekeeper::setKeepHistory(bool on)
 {
     keepHistory = on;
-    QSettings().setValue(QString::fromLatin1(keepHistoryKey), on);
+    choices.setOn(Choice::KeepHistory, on);
     if (keepHistoryAction)
         keepHistoryAction->setChecked(on);
+    if (statistics)
+        statistics->setHistoryKept(on);
     chancesWantedChanged();
 }
 
@@ -103,10 +102,17 @@ void Scorekeeper::gameStarting(const climbfall::Game& game)
     panel->setVisible(showChances);
 }
 
-History& Scorekeeper::history()
+HistoryThread& Scorekeeper::history()
 {
-    if (!historyStore)
-        historyStore = std::make_unique<History>(historyFolder.isEmpty() ? History::defaultFolder() : historyFolder);
+    if (!historyStore) {
+        historyStore =
+            std::make_unique<HistoryThread>(historyFolder.isEmpty() ? History::defaultFolder() : historyFolder);
+        connect(historyStore.get(), &HistoryThread::recorded, this, [this](bool written) {
+            if (statistics && statistics->isVisible())
+                statistics->refresh();
+            emit recorded(written);
+        });
+    }
     return *historyStore;
 }
 
@@ -115,23 +121,23 @@ StatisticsWindow* Scorekeeper::statisticsWindow()
     if (!statistics) {
         statistics = new StatisticsWindow(history(), window);
         statistics->setWindowFlag(Qt::Window);
+        statistics->setHistoryKept(keepHistory);
     }
     return statistics;
+}
+
+// The history's thread writes what it was given before it ends with the
+// program.
+void Scorekeeper::programEnding()
+{
+    watch->stopped();
 }
 
 void Scorekeeper::gameEnded(const PlayedGame& game)
 {
     if (!keepHistory)
         return;
-    // Written once the engine's handler has returned: the write waits for the
-    // disk, the game's timers never do.
-    QMetaObject::invokeMethod(
-        this,
-        [this, game] {
-            const bool written = history().record(game);
-            if (statistics && statistics->isVisible())
-                statistics->refresh();
-            emit recorded(written);
-        },
-        Qt::QueuedConnection);
+    // Written on the history's own thread: the write waits for the disk,
+    // the game's timers never do.
+    history().record(game);
 }

@@ -1,18 +1,20 @@
 // The main window's optional extras that follow the game: the live chances
 // under the dice and the history of games with its statistics window. Both
-// are off until switched on in the Options menu; their choices live in the
-// user's configuration, never in the game's settings file.
+// are off until switched on in the Options menu; their choices come from
+// the user's choices (Choices.h), never from the game's settings file.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+#include "Choices.h"
 #include "GameWatch.h"
 
 class ChancesPanel;
-class History;
+class HistoryThread;
 class QAction;
 class QMenu;
 class QWidget;
@@ -26,9 +28,9 @@ class Scorekeeper : public QObject {
     Q_OBJECT
 
 public:
-    // The chances panel goes on `board`, under the dice; `historyFolder`
-    // empty means the user's data folder.
-    Scorekeeper(QWidget* board, QWidget* window, QString historyFolder = {});
+    // The chances panel goes on `board`, under the dice; `choices` must
+    // outlive this; `historyFolder` empty means the user's data folder.
+    Scorekeeper(QWidget* board, QWidget* window, Choices& choices, QString historyFolder = {});
     ~Scorekeeper() override;
 
     // "Show chances", "Keep a game history" and "Statistics…".
@@ -39,6 +41,8 @@ public:
     void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
+    // The program ends: a game still running is kept as a stopped one.
+    void programEnding();
 
     // Whether the computer plays the seat of a colour index; unset: nobody.
     std::function<bool(int colourIndex)> playedByComputer;
@@ -50,7 +54,7 @@ public:
 
     GameWatch& gameWatch() { return *watch; }
     ChancesPanel* chancesPanel() const { return panel; }
-    History& history();
+    HistoryThread& history();
     StatisticsWindow* statisticsWindow();
 
 signals:
@@ -62,11 +66,12 @@ private:
     void gameEnded(const PlayedGame& game);
 
     QWidget* window;
+    Choices& choices;
     QString historyFolder;
     GameWatch* watch;
     ChancesPanel* panel;
-    std::unique_ptr<History> historyStore;  // opened at the first need
-    StatisticsWindow* statistics = nullptr;
+    std::unique_ptr<HistoryThread> historyStore;  // opened at the first need
+    QPointer<StatisticsWindow> statistics;
     QAction* showChancesAction = nullptr;
     QAction* keepHistoryAction = nullptr;
     bool showChances = false;

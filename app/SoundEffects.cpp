@@ -19,9 +19,6 @@ namespace {
 
 using climbfall::WaveLayout;
 
-// Larger files are not sound effects (the longest, a slide, is a few
-// seconds); reading them would only stall the game.
-constexpr qint64 largestFile = 16 * 1024 * 1024;
 // How long the device may still be sounding the end of what it was given.
 constexpr int deviceLatencyAllowanceMs = 500;
 constexpr int retiredSinkLifeMs = 2000;
@@ -49,7 +46,7 @@ struct Sound {
 // microseconds.
 std::optional<Sound> readSound(const QString& path)
 {
-    const std::optional<QByteArray> read = ReadWholeRegularFile(path, largestFile);
+    const std::optional<QByteArray> read = ReadWholeRegularFile(path, SoundEffects::largestFile);
     if (!read)
         return std::nullopt;
     const QByteArray& bytes = *read;

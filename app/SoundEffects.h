@@ -15,6 +15,10 @@ class SoundEffects : public QObject {
     Q_OBJECT
 
 public:
+    // Larger files are not sound effects (the longest, a slide, is a few
+    // seconds); reading them would only stall the game. They beep.
+    static constexpr qint64 largestFile = 16 * 1024 * 1024;
+
     // `soundsFolder` ends in the platform's separator.
     explicit SoundEffects(const QString& soundsFolder, QObject* parent = nullptr);
     ~SoundEffects() override;  // waits for the audio thread to end

@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ChancesPanel.h"
-#include "History.h"
+#include "HistoryThread.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QString gameLine(const History::GameRow& game)
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(parent), history(history)
+StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QDialog(parent), history(history)
 {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("Statistics"));
@@ -43,6 +44,12 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     problem->setTextFormat(Qt::PlainText);
     problem->setStyleSheet(QStringLiteral("color: #a00000"));
     problem->hide();
+    notKept = new QLabel(tr("No game history is kept: the games played are not recorded. To record them, choose "
+                            "Options > Keep a game history."),
+                         this);
+    notKept->setObjectName(QStringLiteral("notKept"));
+    notKept->setWordWrap(true);
+    notKept->hide();
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setTextFormat(Qt::PlainText);
@@ -54,6 +61,15 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // Reaching the bottom of the table brings the next page of older games.
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value > 0 && value == table->verticalScrollBar()->maximum())
+            showOlderGames();
+    });
+    olderButton = new QPushButton(tr("Older games"), this);
+    olderButton->setObjectName(QStringLiteral("olderGames"));
+    olderButton->setEnabled(false);
+    connect(olderButton, &QPushButton::clicked, this, &StatisticsWindow::showOlderGames);
     exportResult = new QLabel(this);
     exportResult->setTextFormat(Qt::PlainText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -62,11 +78,32 @@ StatisticsWindow::StatisticsWindow(History& history, QWidget* parent) : QDialog(
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::chooseExportFile);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(problem);
+    layout->addWidget(notKept);
     layout->addWidget(summary);
     layout->addWidget(table, 1);
+    layout->addWidget(olderButton, 0, Qt::AlignLeft);
     layout->addWidget(exportResult);
     layout->addWidget(buttons);
     resize(720, 480);
+
+    connect(&history, &HistoryThread::summaryRead, this, &StatisticsWindow::showSummary);
+    connect(&history, &HistoryThread::olderGamesRead, this,
+            [this](qint64 beforeId, const QList<History::GameRow>& games, const QString& problem) {
+                if (beforeId != oldestShown || !askedOlder)
+                    return;  // the table was read anew meanwhile
+                askedOlder = false;
+                allShown = games.size() < pageSize;
+                appendGames(games);
+                showProblem(problem);
+                emit olderGamesShown();
+            });
+    connect(&history, &HistoryThread::exported, this, [this](const QString& fileName, bool written, const QString& problem) {
+        exportButton->setEnabled(true);
+        exportResult->setText(written ? tr("Exported to %1.").arg(fileName) : tr("Could not write %1.").arg(fileName));
+        if (!problem.isEmpty())
+            showProblem(problem);
+        emit exported(written);
+    });
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
@@ -77,13 +114,22 @@ void StatisticsWindow::showEvent(QShowEvent* event)
 
 void StatisticsWindow::refresh()
 {
-    const History::Summary s = history.summary();
+    history.readSummary(pageSize, leaders);
+}
+
+void StatisticsWindow::showSummary(const History::Summary& s)
+{
     QStringList lines;
-    lines << tr("Games played: %n", nullptr, s.games);
+    QString played = tr("Games played: %n", nullptr, s.games);
+    if (s.games > 0)
+        played += u' ' + tr("(%1 finished, %2 stopped)").arg(s.won).arg(s.games - s.won);
+    lines << played;
     if (!s.winsByName.isEmpty()) {
         QStringList wins;
         for (const auto& [name, count] : s.winsByName)
             wins << tr("%1 %2").arg(name).arg(count);
+        if (s.moreWinners)
+            wins << QStringLiteral("…");
         lines << tr("Wins: %1").arg(wins.join(QStringLiteral(", ")));
     }
     if (s.longest)
@@ -95,9 +141,22 @@ void StatisticsWindow::refresh()
                      .arg(s.comeback->winner, chanceText(s.comeback->winnerLowestChance), when(s.comeback->started));
     summary->setText(lines.join(u'\n'));
 
-    table->setRowCount(static_cast<int>(s.last.size()));
-    for (int r = 0; r < s.last.size(); ++r) {
-        const History::GameRow& game = s.last[r];
+    table->setRowCount(0);
+    oldestShown = 0;
+    askedOlder = false;
+    allShown = s.last.size() < pageSize;
+    appendGames(s.last);
+    showProblem(s.problem);
+    emit summaryShown();
+}
+
+void StatisticsWindow::appendGames(const QList<History::GameRow>& games)
+{
+    const int first = table->rowCount();
+    table->setRowCount(first + static_cast<int>(games.size()));
+    for (int i = 0; i < games.size(); ++i) {
+        const int r = first + i;
+        const History::GameRow& game = games[i];
         QStringList rules;
         rules << (game.twoDice ? tr("two dice") : tr("one die"));
         if (game.exactFinish)
@@ -116,22 +175,37 @@ void StatisticsWindow::refresh()
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    if (!games.isEmpty())
+        oldestShown = games.last().id;
+    olderButton->setEnabled(!allShown);
     table->resizeColumnsToContents();
-
-    // The history says what went wrong once, the first time; it stays said here.
-    problem->setText(history.problem());
-    problem->setVisible(!history.problem().isEmpty());
 }
 
-bool StatisticsWindow::exportTo(const QString& fileName)
+void StatisticsWindow::setHistoryKept(bool kept)
 {
-    const bool written = history.exportCsv(fileName);
-    exportResult->setText(written ? tr("Exported to %1.").arg(fileName) : tr("Could not write %1.").arg(fileName));
-    if (!history.problem().isEmpty()) {
-        problem->setText(history.problem());
-        problem->show();
-    }
-    return written;
+    notKept->setVisible(!kept);
+}
+
+void StatisticsWindow::showOlderGames()
+{
+    if (allShown || askedOlder || oldestShown == 0)
+        return;
+    askedOlder = true;
+    history.readOlderGames(oldestShown, pageSize);
+}
+
+// What is wrong with the history, as it said last; gone once it is put right.
+void StatisticsWindow::showProblem(const QString& text)
+{
+    problem->setText(text);
+    problem->setVisible(!text.isEmpty());
+}
+
+void StatisticsWindow::exportTo(const QString& fileName)
+{
+    exportButton->setEnabled(false);
+    exportResult->clear();
+    history.exportCsv(fileName);
 }
 
 void StatisticsWindow::chooseExportFile()

@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "CommandLine.h"
@@ -89,6 +91,19 @@ private:
     QFile file;
 };
 
+// Help and the version go to standard output, mistakes to standard error.
+// Output that never arrived is a failure: a script must not take a
+// cut-off answer for a whole one.
+int answerCommandLine(const CommandLineOutcome& commandLine)
+{
+    FILE* stream = commandLine.exitCode == 0 ? stdout : stderr;
+    std::fputs(qUtf8Printable(commandLine.output), stream);
+    if (std::fflush(stream) == 0 && !std::ferror(stream))
+        return commandLine.exitCode;
+    std::fprintf(stderr, "climbfall: cannot write the output: %s\n", std::strerror(errno));
+    return commandLine.exitCode == 0 ? 1 : commandLine.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -100,10 +115,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineOutcome commandLine = ParseCommandLine(arguments);
-    if (!commandLine.run) {
-        std::fputs(qUtf8Printable(commandLine.output), commandLine.exitCode == 0 ? stdout : stderr);
-        return commandLine.exitCode;
-    }
+    if (!commandLine.run)
+        return answerCommandLine(commandLine);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Climbfall"));
     QApplication::setApplicationVersion(QStringLiteral(CLIMBFALL_VERSION));

@@ -20,6 +20,8 @@ struct Rules {
 struct Player {
     std::string name;
     int colourIndex = 1;  // 1..6, the seat of the name box it was typed in
+
+    bool operator==(const Player&) const = default;
 };
 
 // What the settings dialog hands back when it is left with OK.

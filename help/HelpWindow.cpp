@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QTimer>
 #include <qdrawutil.h>
@@ -111,6 +112,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     webLink->installEventFilter(this);
     webLink->hide();
 
+    licence = new QLabel(pageView);
+    licence->setObjectName(QStringLiteral("Licence"));
+    licence->setGeometry(twips::rect(240, 3120, 6885, 900));
+    licence->setTextFormat(Qt::PlainText);
+    licence->setWordWrap(true);
+    licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    licence->setFont(verdana(9));
+    licence->hide();
+
+    // Longer than the printed pages and read in any language: it wraps and
+    // scrolls, and takes the focus so the arrow keys move through it.
+    guide = new QTextBrowser(pageView);
+    guide->setObjectName(QStringLiteral("Guide"));
+    guide->setGeometry(twips::rect(120, 120, 7005, 3840));
+    guide->setOpenLinks(false);
+    guide->setFont(verdana(9));
+    guide->setTabChangesFocus(true);
+    guide->setAccessibleName(tr("Options, network play and keys"));
+    guide->hide();
+
     drawTimer = new QTimer(this);
     drawTimer->setObjectName(QStringLiteral("Timer1"));
     drawTimer->setSingleShot(true);
@@ -137,6 +158,10 @@ void HelpWindow::showPage(int page)
     // Never let the last page show while the new one is on its way.
     pageView->setText(QString());
     webLink->hide();
+    licence->hide();
+    licence->clear();
+    guide->hide();
+    guide->clear();
     if (QWidget* owner = parentWidget()) {
         const QRect outer = owner->window()->frameGeometry();
         move(outer.x() + (outer.width() - width()) / 2, outer.y() + (outer.height() - height()) / 2);
@@ -149,11 +174,19 @@ void HelpWindow::drawPage()
 {
     pageView->setText(QString());
     webLink->hide();
+    licence->hide();
+    guide->hide();
     if (helpPage == 1) {
         pageView->setText(helpText());
     } else if (helpPage == 2) {
         webLink->show();
+        licence->setText(licenceText());
+        licence->show();
         pageView->setText(aboutText());
+    } else if (helpPage == guidePage) {
+        guide->setHtml(guideText());
+        guide->show();
+        guide->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -199,6 +232,51 @@ QString HelpWindow::aboutText() const
         if (!line.isEmpty())
             line.prepend(QStringLiteral("  "));
     return lines.join(u'\n');
+}
+
+// Below the about page's own lines and its link.
+QString HelpWindow::licenceText() const
+{
+    return tr("Free software: you may share and change it under the GNU General Public License, "
+              "version 3 or later. It comes with no warranty.");
+}
+
+// One text to translate for each heading and each paragraph; the view
+// wraps them.
+QString HelpWindow::guideText() const
+{
+    const QList<QPair<QString, QStringList>> sections{
+        {tr("The Options menu"),
+         {tr("Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times)."),
+          tr("Computer players: the colours whose dice the computer throws."),
+          tr("Language: the language of the windows, from the next start."),
+          tr("Spoken commentary: every move told aloud by the desktop's speech engine."),
+          tr("Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart."),
+          tr("Move log: every move written down beside the board."),
+          tr("Show chances: each player's chance of winning, after every move."),
+          tr("Keep a game history: the games played are kept on this computer; Statistics shows them."),
+          tr("Your choices are kept for the next start. With all of them off, the game plays as it always has.")}},
+        {tr("Network play"),
+         {tr("Several computers can play one game through an MQTT broker. One player chooses "
+             "Play over the network, then Host this game, gives the broker's address and the seats played "
+             "elsewhere, and hands the game code shown to the others."),
+          tr("Each of the others chooses Join a game, types the code and the seat they play. The host's names "
+             "and rules apply, and every throw is made on the host's computer."),
+          tr("A seat not heard from for a while is played by the computer until its player is back. "
+             "Leave the network game ends your part in it. The password is never stored.")}},
+        {tr("Keys"),
+         {tr("F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit."),
+          tr("Tab moves from button to button; Space presses the one that has the focus."),
+          tr("In Settings: Up and Down move between the names, Enter moves to the next name, and on the "
+             "last one it applies the settings as OK does.")}},
+    };
+    QString html;
+    for (const auto& [heading, paragraphs] : sections) {
+        html += QStringLiteral("<h3>%1</h3>").arg(heading.toHtmlEscaped());
+        for (const QString& paragraph : paragraphs)
+            html += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    }
+    return html;
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 // The help window: the help page or the about page, with a link to our web
-// site on the about page. Created once, then only shown and hidden.
+// site and the licence on the about page, or the guide to what lies beyond
+// the two. Created once, then only shown and hidden.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include <QUrl>
 
 class QLabel;
+class QTextBrowser;
 class QPushButton;
 class QTimer;
 class HelpPage;
@@ -17,9 +19,11 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // 1 the help page, 2 the about page. Opens window-modally with open();
-    // the page is drawn by Timer1 just after the window appears.
+    // 1 the help page, 2 the about page, 3 the guide to the Options menu,
+    // network play and the keys. Opens window-modally with open(); the page
+    // is drawn by Timer1 just after the window appears.
     void showPage(int helpPage);
+    static constexpr int guidePage = 3;
 
     // The one address the link ever opens.
     static QUrl webAddress();
@@ -35,12 +39,16 @@ private:
     void openWebAddress();
     QString helpText() const;
     QString aboutText() const;
+    QString licenceText() const;
+    QString guideText() const;
 
     int helpPage = 1;
     bool linkPressed = false;
     HelpPage* pageView = nullptr;
     QPushButton* closeButton = nullptr;
     QLabel* webLink = nullptr;
+    QLabel* licence = nullptr;
+    QTextBrowser* guide = nullptr;
     QTimer* drawTimer = nullptr;
     QTimer* openLinkTimer = nullptr;
 };

@@ -144,6 +144,10 @@ void HostSession::poll(int timeoutMs)
         sendAlive();
     if (!closed && !diceSeed)
         dealDice();
+    // A holder fallen silent frees its seat: newcomers and the other joined
+    // programs learn it from the announcement.
+    if (!closed && transport.connected() && openSeats() != announcedSeats)
+        publishGame();
     transport.poll(timeoutMs);
     refusals.poll();
 }
@@ -204,12 +208,24 @@ void HostSession::fixSeed()
         publishGame();
 }
 
-void HostSession::publishGame()
+std::vector<int> HostSession::openSeats() const
 {
-    Message m{.kind = Kind::Game, .id = hostId, .setup = setup, .key = key.publicKey(), .commit = commitment};
+    std::vector<int> open;
     for (const int seat : remoteSeats)
         if (!seatHeld(seat))
-            m.seats.push_back(seat);
+            open.push_back(seat);
+    return open;
+}
+
+void HostSession::publishGame()
+{
+    Message m{.kind = Kind::Game,
+              .id = hostId,
+              .setup = setup,
+              .seats = openSeats(),
+              .key = key.publicKey(),
+              .commit = commitment};
+    announcedSeats = m.seats;
     gamePayload = signedPayload(m);
     gamePayloads.insert(gamePayload);
     transport.publish(topics.game, gamePayload, true);
@@ -668,6 +684,8 @@ void GuestSession::handleGameTopic(const Message& m)
         return;
     }
     lastHeardFromHost = clock();
+    if (m.kind == Kind::Game)
+        announcedOpen = m.seats;
     // Whatever this program was doing: nothing more will come.
     if (m.kind == Kind::End) {
         ended = true;

@@ -159,6 +159,7 @@ private:
     bool authentic(const Message& m);
     bool silent(const Holder& h) const;
     void sendAlive();
+    std::vector<int> openSeats() const;
     void publishGame();
 
     Transport& transport;
@@ -181,6 +182,7 @@ private:
     std::map<int, bool> pressed;    // by seat
     std::vector<Input> inputs;
     std::vector<std::string> signedInputs;  // as published, for catch-up replies
+    std::vector<int> announcedSeats;        // open in the game message as last published
     std::string gamePayload;                // the game message as last published
     std::set<std::string> gamePayloads;     // every one published: one per set of open seats at most
     std::map<std::string, std::int64_t> lastSyncAnswer;  // by holder's key
@@ -211,6 +213,8 @@ public:
     // every second, as a holder that went silent loses its seats.
     bool refused() const { return wasRefused; }
     const std::optional<GameSetup>& setup() const { return game; }
+    // The seats the host's latest announcement offers to claim.
+    const std::vector<int>& openSeats() const { return announcedOpen; }
     // The next input of the record, once it has arrived and its dice hold;
     // taking it moves on.
     std::optional<Input> nextInput();
@@ -278,6 +282,7 @@ private:
     bool cheated = false;
     std::string hostKey;  // known once a game signed by the code's key arrived
     std::optional<GameSetup> game;
+    std::vector<int> announcedOpen;
     State current = State::LookingForGame;
     std::map<long long, Input> arrived;
     long long taken = 0;

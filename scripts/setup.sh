@@ -12,7 +12,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
   libgif-dev fonts-dejavu-core libqt6sql6-sqlite
-  qt6-speech-dev qt6-speech-flite-plugin
+  qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libmosquitto-dev libssl-dev
 )

@@ -113,6 +113,10 @@ SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> 
     twoDice = new QRadioButton(tr("2 dice"), frame5);
     twoDice->setObjectName(QStringLiteral("Option4"));
     twoDice->setGeometry(twips::rect(1920, 240, 1215, 240));
+    // The boxes are narrow, so a language may name the choice short: the
+    // tooltip says it whole.
+    oneDie->setToolTip(tr("Play with one die"));
+    twoDice->setToolTip(tr("Play with two dice"));
     for (QRadioButton* option : {oneDie, twoDice}) {
         option->setFont(verdana(14.25));
         connect(option, &QRadioButton::toggled, this, &SettingsDialog::updateDiceTabStops);
@@ -293,6 +297,12 @@ bool SettingsDialog::completionKeyPress(int slot, QKeyEvent* key)
     case Qt::Key_Enter:
         if (list->currentIndex().isValid() && list->selectionModel()->isSelected(list->currentIndex()))
             return false;
+        list->hide();
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Leaving the box: the list goes with it, or it would go on taking
+        // the keys for the box just left.
         list->hide();
         break;
     default:

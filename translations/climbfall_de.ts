@@ -282,6 +282,40 @@ einmal</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spielcode: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Gebt diesen Code den Spielern, die mitspielen.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Code kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Auf diesem Broker ist kein Spiel mit diesem Code offen.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Der Broker ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Dieses Spiel ist vorbei.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -323,6 +357,86 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 Climbfall-Entwickler</translation>
+    </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Optionen, Netzwerkspiel und Tasten</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Freie Software: Du darfst sie unter der GNU General Public License, Version 3 oder später, weitergeben und ändern. Sie kommt ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Das Menü Optionen</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Tempo: das Tempo des Spiels, normal, schnell (doppelt so schnell) oder sehr schnell (viermal so schnell).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Computerspieler: die Farben, für die der Computer würfelt.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Sprache: die Sprache der Fenster, ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Gesprochener Kommentar: Jeder Zug wird von der Sprachausgabe des Desktops vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Spielfiguren markieren: Platznummern auf den farbigen Spielfiguren, für alle, die die Farben nicht unterscheiden können.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Zugprotokoll: Jeder Zug wird neben dem Spielbrett aufgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Gewinnchancen zeigen: die Gewinnchance jedes Spielers, nach jedem Zug.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Spielverlauf speichern: Die gespielten Partien werden auf diesem Computer gespeichert; Statistik zeigt sie.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Deine Einstellungen bleiben für den nächsten Start erhalten. Sind alle aus, spielt sich das Spiel wie immer.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Spielen über das Netzwerk</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Mehrere Computer können ein Spiel über einen MQTT-Broker spielen. Ein Spieler wählt Über das Netzwerk spielen, dann Dieses Spiel anbieten, gibt die Adresse des Brokers und die anderswo gespielten Plätze an und gibt den angezeigten Spielcode an die anderen weiter.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Die anderen wählen jeweils Einem Spiel beitreten und geben den Code und ihren Platz ein. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Ein Platz, von dem eine Weile nichts kommt, wird vom Computer gespielt, bis sein Spieler zurück ist. Netzwerkspiel verlassen beendet deine Teilnahme. Das Passwort wird nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: die Hilfeseite.   Strg+N: Start.   Strg+Q: Beenden.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab springt von Knopf zu Knopf; die Leertaste drückt den Knopf, der den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>In Einstellungen: Pfeil hoch und Pfeil runter wechseln zwischen den Namen, Enter geht zum nächsten Namen und übernimmt beim letzten die Einstellungen wie OK.</translation>
     </message>
 </context>
 <context>
@@ -387,12 +501,8 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Über das Netzwerk spielen</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Spielcode: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
-        <translation>Wählen Sie zuerst die Spieler.</translation>
+        <translation>Wählt zuerst die Spieler.</translation>
     </message>
     <message>
         <source>The broker cannot be reached.</source>
@@ -405,6 +515,30 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
         <translation>Die Würfel des Gastgebers passen nicht zum gemeinsamen Startwert des Spiels.</translation>
+    </message>
+    <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Hilfe zu Optionen, Netzwerkspiel und Tasten</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Das Spiel wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle Plätze dieses Spiels sind vergeben.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Warten, bis die anderen mitspielen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Beitritt zum Spiel…</translation>
     </message>
 </context>
 <context>
@@ -469,8 +603,47 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Spielcode</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Ihr Platz</translation>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 spielt jetzt an einem anderen Computer.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 ist weg oder meldet sich nicht mehr: Der Computer des Gastgebers spielt den Platz.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +732,17 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Wählt, wen ihr spielt:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -566,11 +750,11 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Einer</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -591,6 +775,14 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Mit einem Würfel spielen</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Mit zwei Würfeln spielen</translation>
     </message>
 </context>
 <context>
@@ -715,6 +907,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Ältere Spiele</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Es wird kein Spielverlauf gespeichert: Gespielte Spiele werden nicht aufgezeichnet. Um sie aufzuzeichnen, wählt Optionen &gt; Spielverlauf speichern.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 zu Ende gespielt, %2 abgebrochen)</translation>
     </message>
 </context>
 <context>

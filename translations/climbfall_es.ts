@@ -284,6 +284,40 @@ otra vez</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Código de la partida: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Dé este código a los jugadores que se unan.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copiar el código</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>No hay ninguna partida abierta con este código en este broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>No se puede contactar con el broker.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Esta partida ha terminado.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -325,6 +359,86 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 desarrolladores de Climbfall</translation>
+    </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Opciones, juego en red y teclas</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Software libre: puede compartirlo y modificarlo según la GNU General Public License, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>El menú Opciones</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Velocidad: el ritmo de la partida, normal, rápida (el doble) o muy rápida (cuatro veces).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Jugadores del ordenador: los colores por los que el ordenador tira los dados.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Idioma: el idioma de las ventanas, a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Comentario hablado: cada jugada se anuncia en voz alta con el sintetizador de voz del escritorio.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Marcar las fichas: números de puesto en las fichas de colores, para quien no distingue los colores.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Registro de jugadas: cada jugada se anota junto al tablero.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Mostrar probabilidades: la probabilidad de ganar de cada jugador, tras cada jugada.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Guardar un historial: las partidas jugadas se guardan en este ordenador; Estadísticas las muestra.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Sus elecciones se guardan para el próximo inicio. Con todas desactivadas, el juego es el de siempre.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Juego en red</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Varios ordenadores pueden jugar una partida a través de un broker MQTT. Un jugador elige Jugar en red y luego Alojar esta partida, indica la dirección del broker y los puestos que se juegan en otro lugar, y pasa a los demás el código de la partida que aparece.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Cada uno de los demás elige Unirse a una partida y escribe el código y el puesto que juega. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Un puesto del que no se sabe nada durante un rato lo juega el ordenador hasta que vuelve su jugador. Salir de la partida en red termina su participación. La contraseña nunca se guarda.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: la página de ayuda.   Ctrl+N: Empezar.   Ctrl+Q: Salir.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab pasa de un botón a otro; Espacio pulsa el que tiene el foco.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>En Ajustes: Arriba y Abajo pasan de un nombre a otro, Intro pasa al nombre siguiente y, en el último, aplica los ajustes como Aceptar.</translation>
     </message>
 </context>
 <context>
@@ -389,10 +503,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Jugar en red</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Código de la partida: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Elija primero los jugadores.</translation>
     </message>
@@ -407,6 +517,30 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
         <translation>Los dados del anfitrión no coinciden con la semilla común de la partida.</translation>
+    </message>
+    <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Ayuda sobre las opciones, el juego en red y las teclas</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Buscando la partida…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Todos los puestos de esta partida están ocupados.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Esperando a los demás jugadores…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Uniéndose a la partida…</translation>
     </message>
 </context>
 <context>
@@ -471,8 +605,47 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Código de la partida</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Su puesto</translation>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 juega ahora en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 se ha ido o no responde: el ordenador del anfitrión juega su puesto.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +734,17 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Elija a quién juega:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -568,11 +752,11 @@ También puedes silenciar los efectos de sonido.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -593,6 +777,14 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Jugar con un dado</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Jugar con dos dados</translation>
     </message>
 </context>
 <context>
@@ -717,6 +909,18 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Partidas anteriores</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>No se guarda ningún historial: las partidas jugadas no se registran. Para registrarlas, elija Opciones &gt; Guardar un historial.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 terminadas, %2 detenidas)</translation>
     </message>
 </context>
 <context>

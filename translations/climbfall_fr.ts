@@ -283,6 +283,40 @@ again</source>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Code de la partie : %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Donnez ce code aux joueurs qui rejoignent la partie.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copier le code</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Aucune partie avec ce code n’est ouverte sur ce broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Le broker est injoignable.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Cette partie est terminée.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -323,6 +357,86 @@ couper les effets sonores.</translation>
     <message>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 les développeurs de Climbfall</translation>
+    </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Options, jeu en réseau et touches</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Logiciel libre : vous pouvez le partager et le modifier selon la GNU General Public License, version 3 ou ultérieure. Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Le menu Options</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Vitesse : l’allure de la partie, normale, rapide (deux fois plus vite) ou très rapide (quatre fois).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Joueurs ordinateur : les couleurs pour lesquelles l’ordinateur lance les dés.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Langue : la langue des fenêtres, à partir du prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Commentaire parlé : chaque coup est annoncé à voix haute par la synthèse vocale du bureau.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Marquer les pions : des numéros de place sur les pions colorés, pour qui ne distingue pas les couleurs.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Journal des coups : chaque coup est noté à côté du plateau.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Afficher les chances : la chance de gagner de chaque joueur, après chaque coup.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Garder un historique : les parties jouées sont gardées sur cet ordinateur ; Statistiques les montre.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Vos choix sont gardés pour le prochain démarrage. Tous désactivés, le jeu se joue comme toujours.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Jeu en réseau</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Plusieurs ordinateurs peuvent jouer une même partie par un broker MQTT. Un joueur choisit Jouer en réseau, puis Héberger cette partie, indique l’adresse du broker et les places jouées ailleurs, et transmet aux autres le code de la partie affiché.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Chacun des autres choisit Rejoindre une partie, tape le code et la place qu’il joue. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Une place dont on n’entend plus rien pendant un moment est jouée par l’ordinateur jusqu’au retour de son joueur. Quitter la partie en réseau met fin à votre participation. Le mot de passe n’est jamais enregistré.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1 : la page d’aide.   Ctrl+N : Jouer.   Ctrl+Q : Quitter.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab passe d’un bouton à l’autre ; Espace appuie sur celui qui a le focus.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>Dans Réglages : Haut et Bas passent d’un nom à l’autre, Entrée passe au nom suivant et, sur le dernier, applique les réglages comme OK.</translation>
     </message>
 </context>
 <context>
@@ -387,10 +501,6 @@ couper les effets sonores.</translation>
         <translation>Jouer en réseau</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Code de la partie : %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Choisissez d’abord les joueurs.</translation>
     </message>
@@ -405,6 +515,30 @@ couper les effets sonores.</translation>
     <message>
         <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
         <translation>Les dés de l&apos;hôte ne correspondent pas à la graine commune de la partie.</translation>
+    </message>
+    <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Aide sur les options, le jeu en réseau et les touches</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Recherche de la partie…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Toutes les places de cette partie sont prises.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Vous avez rejoint la partie en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>En attente des autres joueurs…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Connexion à la partie…</translation>
     </message>
 </context>
 <context>
@@ -469,8 +603,47 @@ couper les effets sonores.</translation>
         <translation>Code de la partie</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Votre place</translation>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Vous avez rejoint la partie en tant que %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 joue maintenant sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 est parti ou ne répond plus : l’ordinateur de l’hôte joue sa place.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +732,17 @@ couper les effets sonores.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Choisissez qui vous jouez :</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -591,6 +775,14 @@ couper les effets sonores.</translation>
     <message>
         <source>Computer</source>
         <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Jouer avec un dé</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Jouer avec deux dés</translation>
     </message>
 </context>
 <context>
@@ -715,6 +907,18 @@ couper les effets sonores.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Parties plus anciennes</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Aucun historique n’est tenu : les parties jouées ne sont pas enregistrées. Pour les enregistrer, choisissez Options &gt; Garder un historique.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 terminées, %2 arrêtées)</translation>
     </message>
 </context>
 <context>

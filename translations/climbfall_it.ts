@@ -283,6 +283,40 @@ again</source>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Codice della partita: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Dai questo codice ai giocatori che partecipano.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Copia il codice</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Nessuna partita con questo codice è aperta su questo broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Il broker non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Questa partita è finita.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -324,6 +358,86 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 sviluppatori di Climbfall</translation>
+    </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Opzioni, gioco in rete e tasti</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Software libero: puoi condividerlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. Viene fornito senza alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Il menu Opzioni</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Velocità: il ritmo della partita, normale, veloce (il doppio) o molto veloce (quattro volte).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Giocatori computer: i colori per cui il computer lancia i dadi.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Lingua: la lingua delle finestre, dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Commento parlato: ogni mossa viene letta ad alta voce dalla sintesi vocale del desktop.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Segna le pedine: numeri di posto sulle pedine colorate, per chi non distingue i colori.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Registro delle mosse: ogni mossa viene annotata accanto al tabellone.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Mostra probabilità: la probabilità di vincere di ogni giocatore, dopo ogni mossa.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Tieni una cronologia: le partite giocate vengono conservate su questo computer; Statistiche le mostra.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Le tue scelte restano per il prossimo avvio. Con tutte disattivate, il gioco è quello di sempre.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Gioco in rete</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Più computer possono giocare una partita attraverso un broker MQTT. Un giocatore sceglie Gioca in rete, poi Ospita questa partita, indica l’indirizzo del broker e i posti giocati altrove, e passa agli altri il codice della partita mostrato.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Ciascuno degli altri sceglie Partecipa a una partita e scrive il codice e il posto che gioca. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Un posto che resta in silenzio per un po’ viene giocato dal computer finché il suo giocatore non torna. Esci dalla partita in rete termina la tua partecipazione. La password non viene mai salvata.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: la pagina di aiuto.   Ctrl+N: Inizia.   Ctrl+Q: Esci.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab passa da un pulsante all’altro; Spazio preme quello che ha il focus.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>In Impostazioni: Su e Giù passano da un nome all’altro, Invio passa al nome successivo e, sull’ultimo, applica le impostazioni come OK.</translation>
     </message>
 </context>
 <context>
@@ -388,10 +502,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Gioca in rete</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Codice della partita: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Scegli prima i giocatori.</translation>
     </message>
@@ -406,6 +516,30 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
         <translation>I dadi dell&apos;host non corrispondono al seme comune della partita.</translation>
+    </message>
+    <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Aiuto su opzioni, gioco in rete e tasti</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Ricerca della partita…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Tutti i posti di questa partita sono occupati.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Sei entrato nella partita come %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>In attesa degli altri giocatori…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Ingresso nella partita…</translation>
     </message>
 </context>
 <context>
@@ -470,8 +604,47 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Codice della partita</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Il tuo posto</translation>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Sei entrato nella partita come %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 ora gioca su un altro computer.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 è uscito o non risponde: il computer di chi ospita gioca il posto.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +733,17 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Scegli chi giochi:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -592,6 +776,14 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Gioca con un dado</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Gioca con due dadi</translation>
     </message>
 </context>
 <context>
@@ -716,6 +908,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Partite precedenti</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Non viene tenuta una cronologia: le partite giocate non vengono registrate. Per registrarle, scegli Opzioni &gt; Tieni una cronologia.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 finite, %2 interrotte)</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,40 @@ keer</translation>
     </message>
 </context>
 <context>
+    <name>GameCodeBox</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Game code: %1</source>
+        <translation>Spelcode: %1</translation>
+    </message>
+    <message>
+        <source>Give this code to the players who join.</source>
+        <translation>Geef deze code aan de spelers die meedoen.</translation>
+    </message>
+    <message>
+        <source>Copy the code</source>
+        <translation>Code kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>GameLookup</name>
+    <message>
+        <source>No game with this code is open on this broker.</source>
+        <translation>Er is geen open spel met deze code op deze broker.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>De broker is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>This game is over.</source>
+        <translation>Dit spel is afgelopen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Close</source>
@@ -323,6 +357,86 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Copyright 2026 Climbfall developers</source>
         <translation>Copyright 2026 ontwikkelaars van Climbfall</translation>
+    </message>
+    <message>
+        <source>Options, network play and keys</source>
+        <translation>Opties, netwerkspel en toetsen</translation>
+    </message>
+    <message>
+        <source>Free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Vrije software: u mag het delen en aanpassen onder de GNU General Public License, versie 3 of later. Het wordt geleverd zonder enige garantie.</translation>
+    </message>
+    <message>
+        <source>The Options menu</source>
+        <translation>Het menu Opties</translation>
+    </message>
+    <message>
+        <source>Speed: the pace of the game, normal, fast (twice as fast) or very fast (four times).</source>
+        <translation>Snelheid: het tempo van het spel, normaal, snel (twee keer zo snel) of heel snel (vier keer).</translation>
+    </message>
+    <message>
+        <source>Computer players: the colours whose dice the computer throws.</source>
+        <translation>Computerspelers: de kleuren waarvoor de computer gooit.</translation>
+    </message>
+    <message>
+        <source>Language: the language of the windows, from the next start.</source>
+        <translation>Taal: de taal van de vensters, vanaf de volgende start.</translation>
+    </message>
+    <message>
+        <source>Spoken commentary: every move told aloud by the desktop&apos;s speech engine.</source>
+        <translation>Gesproken commentaar: elke zet wordt hardop verteld door de spraakengine van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Mark tokens: seat numbers on the coloured tokens, for those who cannot tell the colours apart.</source>
+        <translation>Pionnen markeren: plaatsnummers op de gekleurde pionnen, voor wie de kleuren niet uit elkaar kan houden.</translation>
+    </message>
+    <message>
+        <source>Move log: every move written down beside the board.</source>
+        <translation>Zettenlog: elke zet wordt naast het bord genoteerd.</translation>
+    </message>
+    <message>
+        <source>Show chances: each player&apos;s chance of winning, after every move.</source>
+        <translation>Kansen tonen: de winkans van elke speler, na elke zet.</translation>
+    </message>
+    <message>
+        <source>Keep a game history: the games played are kept on this computer; Statistics shows them.</source>
+        <translation>Spelgeschiedenis bijhouden: de gespeelde spellen worden op deze computer bewaard; Statistieken toont ze.</translation>
+    </message>
+    <message>
+        <source>Your choices are kept for the next start. With all of them off, the game plays as it always has.</source>
+        <translation>Uw keuzes blijven bewaard voor de volgende start. Staan ze allemaal uit, dan speelt het spel zoals altijd.</translation>
+    </message>
+    <message>
+        <source>Network play</source>
+        <translation>Spelen via het netwerk</translation>
+    </message>
+    <message>
+        <source>Several computers can play one game through an MQTT broker. One player chooses Play over the network, then Host this game, gives the broker&apos;s address and the seats played elsewhere, and hands the game code shown to the others.</source>
+        <translation>Meerdere computers kunnen één spel spelen via een MQTT-broker. Eén speler kiest Via het netwerk spelen en dan Dit spel hosten, geeft het adres van de broker en de plaatsen die elders gespeeld worden, en geeft de getoonde spelcode aan de anderen.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Elk van de anderen kiest Aan een spel deelnemen en typt de code en de plaats die hij speelt. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
+    </message>
+    <message>
+        <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
+        <translation>Een plaats waarvan een tijd niets gehoord wordt, wordt door de computer gespeeld tot de speler terug is. Netwerkspel verlaten beëindigt uw deelname. Het wachtwoord wordt nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit.</source>
+        <translation>F1: de helppagina.   Ctrl+N: Start.   Ctrl+Q: Afsluiten.</translation>
+    </message>
+    <message>
+        <source>Tab moves from button to button; Space presses the one that has the focus.</source>
+        <translation>Tab gaat van knop naar knop; Spatie drukt op de knop die de focus heeft.</translation>
+    </message>
+    <message>
+        <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
+        <translation>In Instellingen: Omhoog en Omlaag gaan van naam naar naam, Enter gaat naar de volgende naam en past bij de laatste de instellingen toe zoals OK.</translation>
     </message>
 </context>
 <context>
@@ -387,10 +501,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Via het netwerk spelen</translation>
     </message>
     <message>
-        <source>Game code: %1</source>
-        <translation>Spelcode: %1</translation>
-    </message>
-    <message>
         <source>Choose the players first.</source>
         <translation>Kies eerst de spelers.</translation>
     </message>
@@ -405,6 +515,30 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
         <translation>De dobbelstenen van de gastheer kloppen niet met het gedeelde zaad van het spel.</translation>
+    </message>
+    <message>
+        <source>Help on the options, network play and keys</source>
+        <translation>Hulp bij de opties, het netwerkspel en de toetsen</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Het spel wordt gezocht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle plaatsen in dit spel zijn bezet.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Je doet nu mee als %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Wachten tot de anderen meedoen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Je doet mee aan het spel…</translation>
     </message>
 </context>
 <context>
@@ -469,8 +603,47 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Spelcode</translation>
     </message>
     <message>
-        <source>Your seat</source>
-        <translation>Uw plaats</translation>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Je doet nu mee als %1.</translation>
+    </message>
+    <message>
+        <source>%1 now plays on another computer.</source>
+        <translation>%1 speelt nu op een andere computer.</translation>
+    </message>
+    <message>
+        <source>%1 has left or gone silent: the host&apos;s computer plays the seat.</source>
+        <translation>%1 is weg of reageert niet meer: de computer van de host speelt de plaats.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +732,17 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
 </context>
 <context>
+    <name>SeatChoiceDialog</name>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Choose whom you play:</source>
+        <translation>Kies wie je speelt:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Select your colour and enter your name</source>
@@ -566,11 +750,11 @@ ook de geluidseffecten uitzetten.</translation>
     </message>
     <message>
         <source>1 dice</source>
-        <translation>⚀</translation>
+        <translation>Eén</translation>
     </message>
     <message>
         <source>2 dice</source>
-        <translation>⚀⚀</translation>
+        <translation>Twee</translation>
     </message>
     <message>
         <source>Finish on exact number</source>
@@ -591,6 +775,14 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Computer</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Play with one die</source>
+        <translation>Spelen met één dobbelsteen</translation>
+    </message>
+    <message>
+        <source>Play with two dice</source>
+        <translation>Spelen met twee dobbelstenen</translation>
     </message>
 </context>
 <context>
@@ -715,6 +907,18 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Older games</source>
+        <translation>Oudere spellen</translation>
+    </message>
+    <message>
+        <source>No game history is kept: the games played are not recorded. To record them, choose Options &gt; Keep a game history.</source>
+        <translation>Er wordt geen spelgeschiedenis bijgehouden: gespeelde spellen worden niet vastgelegd. Kies Opties &gt; Spelgeschiedenis bijhouden om ze vast te leggen.</translation>
+    </message>
+    <message>
+        <source>(%1 finished, %2 stopped)</source>
+        <translation>(%1 uitgespeeld, %2 gestopt)</translation>
     </message>
 </context>
 <context>

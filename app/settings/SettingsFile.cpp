@@ -6,13 +6,10 @@
 
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
-
-// Three short lines; anything past this is not settings and is not read, so
-// a stray huge file in its place costs nothing.
-constexpr qint64 readLimit = 4 * 1024;
 
 QByteArray truth(bool value)
 {
@@ -42,9 +39,15 @@ Settings ParseSettings(const QByteArray& content, Settings defaults)
 
 bool ReadSettingsFile(const QString& dataFolder, Settings& settings)
 {
-    const std::optional<FileBytes> read = ReadRegularFile(dataFolder + QLatin1String(settingsFileName), readLimit);
+    std::optional<FileBytes> read = ReadRegularFile(dataFolder + QLatin1String(settingsFileName), settingsReadLimit);
     if (!read)
         return false;
+    if (!read->whole) {
+        // The line the limit cuts through is damaged: "01" cut after its "0"
+        // would read as off.
+        const qsizetype lastLineEnd = std::max(read->bytes.lastIndexOf('\r'), read->bytes.lastIndexOf('\n'));
+        read->bytes.truncate(lastLineEnd + 1);
+    }
     settings = ParseSettings(read->bytes, settings);
     return true;
 }

@@ -22,6 +22,13 @@
 # Benchmarks, not tests: nothing here runs in CI, and the figures depend on
 # what else the machine is doing.
 #
+# Every program measured here runs on a D-Bus session bus of the script's
+# own (dbus-run-session), never the desktop's: without any, the desktop
+# libraries in the program would start a bus daemon of their own, which
+# outlives the program and holds strace -f (and anyone waiting for the
+# program's children) for ever. Every step has a time limit (timeout): one
+# that hangs stops the run with a message.
+#
 # Usage: scripts/measure/run.sh [sound] [fidelity] [startup] [memory] [valgrind]   (none: all)
 # Environment:
 #   CLIMBFALL_MEASURE_BUILD  build directory (default: <repo>/build-measure)
@@ -32,6 +39,7 @@
 #   MEASURE_RUNS             hyperfine runs per program and round (default 10)
 #   MEASURE_ROUNDS           start-up rounds (default 6)
 #   VALGRIND_THROWS          stop the valgrind game after this many throws (default: play it out)
+#   MEASURE_GAME_LIMIT_S     the longest a scripted game may take (default 3600; valgrind's 10 times that)
 # Results (traces, logs, JSON) are kept in <build>/measure/.
 set -euo pipefail
 
@@ -46,17 +54,64 @@ rounds=${MEASURE_ROUNDS:-6}
 vg_throws=${VALGRIND_THROWS:-100000}
 main_size=1200x877  # the main window's client area, in pixels
 
+game_limit=${MEASURE_GAME_LIMIT_S:-3600}
+
 sections=("$@")
 [ ${#sections[@]} -eq 0 ] && sections=(sound fidelity startup memory valgrind)
 wants() { local s; for s in "${sections[@]}"; do [ "$s" = "$1" ] && return 0; done; return 1; }
 
 # ---------------------------------------------------------------- tools
 
-packages=(cmake ninja-build g++ xvfb xauth xdotool x11-utils hyperfine time linux-perf strace valgrind python3 libbenchmark-dev)
-source "$root/scripts/lib.sh"
-install_missing_packages "${packages[@]}"
+packages=(cmake ninja-build g++ xvfb xauth xdotool x11-utils hyperfine time linux-perf strace valgrind python3
+  libbenchmark-dev dbus-daemon)
+
+# limit SECONDS COMMAND...: the command, ended (and, 10 s on, killed) once
+# its time is up; says so on standard error, and returns 124 then.
+limit() {
+  local seconds=$1 rc=0
+  shift
+  timeout --kill-after=10 "$seconds" "$@" || rc=$?
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+    echo "timed out after ${seconds} s: $*" >&2
+  fi
+  return "$rc"
+}
+
+# wait_for PID SECONDS: waits for a program started in the background, which
+# `timeout` cannot wrap without hiding its pid from the window search, and
+# ends it once its time is up; returns its status (124 when it was ended).
+wait_for() {
+  local pid=$1 tenths=$(($2 * 10)) rc=0
+  while kill -0 "$pid" 2>/dev/null && [ "$tenths" -gt 0 ]; do
+    sleep 0.1
+    tenths=$((tenths - 1))
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "timed out after $2 s: process $pid" >&2
+    kill "$pid" 2>/dev/null || true
+    sleep 2
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 124
+  fi
+  wait "$pid" || rc=$?
+  return "$rc"
+}
+
+install_packages() {
+  limit 1800 bash -c 'source "$1" && shift && install_missing_packages "$@"' _ "$root/scripts/lib.sh" "$@"
+}
+install_packages "${packages[@]}"
 # Without them the sound section says so and skips; the rest goes on.
-wants sound && { install_missing_packages pulseaudio pulseaudio-utils || true; }
+if wants sound; then
+  install_packages pulseaudio pulseaudio-utils || true
+fi
+
+# The rest runs on a session bus of its own, ended with the run.
+if [ -z "${CLIMBFALL_MEASURE_OWN_BUS:-}" ]; then
+  export CLIMBFALL_MEASURE_OWN_BUS=1
+  exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+fi
 
 # ---------------------------------------------------------------- build
 
@@ -66,10 +121,11 @@ wants sound && { install_missing_packages pulseaudio pulseaudio-utils || true; }
 bench_targets=(climbfall_bare_window climbfall_art_check)
 wants sound && bench_targets+=(climbfall_sound_latency)
 if [ "${CLIMBFALL_MEASURE_NO_BUILD:-}" != 1 ]; then
-  [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
+  [ -f "$build/CMakeCache.txt" ] || limit 600 cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
   build_log=$build/measure-build.log
   echo "Building the program, its art and the yardsticks in $build (log: $build_log)"
-  if ! { cmake --build "$build" -j2 && cmake --build "$build" -j2 --target "${bench_targets[@]}"; } >"$build_log" 2>&1; then
+  if ! { limit 7200 cmake --build "$build" -j2 && limit 3600 cmake --build "$build" -j2 --target "${bench_targets[@]}"; } \
+    >"$build_log" 2>&1; then
     tail -20 "$build_log" >&2
     echo "the build failed: nothing measured (log: $build_log)" >&2
     exit 1
@@ -131,21 +187,23 @@ echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo
 echo "== The program's art: every picture and sound it asks for =="
 opened=$out/art-opened.log
-if ! CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions strace -f -qq -s 4096 -e trace=%file -o "$opened" \
-    "$bin/climbfall" >"$out/art-run.log" 2>&1; then
+# The program has its own limit inside strace, so that it is ended, not left
+# running, should strace be stopped.
+if ! CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions limit 330 strace -f -qq -s 4096 -e trace=%file -o "$opened" \
+    timeout 300 "$bin/climbfall" >"$out/art-run.log" 2>&1; then
   echo "climbfall did not reach its settings dialog under strace (see $out/art-run.log): nothing measured" >&2
   exit 1
 fi
 {
-  python3 "$here/opened_files.py" "$bin" "$opened"
+  limit 60 python3 "$here/opened_files.py" "$bin" "$opened"
   for rule in --two-dice --exact-finish; do
-    "$bin/climbfall-sim" --players 6 --games 200 --seed 1 "$rule" --trace
+    limit 120 "$bin/climbfall-sim" --players 6 --games 200 --seed 1 "$rule" --trace
   done | grep -o '"event":"sound","file":"[^"]*"' | cut -d'"' -f8 | sed 's|^|Sounds/|'
   for i in 1 2 3 4 5 6; do printf 'Images/Dice%d.gif\nImages/TwoTokens%d.ico\n' "$i" "$i"; done
 } | sort -u >"$out/art-files.txt"
 mapfile -t art <"$out/art-files.txt"
 [ -d "$bin/Data" ] || { echo "$bin/Data, where the program keeps its settings, is missing: nothing measured" >&2; exit 1; }
-if ! faults=$("$bin/climbfall_art_check" "$bin" "${art[@]}"); then
+if ! faults=$(limit 120 "$bin/climbfall_art_check" "$bin" "${art[@]}"); then
   printf '%s\n' "$faults" >&2
   echo "climbfall is not whole: it would show an empty place or beep instead, so nothing is measured" >&2
   exit 1
@@ -154,7 +212,7 @@ echo "all ${#art[@]} there and readable: $(printf '%s\n' "${art[@]}" | grep -c '
 
 # A throw's die faces, in the order they were thrown, from a trace.
 faces_of() {
-  python3 -c '
+  limit 60 python3 -c '
 import json, sys
 print(",".join(str(d) for line in open(sys.argv[1]) if line.strip()
                for e in [json.loads(line)] if e["event"] == "throw" for d in e["dice"]))' "$1"
@@ -175,16 +233,16 @@ if wants sound; then
       -L "module-null-sink sink_name=null" -L module-native-protocol-unix >"$out/pulse.log" 2>&1 &
     pulse_pid=$!
     for _ in $(seq 100); do
-      XDG_RUNTIME_DIR=$runtime pactl info >/dev/null 2>&1 && break
+      XDG_RUNTIME_DIR=$runtime limit 5 pactl info >/dev/null 2>&1 && break
       kill -0 "$pulse_pid" 2>/dev/null || break
       sleep 0.1
     done
   fi
-  if [ -n "$pulse_pid" ] && XDG_RUNTIME_DIR=$runtime pactl info >/dev/null 2>&1; then
+  if [ -n "$pulse_pid" ] && XDG_RUNTIME_DIR=$runtime limit 5 pactl info >/dev/null 2>&1; then
     export XDG_RUNTIME_DIR=$runtime
     latency() {  # ms between notes -> its figures; a note the game would beep for stops the run
       local rc=0
-      "$bin/climbfall_sound_latency" "$bin/Sounds" 20 "$1" >"$out/sound-$1.log" || rc=$?
+      limit 600 "$bin/climbfall_sound_latency" "$bin/Sounds" 20 "$1" >"$out/sound-$1.log" || rc=$?
       [ "$rc" -eq 3 ] && exit 1  # it has said which note
       tail -2 "$out/sound-$1.log"
       [ "$rc" -eq 0 ] || echo "(not every note was heard on the output: $out/sound-$1.log)"
@@ -209,15 +267,15 @@ if wants fidelity; then
   rm -f "$real" "$places"
   CLIMBFALL_TRACE=$real CLIMBFALL_WIDGET_PLACES=$places "$bin/climbfall" >"$out/game.log" 2>&1 &
   game_pid=$!
-  python3 "$here/autoplay.py" --pid "$game_pid" --trace "$real" --places "$places" --max-throws "$throws" \
-    --idle "$idle_s" --perf --exit --log "$log" || true
-  wait "$game_pid" || echo "climbfall exited with $?"
+  limit "$game_limit" python3 "$here/autoplay.py" --pid "$game_pid" --trace "$real" --places "$places" \
+    --max-throws "$throws" --idle "$idle_s" --perf --exit --log "$log" || true
+  wait_for "$game_pid" 60 || echo "climbfall exited with $?"
   game_pid=""
   n=$(throws_in "$real")
   # Same names and dice; a game cut short stops at the same turn.
-  "$bin/climbfall-sim" --names Ann,Bob --rolls "$(faces_of "$real")" --max-throws "$n" --trace >"$sim"
+  limit 120 "$bin/climbfall-sim" --names Ann,Bob --rolls "$(faces_of "$real")" --max-throws "$n" --trace >"$sim"
   echo "replay: climbfall-sim --names Ann,Bob --rolls $(faces_of "$real") --max-throws $n --trace"
-  python3 "$here/analyse.py" --real "$real" --sim "$sim" --log "$log" --json "$out/fidelity.json"
+  limit 300 python3 "$here/analyse.py" --real "$real" --sim "$sim" --log "$log" --json "$out/fidelity.json"
 fi
 
 # ---------------------------------------------------------------- 2. start-up
@@ -242,10 +300,10 @@ if wants startup; then
       [ $((round % 2)) -eq 0 ] && k=$((count - 1 - k))
       args+=(-n "${programs[$((2 * k))]}" "${programs[$((2 * k + 1))]}")
     done
-    hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup-$round.json" "${args[@]}" >"$out/hyperfine.log" 2>&1 \
+    limit 1800 hyperfine -N --warmup 3 --runs "$runs" --export-json "$out/startup-$round.json" "${args[@]}" >"$out/hyperfine.log" 2>&1 \
       || { tail -5 "$out/hyperfine.log" >&2; echo "a start-up run failed: no start-up figures" >&2; exit 1; }
   done
-  python3 - "$out"/startup-*.json <<'EOF'
+  limit 60 python3 - "$out"/startup-*.json <<'EOF'
 import json, statistics, sys
 rounds = [{x["command"]: x for x in json.load(open(path))["results"]} for path in sys.argv[1:]]
 def ratios(a, b, key):
@@ -279,7 +337,7 @@ if wants memory; then
   max_rss() {  # command... -> median max RSS in KiB; a run that fails stops the script
     local i report rss=()
     for i in 1 2 3 4 5; do
-      report=$(/usr/bin/time -v "$@" 2>&1 >/dev/null) || { printf '%s\n' "$report" | head -5 >&2; echo "failed: $*" >&2; return 1; }
+      report=$(limit 120 /usr/bin/time -v "$@" 2>&1 >/dev/null) || { printf '%s\n' "$report" | head -5 >&2; echo "failed: $*" >&2; return 1; }
       rss+=("$(printf '%s\n' "$report" | awk -F': ' '/Maximum resident set size/ {print $2}')")
     done
     printf '%s\n' "${rss[@]}" | sort -n | sed -n 3p
@@ -288,7 +346,7 @@ if wants memory; then
   board=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=1 "$bin/climbfall_bare_window" --size "$main_size" --picture "$bin/Images/Board.png")
   splash=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=Start "$bin/climbfall")
   dialog=$(max_rss env CLIMBFALL_QUIT_WHEN_SHOWN=SnakeOptions "$bin/climbfall")
-  python3 - "$bare" "$board" "$splash" "$dialog" <<'EOF'
+  limit 60 python3 - "$bare" "$board" "$splash" "$dialog" <<'EOF'
 import sys
 bare, board, splash, dialog = map(int, sys.argv[1:])
 print("                                               against: bare window  board window")
@@ -312,9 +370,9 @@ if wants valgrind; then
     --errors-for-leak-kinds=definite --num-callers=40 --child-silent-after-fork=yes --suppressions="$here/valgrind.supp" \
     --gen-suppressions=all --log-file="$vlog" "$bin/climbfall" >"$out/valgrind-game.log" 2>&1 &
   game_pid=$!
-  python3 "$here/autoplay.py" --pid "$game_pid" --trace "$vtrace" --places "$vplaces" --max-throws "$vg_throws" \
-    --slow 10 --think 0.5 --exit --log "$out/valgrind-autoplay.json" || true
-  wait "$game_pid" || echo "climbfall under valgrind exited with $?"
+  limit $((10 * game_limit)) python3 "$here/autoplay.py" --pid "$game_pid" --trace "$vtrace" --places "$vplaces" \
+    --max-throws "$vg_throws" --slow 10 --think 0.5 --exit --log "$out/valgrind-autoplay.json" || true
+  wait_for "$game_pid" 600 || echo "climbfall under valgrind exited with $?"
   game_pid=""
   echo "throws played: $(throws_in "$vtrace"); winner: $(grep -o '"event":"announce","text":"[^"]*"' "$vtrace" | cut -d'"' -f8 || true)"
   grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|suppressed:" "$vlog" | sed 's/^==[0-9]*== //'

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QtTest>
 
 #include "Access.h"
@@ -20,6 +19,7 @@
 #include "MoveLog.h"
 #include "ScriptedRandom.h"
 #include "SpeechQueue.h"
+#include "UserOptions.h"
 #include "WinnerBox.h"
 
 using climbfall::Millis;
@@ -142,10 +142,10 @@ private slots:
         // offscreen platform: the live text's own events are heard here.
         QAccessible::installUpdateHandler(hear);
         LiveText::setSink(hear);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     }
     // Every test starts with the choices as a new user has them: all off.
-    void init() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Climbfall", "Climbfall").clear(); }
+    void init() { QFile::remove(UserOptions::fileName()); }
 
     void focusableControlsHaveNames_data();
     void focusableControlsHaveNames();

@@ -131,6 +131,16 @@ void TestCommentary::sentences_data()
                                               "step: Bob throws 6 and 4, 10 in all, and moves to 10.",
                                               "effect: Bob lands on Miss a turn.", "turn: Anna misses a turn.",
                                               "turn: Bob misses a turn.", "turn: Anna's turn."};
+    // Bob's lost turn waits while Anna plays again, and is told only when
+    // the turn passes him.
+    QTest::newRow("play again before a missed turn")
+        << 22 << true << false << Throws{{1, 2}, {6, 4}, {6, 4}, {1, 2}}
+        << QStringList{"step: Anna throws 1 and 2, 3 in all, and moves to 25.", "turn: Bob's turn.",
+                       "step: Bob throws 6 and 4, 10 in all, and moves to 10.", "effect: Bob lands on Miss a turn.",
+                       "turn: Anna's turn.", "step: Anna throws 6 and 4, 10 in all, and moves to 35.",
+                       "effect: Anna lands on Play again.", "turn: Anna's turn.",
+                       "step: Anna throws 1 and 2, 3 in all, and moves to 38.", "turn: Bob misses a turn.",
+                       "turn: Anna's turn."};
     QTest::newRow("refused") << 98 << false << true << Throws{{5}}
                              << QStringList{"refused: Anna throws 5 but needs the exact number to finish, and stays on 98.",
                                             "turn: Bob's turn."};

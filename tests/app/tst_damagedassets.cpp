@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "AnimatedGif.h"
+#include "Picture.h"
 #include "Program.h"
 #include "ScriptedRandom.h"
 #include "SoundEffects.h"
@@ -77,6 +78,8 @@ class TestDamagedAssets : public QObject {
 private slots:
     void wholeGame_data();
     void wholeGame();
+    void picturesPastTheSizeLimit_data();
+    void picturesPastTheSizeLimit();
 };
 
 void TestDamagedAssets::wholeGame_data()
@@ -184,6 +187,30 @@ void TestDamagedAssets::wholeGame()
         const QFileInfo left(dir.filePath(path));
         QVERIFY2(!left.isFile() && (left.isSymLink() || left.exists()), "replaced by a write");
     }
+}
+
+void TestDamagedAssets::picturesPastTheSizeLimit_data()
+{
+    QTest::addColumn<int>("overLimit");  // bytes past the size limit
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a byte under the size limit") << -1 << true;
+    QTest::newRow("at the size limit") << 0 << true;
+    QTest::newRow("a byte over the size limit") << 1 << false;
+}
+
+void TestDamagedAssets::picturesPastTheSizeLimit()
+{
+    QFETCH(int, overLimit);
+    QFETCH(bool, shown);
+    // Bytes after the picture's end fill the file: cut at the limit, it would still show.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Board.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(path));
+    QVERIFY(QFile::resize(path, largestPicture + overLimit));
+    QCOMPARE(!LoadPicture(path).isNull(), shown);
+    QCOMPARE(!LoadPictureNearest(path, 8).isNull(), shown);
 }
 
 QTEST_MAIN(TestDamagedAssets)

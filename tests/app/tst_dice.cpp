@@ -104,6 +104,8 @@ private slots:
     void badFiles();
     void damagedFurtherOn_data();
     void damagedFurtherOn();
+    void sizeLimit_data();
+    void sizeLimit();
     void loadingAgainStartsTheNewFile();
 
 private:
@@ -299,6 +301,28 @@ void TestDice::damagedFurtherOn()
     QVERIFY(!timerRunning(player));
     if (frame > 0)  // a first frame cut short shows as far as it goes
         QCOMPARE(player.grab().toImage().pixelColor(4, 4), QColor(255, 0, 0));
+}
+
+void TestDice::sizeLimit_data()
+{
+    QTest::addColumn<int>("overLimit");  // bytes past the size limit
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("a byte under the size limit") << -1 << true;
+    QTest::newRow("at the size limit") << 0 << true;
+    QTest::newRow("a byte over the size limit") << 1 << false;
+}
+
+void TestDice::sizeLimit()
+{
+    QFETCH(int, overLimit);
+    QFETCH(bool, loads);
+    // Bytes after the trailer fill the file: cut at the limit, it would still play.
+    const QString path = gif("large.gif", {1, 1}, 0);
+    QVERIFY(QFile::resize(path, AnimatedGif::largestFile + overLimit));
+    AnimatedGif player;
+    QCOMPARE(player.LoadAnimatedGIF_File(path), loads);
+    QCOMPARE(player.frameCount(), loads ? 2 : 0);
+    QCOMPARE(player.isAnimating(), loads);
 }
 
 void TestDice::loadingAgainStartsTheNewFile()

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QWindow>
@@ -15,6 +14,7 @@
 #include "AppFixture.h"
 #include "HelpWindow.h"
 #include "SettingsDialog.h"
+#include "UserOptions.h"
 #include "WinnerBox.h"
 
 namespace {
@@ -97,8 +97,8 @@ class TestLook : public QObject {
 private slots:
     // Each case starts as a new user: no names remembered from the case
     // before, whose completion list would take the keyboard focus.
-    void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path()); }
-    void init() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Climbfall", "Climbfall").clear(); }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit()); }
+    void init() { QFile::remove(UserOptions::fileName()); }
     void sameLookUnderADarkTheme_data();
     void sameLookUnderADarkTheme();
     void closeRequestIsIgnored_data();

@@ -13,12 +13,37 @@
 
 #include <cmath>
 
+#include "Access.h"
 #include "AnimatedGif.h"
 #include "AppFixture.h"
+#include "ChancesPanel.h"
 #include "Disc.h"
+#include "MoveLog.h"
+#include "Scorekeeper.h"
 #include "Twips.h"
+#include "UserOptions.h"
 
 using climbfall::Millis;
+
+namespace {
+
+// The part of the board's box that the window shows, in the box's own pixels.
+QRect shownPart(MainWindowFixture& f)
+{
+    auto* background = f.window->findChild<QWidget*>(QStringLiteral("Background"));
+    return QRect(-background->pos(), f.window->centralWidget()->size()) & background->rect();
+}
+
+// Whether the screen holds the window at its loaded size, which the tests
+// of what the window keeps room for need; ctest runs them
+// on a screen of 1400 x 1000 whose windows have frames.
+bool roomOnScreen(MainWindowFixture& f)
+{
+    const QSize room = f.window->screen()->availableGeometry().size();
+    return room.width() >= 1300 && room.height() >= 950;
+}
+
+}  // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -55,6 +80,11 @@ private slots:
     void unwritableTraceFileLeavesTheGameUntraced();
     void longNamesKeepTheirSizeOfType_data();
     void longNamesKeepTheirSizeOfType();
+    void sidePanelsFitWhatTheWindowShows_data();
+    void sidePanelsFitWhatTheWindowShows();
+    void windowKeepsRoomForItsControls();
+    void longNamesShowWholeInTheBanner_data();
+    void longNamesShowWholeInTheBanner();
 };
 
 void TestMainWindow::layout_data()
@@ -132,25 +162,40 @@ void TestMainWindow::titleMenuAndPlace()
 
 void TestMainWindow::resizeMovesTheBoard_data()
 {
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("background");
+    QTest::addColumn<QSize>("outer");        // asked for
+    QTest::addColumn<QSize>("kept");         // what the window takes
+    QTest::addColumn<QPoint>("background");  // Top -1: the board in the middle under the menu
     // Half the outer size in twips, rounded half to even, less 9000 and 6570.
-    QTest::newRow("loaded size: Left 0, Top 8 twips") << QSize(1200, 877) << QPoint(0, 1);
-    QTest::newRow("larger: towards the middle") << QSize(1400, 1000) << QPoint(100, 62);
-    QTest::newRow("smaller: cut off") << QSize(1000, 700) << QPoint(-100, -88);
-    // 879 px: 6592.5 twips goes to 6592, Top 22 twips (1 px); rounding up would give 23 (2 px).
-    QTest::newRow("a half goes to the even neighbour") << QSize(1201, 879) << QPoint(1, 1);
+    QTest::newRow("loaded size: Left 0, Top 8 twips") << QSize(1200, 877) << QSize(1200, 877) << QPoint(0, 1);
+    QTest::newRow("larger: towards the middle") << QSize(1400, 1000) << QSize(1400, 1000) << QPoint(100, -1);
+    QTest::newRow("smaller: held at the loaded size") << QSize(1000, 700) << QSize(1200, 877) << QPoint(0, 1);
+    // 1203 px: 9022.5 twips goes to 9022, Left 22 twips (1 px); rounding up would give 23 (2 px).
+    QTest::newRow("a half goes to the even neighbour") << QSize(1203, 877) << QSize(1203, 877) << QPoint(1, 1);
 }
 
+// The window keeps the room its controls need; a larger one centres the
+// board across, as the rule does, and in what it shows below its menu.
 void TestMainWindow::resizeMovesTheBoard()
 {
     QFETCH(QSize, outer);
+    QFETCH(QSize, kept);
     QFETCH(QPoint, background);
     MainWindowFixture f;
     f.window->show();
+    if (!roomOnScreen(f))
+        QSKIP("the screen is smaller than the window");
+    QTRY_COMPARE(f.window->frameGeometry().size(), QSize(1200, 877));
     f.window->resize(outer - (f.window->frameGeometry().size() - f.window->size()));
-    QCOMPARE(f.window->frameGeometry().size(), outer);
-    QCOMPARE(f.window->findChild<QWidget*>(QStringLiteral("Background"))->pos(), background);
+    QCOMPARE(f.window->frameGeometry().size(), kept);
+    auto* box = f.window->findChild<QWidget*>(QStringLiteral("Background"));
+    QCOMPARE(box->x(), background.x());
+    if (background.y() >= 0) {
+        QCOMPARE(box->y(), background.y());
+    } else {
+        const int above = box->y();
+        const int below = f.window->centralWidget()->height() - (box->y() + 787);
+        QVERIFY2(std::abs(above - below) <= 1, qPrintable(QStringLiteral("%1 px above, %2 below").arg(above).arg(below)));
+    }
 }
 
 void TestMainWindow::firstDialog_data()
@@ -520,6 +565,131 @@ void TestMainWindow::longNamesKeepTheirSizeOfType()
         return false;
     };
     QCOMPARE(inkBelowOneLine(), label1->fontMetrics().horizontalAdvance(label1->text()) > label1->contentsRect().width());
+}
+
+void TestMainWindow::sidePanelsFitWhatTheWindowShows_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("chances");
+    for (int players = 2; players <= 6; ++players) {
+        QTest::addRow("%d players", players) << players << false;
+        QTest::addRow("%d players, chances", players) << players << true;
+    }
+}
+
+// The move log and the chances end above the window's lower edge, whatever
+// the menu bar and the frame take, and the newest line of the log shows whole.
+void TestMainWindow::sidePanelsFitWhatTheWindowShows()
+{
+    QFETCH(int, players);
+    QFETCH(bool, chances);
+    MainWindowFixture f;
+    Scorekeeper& keeper = f.window->scorekeeper();
+    QAction* logOption = f.window->access().moveLogAction();
+    const auto restore = qScopeGuard([&] {
+        logOption->setChecked(false);
+        keeper.setShowChances(false);
+    });
+    logOption->setChecked(true);
+    keeper.setShowChances(chances);
+    firstDialog(f, QStringList{"Anna", "Bob", "Cleo", "Dan", "Eve", "Finn"}.mid(0, players), true);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+    MoveLog* log = f.window->access().moveLog();
+    auto* comDice = f.control<QPushButton>("ComDice");
+    for (int i = 0; i < 400 && log->count() < 16 && f.window->game.winner().empty(); ++i) {
+        if (comDice->isEnabled())
+            QTest::mouseClick(comDice, Qt::LeftButton);
+        f.advance(500);
+    }
+    QVERIFY(log->count() >= 16);
+
+    const auto fits = [&] {
+        const QRect shown = shownPart(f);
+        QVERIFY2(shown.contains(log->geometry()),
+                 qPrintable(QStringLiteral("log bottom %1, shown to %2").arg(log->geometry().bottom()).arg(shown.bottom())));
+        QVERIFY(log->height() >= 3 * log->fontMetrics().lineSpacing());
+        ChancesPanel* panel = keeper.chancesPanel();
+        QCOMPARE(panel->isVisible(), chances);
+        if (chances) {
+            QVERIFY(shown.contains(panel->geometry()));
+            QVERIFY(panel->geometry().bottom() < log->geometry().top());
+            for (QWidget* part : panel->findChildren<QWidget*>())
+                if (part->isVisibleTo(panel))
+                    QVERIFY2(panel->rect().contains(part->geometry()), qPrintable(part->metaObject()->className()));
+        }
+        // The newest line, whole.
+        QTRY_VERIFY(log->viewport()->rect().contains(log->visualItemRect(log->item(log->count() - 1))));
+    };
+    fits();
+    if (QTest::currentTestFailed())
+        return;
+    f.window->resize(f.window->size() + QSize(100, 120));
+    fits();
+}
+
+// Shrunk, the window keeps its loaded size: every control shows whole.
+void TestMainWindow::windowKeepsRoomForItsControls()
+{
+    MainWindowFixture f;
+    f.window->show();
+    if (!roomOnScreen(f))
+        QSKIP("the screen is smaller than the window");
+    QTRY_COMPARE(f.window->frameGeometry().size(), QSize(1200, 877));
+    const QSize loaded = f.window->size();
+    f.window->resize(700, 500);
+    QCOMPARE(f.window->size(), loaded);
+    QCOMPARE(f.window->minimumSize(), loaded);
+    const QRect shown = shownPart(f);
+    for (const char* name : {"Command1", "Command2", "ComDice", "PlayerFrame", "DiceStop_0", "DiceStop_1"})
+        QVERIFY2(shown.contains(f.control(name)->geometry()), name);
+    QVERIFY(shown.contains(QRect(0, 0, 862, 787)));  // the board's picture
+}
+
+void TestMainWindow::longNamesShowWholeInTheBanner_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("computer");  // the seat's banner adds " (computer)"
+    QTest::newRow("short: the window as loaded") << "Anna" << true;
+    QTest::newRow("25 letters in words") << "Maximiliana Wolfensteiner" << false;
+    QTest::newRow("25 letters in one word") << "Maximilianawolfensteinerr" << false;
+    QTest::newRow("25 letters, played by the computer") << "Maximiliana Wolfensteiner" << true;
+    QTest::newRow("25 broad letters") << "Wolfgang Mumm Wagenmacher" << false;
+}
+
+// The banner keeps its rule (its size of type, centred on the panel right
+// of the board) and the window widens until it shows whole.
+void TestMainWindow::longNamesShowWholeInTheBanner()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, computer);
+    MainWindowFixture f;
+    const auto restore = qScopeGuard([&] { f.window->userOptions().setComputerSeats({}); });
+    std::array<bool, 7> seats{};
+    seats[1] = computer;  // red: the first row
+    f.window->userOptions().setComputerSeats(seats);
+    f.window->show();
+    if (!roomOnScreen(f))
+        QSKIP("the screen is smaller than the window");
+    QTRY_COMPARE(f.window->frameGeometry().size(), QSize(1200, 877));
+    const QSize loaded = f.window->size();
+    firstDialog(f, {name, "Bob"}, true);
+    QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
+
+    auto* label3 = f.control<QLabel>("Label3");
+    auto* frame = f.control("PlayerFrame");
+    QVERIFY(label3->text().startsWith(name));
+    QCOMPARE(label3->text().endsWith(QStringLiteral(" (computer)")), computer);
+    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
+    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QVERIFY(frame->rect().contains(label3->geometry()));
+    // The disc and every letter (the banner's grey box may reach on, unseen).
+    const QRect words(frame->pos(), QPoint(frame->x() + label3->geometry().right(), frame->geometry().bottom()));
+    const QRect shown = shownPart(f);
+    QVERIFY2(shown.contains(words),
+             qPrintable(QStringLiteral("words to %1, shown to %2").arg(words.right()).arg(shown.right())));
+    if (words.right() < 1200 - 15)
+        QCOMPARE(f.window->size(), loaded);  // room enough as loaded: nothing changes
+    QVERIFY(f.window->frameGeometry().right() <= f.window->screen()->availableGeometry().right());
 }
 
 QTEST_MAIN(TestMainWindow)

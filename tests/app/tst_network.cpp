@@ -1,13 +1,22 @@
 // A game played by two windows through an in-memory broker, on virtual
 // time: the host's window runs the game, the joined one replays its inputs.
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "AppFixture.h"
+#include "LiveText.h"
+#include "NetworkDialog.h"
 #include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
@@ -49,7 +58,7 @@ struct NetworkGame {
     // `names` in the settings dialog's rows; an empty row is left out. Each
     // program's own pace is chosen before the game is hosted or joined.
     explicit NetworkGame(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
-                         int hostSpeed = 1, int guestSpeed = 1)
+                         int hostSpeed = 1, int guestSpeed = 1, std::vector<int> remoteSeats = {2})
     {
         chooseSpeed(host, hostSpeed);
         chooseSpeed(guest, guestSpeed);
@@ -60,7 +69,7 @@ struct NetworkGame {
         QTRY_VERIFY(host.options && host.options->isVisible());
         host.options->type(names);
         host.options->ok();
-        code = host.window->hostNetworkGame({.host = "localhost"}, {2}, silenceSeconds);
+        code = host.window->hostNetworkGame({.host = "localhost"}, remoteSeats, silenceSeconds);
         join(guest);
         // The seat held, the shares of the dice's seed revealed: the host may start.
         runUntil([&] { return host.window->networkPlay()->mayStart(); }, 3000);
@@ -80,9 +89,9 @@ struct NetworkGame {
         };
     }
 
-    void join(MainWindowFixture& f)
+    void join(MainWindowFixture& f, int seat = 2)
     {
-        f.window->joinNetworkGame({.host = "localhost"}, code, 2);
+        f.window->joinNetworkGame({.host = "localhost"}, code, seat);
         runUntil([&] { return f.window->networkPlay()->playing(); }, 3000);
     }
 
@@ -120,7 +129,18 @@ struct NetworkGame {
         return runUntil([&] { return throwOn(guest)->isEnabled(); });
     }
 
-    QStringList moves(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
+    // The game's own sentences in the move log, without those about who
+    // plays a seat, which each screen tells its own way.
+    QStringList moves(MainWindowFixture& f)
+    {
+        QStringList game = f.window->access().moveLog()->sentences();
+        game.removeIf([](const QString& s) {
+            return s.startsWith(QStringLiteral("You have joined")) || s.endsWith(QStringLiteral(" on another computer."))
+                   || s.endsWith(QStringLiteral(" plays the seat."));
+        });
+        return game;
+    }
+    QStringList wholeLog(MainWindowFixture& f) { return f.window->access().moveLog()->sentences(); }
 
     // Clicks each seat's button on its own screen until the host has a winner.
     bool playToTheEnd()
@@ -454,6 +474,10 @@ private slots:
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.host.window->game.turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
 
+        net.host.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(net.host.window.get()));
+        QCOMPARE(QApplication::focusWidget(), net.throwOn(net.host));
+
         net.broker.setUp(false);
         net.step();
         auto* trouble = net.host.window->findChild<QMessageBox*>(QStringLiteral("NetTrouble"));
@@ -463,6 +487,10 @@ private slots:
         net.broker.setUp(true);
         QVERIFY(net.runUntil([&] { return !trouble->isVisible(); }, 3000));
         QVERIFY(net.throwOn(net.host)->isEnabled());
+        // The player goes on with Enter or Space, as before the broker left.
+        net.host.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(net.host.window.get()));
+        QCOMPARE(QApplication::focusWidget(), net.throwOn(net.host));
     }
 
     void seatWithoutItsProgramIsPlayedByTheComputer_data()
@@ -500,6 +528,107 @@ private slots:
             net.throwOn(net.host)->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(again)->isEnabled(); }));
         QVERIFY(!net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (computer)")));
+    }
+
+    // Who plays each seat, told on every screen as it changes: in the status
+    // line and as the game's own sentences (move log, screen reader).
+    void seatChangesAreToldOnEveryScreen()
+    {
+        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        const auto told = [&](MainWindowFixture& f, const QString& sentence) {
+            return net.runUntil([&] { return net.wholeLog(f).contains(sentence); }, 8000)
+                   && f.window->access().liveText()->text() == sentence
+                   && f.window->statusBar()->currentMessage() == sentence;
+        };
+        QVERIFY(told(net.guest, QStringLiteral("You have joined the game as Bob (blue).")));
+        auto* joined = net.guest.window->findChild<QMessageBox*>(QStringLiteral("NetJoinedBox"));
+        QVERIFY(joined && joined->isVisible());
+        QVERIFY(joined->text().contains(QStringLiteral("Bob (blue)")));
+        QVERIFY(told(net.host, QStringLiteral("Bob (blue) now plays on another computer.")));
+
+        MainWindowFixture third;
+        net.useBroker(third);
+        net.screens.push_back(&third);
+        net.join(third, 3);
+        const QString cyJoined = QStringLiteral("Cy (magenta) now plays on another computer.");
+        QVERIFY(told(net.host, cyJoined));
+        QVERIFY(told(net.guest, cyJoined));
+        QVERIFY(told(third, QStringLiteral("You have joined the game as Cy (magenta).")));
+        QVERIFY(!net.wholeLog(third).contains(cyJoined));  // its own seat, told its own way
+
+        std::erase(net.screens, &third);  // heard no more
+        const QString cyGone = QStringLiteral("Cy (magenta) has left or gone silent: the host's computer plays the seat.");
+        QVERIFY(told(net.host, cyGone));
+        QVERIFY(told(net.guest, cyGone));
+        QVERIFY(net.host.window->networkPlay()->takenOver(3));
+        QCOMPARE(net.wholeLog(net.host).count(cyGone), 1);  // once, not at every poll
+    }
+
+    // Joining through the dialog: the game is found by its code, and the
+    // player picks one of its open seats by name and colour.
+    void joinerPicksAnOpenSeatByName()
+    {
+        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        MainWindowFixture third;
+        net.useBroker(third);
+        net.screens.push_back(&third);
+        third.window->show();
+        third.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        auto* dialog = third.window->findChild<NetworkDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        const auto labelled = [dialog](const QString& text) {
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return label->isVisible();
+            return false;
+        };
+        QVERIFY(labelled(QStringLiteral("Seats played elsewhere")));
+        QVERIFY(!labelled(QStringLiteral("Game code")));
+        dialog->findChild<QRadioButton*>(QStringLiteral("NetJoin"))->click();
+        // Each way shows its own rows, each with its label; no seat number to know.
+        QVERIFY(!labelled(QStringLiteral("Seats played elsewhere")));
+        QVERIFY(!labelled(QStringLiteral("Silent seat after")));
+        QVERIFY(labelled(QStringLiteral("Game code")));
+        QVERIFY(!dialog->findChild<QSpinBox*>(QStringLiteral("NetSeat")));
+        for (QCheckBox* seat : dialog->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^NetRemote_"))))
+            QVERIFY(!seat->isVisible());
+        dialog->findChild<QLineEdit*>(QStringLiteral("NetAddress"))->setText(QStringLiteral("localhost"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("NetCode"))->setText(net.code);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+
+        // Found through the broker on the programs' own timers.
+        SeatChoiceDialog* seats = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((seats = third.window->findChild<SeatChoiceDialog*>()) && seats->isVisible(), 5000);
+        QStringList offered;
+        for (QRadioButton* seat : seats->findChildren<QRadioButton*>())
+            offered << seat->objectName() + u':' + seat->text();
+        QCOMPARE(offered, QStringList{QStringLiteral("NetSeat_3:Cy (magenta)")});  // Bob's is taken
+        seats->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(net.runUntil([&] { return third.window->networkPlay() && third.window->networkPlay()->playing(); }, 3000));
+        QVERIFY(net.runUntil([&] { return !net.host.window->networkPlay()->playedElsewhere(1)
+                                           && net.host.window->networkPlay()->playedElsewhere(3); }));
+    }
+
+    // The host's box with the game's code: the code to copy, and the title whole.
+    void gameCodeBoxShowsItsTitle()
+    {
+        NetworkGame net;
+        net.host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        QDialog* box = nullptr;
+        QTRY_VERIFY((box = net.host.window->findChild<QDialog*>(QStringLiteral("NetCodeBox"))) && box->isVisible());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Play over the network"));
+        bool shown = false;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            shown = shown || label->text() == QStringLiteral("Game code: ") + net.code;
+        QVERIFY(shown);
+        // The window system draws the title in its own, often bold, type,
+        // with an icon and three buttons beside it.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        QVERIFY2(box->width() >= QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 120,
+                 qPrintable(QString::number(box->width())));
+        box->findChild<QPushButton*>(QStringLiteral("NetCodeCopy"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), net.code);
     }
 
     // The host's players sat in the dialog's rows 2 and 5: the joined screen

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "AppFixture.h"
 #include "ComputerPlayers.h"
 #include "OptionsMenu.h"
+#include "Scorekeeper.h"
 #include "SettingsDialog.h"
 #include "UserOptions.h"
 
@@ -28,6 +31,50 @@ QString configFile()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"),
                      QStringLiteral("Climbfall"))
         .fileName();
+}
+
+// The file the README names, found the way a user finds it.
+QString documentedFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Climbfall/Climbfall.ini");
+}
+
+// Where a default QSettings of this program puts its file.
+QString misplacedFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Unknown Organization/Climbfall.conf");
+}
+
+QString documentedValue(const QString& key)
+{
+    return QSettings(documentedFile(), QSettings::IniFormat).value(key).toString();
+}
+
+void writeFile(const QString& name, const QByteArray& content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// Every file under the user's configuration folder.
+QStringList configurationFiles()
+{
+    QStringList files;
+    QDirIterator it(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+QByteArray digestOf(const QString& name)
+{
+    QFile file(name);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result();
 }
 
 std::array<bool, 7> seats(std::initializer_list<int> colours)
@@ -61,23 +108,42 @@ class TestOptions : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QFile::remove(configFile()); }
+    void initTestCase()
+    {
+        // The configuration is the test's own, even when run by hand.
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
+    }
+    void init()
+    {
+        QFile::remove(configFile());
+        QFile::remove(misplacedFile());
+    }
 
     void damagedConfigurationGivesDefaults_data();
     void damagedConfigurationGivesDefaults();
     void choicesSurviveARestart();
+    void everyChoiceIsKeptInTheDocumentedFile_data();
+    void everyChoiceIsKeptInTheDocumentedFile();
+    void handWrittenChoicesAreRead();
+    void misplacedChoicesAreTakenOverOnce();
+    void oversizedFileIsLeftAlone();
 
     void computerThrowsAfterAPause_data();
     void computerThrowsAfterAPause();
+    void stopAndStartRestartTheComputersPause_data();
     void stopAndStartRestartTheComputersPause();
     void computerSeatChosenDuringItsTurnPlays();
     void demonstrationPlaysGameAfterGameUntilStop();
 
     void namesAreRememberedMostRecentFirst();
+    void tabLeavesTheListWithTheBox();
     void typingThroughTheListKeepsTheNameRules();
     void computerSeatsAreOfferedAName();
 
     void desktopShortcuts();
+
+private:
+    QTemporaryDir configuration;
 };
 
 void TestOptions::damagedConfigurationGivesDefaults_data()
@@ -138,6 +204,102 @@ void TestOptions::choicesSurviveARestart()
     QCOMPARE(dialog->seats(), seats({3, 6}));
 }
 
+void TestOptions::everyChoiceIsKeptInTheDocumentedFile_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("speed") << "mnuSpeed2" << "pace/speed" << "2";
+    QTest::newRow("language") << "mnuLanguage_en" << "language/name" << "en";
+    QTest::newRow("show chances") << "mnuShowChances" << "chances/show" << "true";
+    QTest::newRow("keep a history") << "mnuKeepHistory" << "history/keep" << "true";
+    QTest::newRow("mark tokens") << "mnuMarkTokens" << "access/markTokens" << "true";
+    QTest::newRow("move log") << "mnuMoveLog" << "access/moveLog" << "true";
+    QTest::newRow("spoken commentary") << "mnuSpokenCommentary" << "access/spokenCommentary" << "true";
+}
+
+// Each choice of the menu lands in Climbfall.ini, where the README says it
+// is, and nowhere else; the next start reads it back from there.
+void TestOptions::everyChoiceIsKeptInTheDocumentedFile()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    {
+        MainWindowFixture f;
+        auto* action = f.window->findChild<QAction*>(item);
+        QVERIFY(action);
+        if (!action->isEnabled())
+            QSKIP("no speech engine here");
+        action->trigger();
+        QCOMPARE(documentedValue(key), value);
+        QCOMPARE(configurationFiles(), QStringList{documentedFile()});
+    }
+    MainWindowFixture f;
+    QVERIFY(f.window->findChild<QAction*>(item)->isChecked());
+}
+
+void TestOptions::handWrittenChoicesAreRead()
+{
+    writeFile(documentedFile(), "[chances]\nshow=false\n[history]\nkeep=true\n[access]\nmarkTokens=true\n");
+    MainWindowFixture f;
+    QVERIFY(!f.window->scorekeeper().showingChances());
+    QVERIFY(f.window->scorekeeper().keepingHistory());
+    QVERIFY(f.window->findChild<QAction*>(QStringLiteral("mnuMarkTokens"))->isChecked());
+    QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("mnuMoveLog"))->isChecked());
+}
+
+// Choices an earlier version kept in a file of another name move into
+// Climbfall.ini at the first start; that file goes, and is never read again.
+void TestOptions::misplacedChoicesAreTakenOverOnce()
+{
+    writeFile(documentedFile(), "[pace]\nspeed=4\n");
+    writeFile(misplacedFile(), "[chances]\nshow=true\n[history]\nkeep=true\n");
+    {
+        MainWindowFixture f;
+        QVERIFY(f.window->scorekeeper().showingChances());
+        QVERIFY(f.window->scorekeeper().keepingHistory());
+        QCOMPARE(documentedValue(QStringLiteral("chances/show")), QStringLiteral("true"));
+        QCOMPARE(documentedValue(QStringLiteral("history/keep")), QStringLiteral("true"));
+        QCOMPARE(documentedValue(QStringLiteral("pace/speed")), QStringLiteral("4"));
+        QCOMPARE(configurationFiles(), QStringList{documentedFile()});
+        f.window->findChild<QAction*>(QStringLiteral("mnuShowChances"))->trigger();
+        QVERIFY(!f.window->scorekeeper().showingChances());
+    }
+    // Made again by an older copy of the program: the choice made since stands.
+    writeFile(misplacedFile(), "[chances]\nshow=true\n");
+    MainWindowFixture f;
+    QVERIFY(!f.window->scorekeeper().showingChances());
+    QVERIFY(f.window->scorekeeper().keepingHistory());
+    QCOMPARE(documentedValue(QStringLiteral("chances/show")), QStringLiteral("false"));
+}
+
+// A file far beyond what the program ever writes is not read: the run
+// starts from the defaults, says so on standard error, and never writes the
+// file; choices made meanwhile last for the run.
+void TestOptions::oversizedFileIsLeftAlone()
+{
+    QByteArray content = "[pace]\nspeed=4\n[junk]\n";
+    while (content.size() <= UserOptions::fileSizeLimit)
+        content += "line" + QByteArray::number(content.size()) + "=" + QByteArray(100, 'x') + "\n";
+    writeFile(documentedFile(), content);
+    const QByteArray before = digestOf(documentedFile());
+    const QDateTime modified = QFileInfo(documentedFile()).lastModified();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Climbfall.ini.*too large")));
+    MainWindowFixture f;
+    QCOMPARE(f.window->userOptions().speed(), 1);
+    f.window->findChild<QAction*>(QStringLiteral("mnuSpeed2"))->trigger();
+    f.window->findChild<QAction*>(QStringLiteral("mnuKeepHistory"))->trigger();
+    QCOMPARE(f.window->driver().speed(), 2);
+    QCOMPARE(f.window->userOptions().speed(), 2);
+    QVERIFY(f.window->scorekeeper().keepingHistory());
+    UserOptions().setSpeed(4);  // nor does another reader of it
+    f.window.reset();
+    QCOMPARE(digestOf(documentedFile()), before);
+    QCOMPARE(QFileInfo(documentedFile()).lastModified(), modified);
+    QCOMPARE(configurationFiles(), QStringList{documentedFile()});
+}
+
 void TestOptions::computerThrowsAfterAPause_data()
 {
     QTest::addColumn<int>("speed");
@@ -172,8 +334,17 @@ void TestOptions::computerThrowsAfterAPause()
     QVERIFY(comDice->isEnabled());
 }
 
+void TestOptions::stopAndStartRestartTheComputersPause_data()
+{
+    QTest::addColumn<int>("bobsTurn");  // how long Bob's turn lasts before the second Stop
+    QTest::newRow("Hal's first pause over by then") << 3000;
+    // Hal's first pause still runs at the second Start: it must not count.
+    QTest::newRow("Hal's first pause still running") << 100;
+}
+
 void TestOptions::stopAndStartRestartTheComputersPause()
 {
+    QFETCH(int, bobsTurn);
     UserOptions().setComputerSeats(seats({1}));
     MainWindowFixture f;
     startGame(f, {"Hal", "Bob"});
@@ -182,7 +353,7 @@ void TestOptions::stopAndStartRestartTheComputersPause()
     f.advance(100);
     f.control<QPushButton>("Command1")->click();  // "Start": player 2 opens
     auto* comDice = f.control<QPushButton>("ComDice");
-    f.advance(3000);
+    f.advance(bobsTurn);
     QVERIFY(comDice->isEnabled());  // Bob is not the computer's
     QCOMPARE(f.window->game.turn(), 2);
 
@@ -294,6 +465,41 @@ void TestOptions::typingThroughTheListKeepsTheNameRules()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(box->text(), QStringLiteral("Anna M"));
     QTRY_VERIFY(next->hasFocus());
+}
+
+// Tab leaves the box and its list of names together: the next key goes to
+// the box the focus went to, never to the one left.
+void TestOptions::tabLeavesTheListWithTheBox()
+{
+    UserOptions().rememberNames({"Carla", "Bob"});
+    MainWindowFixture f(false);
+    f.window->show();
+    f.window->armFirstSettings();
+    auto* dialog = f.window->findChild<SettingsDialog*>();
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_2"));
+    auto* next = dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_3"));
+    box->setFocus();
+    QAbstractItemView* list = box->completer()->popup();
+    QTest::keyClicks(box, QStringLiteral("carla"));
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTRY_VERIFY(!list->isVisible());
+    QTRY_VERIFY(next->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
+    QCOMPARE(box->text(), QStringLiteral("Carla"));
+    QCOMPARE(next->text(), QStringLiteral("Q"));
+
+    // And back with Shift+Tab, the list of the box left closing with it.
+    next->clear();
+    QTest::keyClicks(next, QStringLiteral("b"));
+    QTRY_VERIFY(next->completer()->popup()->isVisible());
+    QTest::keyClick(next->completer()->popup(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(!next->completer()->popup()->isVisible());
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(next->text(), QStringLiteral("B"));
 }
 
 void TestOptions::computerSeatsAreOfferedAName()

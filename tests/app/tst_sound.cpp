@@ -224,6 +224,12 @@ void TestSound::cutOffFileBeeps_data()
     QTest::newRow("half a sample at the end") << wave(1601) << 1;
     QTest::newRow("whole, with a LIST chunk first") << wave(1600, QByteArray("LIST\4\0\0\0INFO", 12)) << 0;
     QTest::newRow("whole, no samples") << wave(0) << 0;
+    // Bytes after the samples fill the file up to the size limit and past
+    // it: a file cut at the limit would still play.
+    const auto sized = [](qint64 size) { return wave() + QByteArray(size - wave().size(), '\0'); };
+    QTest::newRow("a byte under the size limit") << sized(SoundEffects::largestFile - 1) << 0;
+    QTest::newRow("at the size limit") << sized(SoundEffects::largestFile) << 0;
+    QTest::newRow("a byte over the size limit") << sized(SoundEffects::largestFile + 1) << 1;
 }
 
 void TestSound::cutOffFileBeeps()

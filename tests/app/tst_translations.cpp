@@ -1,9 +1,14 @@
 // The program in other languages: the English texts stay exactly as they
 // were, and every translation fits the fixed layouts.
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <QCheckBox>
@@ -14,14 +19,17 @@
 #include "AppFixture.h"
 #include "HelpWindow.h"
 #include "Language.h"
+#include "Program.h"
 #include "Splash.h"
+#include "UserOptions.h"
 #include "WindowTexts.h"
 
 namespace {
 
 // Plays the program through every window that shows texts: the settings
-// dialog, a game with its banner, the help and about pages, the winner's box
-// and the splash, handing each view to `add` as it stands.
+// dialog, a game with its banner, the help and about pages, the guide to the
+// options, the winner's box and the splash, handing each view to `add` as it
+// stands.
 void playThroughEveryWindow(const std::function<void(const QString& view, QWidget* root)>& add)
 {
 
@@ -43,6 +51,10 @@ void playThroughEveryWindow(const std::function<void(const QString& view, QWidge
     f.window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     QTRY_VERIFY(page->property("text").toString().contains(QStringLiteral("2026")));
     add(QStringLiteral("about"), help);
+    help->hide();
+    f.window->findChild<QAction*>(QStringLiteral("mnuGuide"))->trigger();
+    QTRY_VERIFY(help->findChild<QWidget*>(QStringLiteral("Guide"))->isVisible());
+    add(QStringLiteral("guide"), help);
     help->hide();
 
     f.window->driver().input([&] { f.window->game.declareWinner(); });
@@ -156,6 +168,49 @@ QMap<QString, QString> readTexts(const QString& fileName)
     return texts;
 }
 
+QByteArray contentOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// 64 bytes past the header set at random, as a failing disk or a bad copy leaves them.
+QByteArray damaged(QByteArray data, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (int i = 0; i < 64; ++i)
+        data[16 + random.bounded(data.size() - 16)] = char(random.bounded(256));
+    return data;
+}
+
+struct SourceText {
+    QByteArray context, text;
+    bool counted = false;
+};
+
+// Every text of a translation's source file.
+QList<SourceText> sourceTexts(const QString& tsFile)
+{
+    QList<SourceText> texts;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    bool counted = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText().toUtf8();
+        else if (xml.name() == QLatin1String("message"))
+            counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            texts.append({context, xml.readElementText().toUtf8(), counted});
+    }
+    return texts;
+}
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -164,7 +219,7 @@ class TestTranslations : public QObject {
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());
+        qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     }
     void englishTextsAsBefore();
     void everyTextFits_data();
@@ -174,6 +229,13 @@ private slots:
     void rightToLeftNamesAreIsolated_data();
     void rightToLeftNamesAreIsolated();
     void languageMenuKeepsTheChoice();
+    void diceChoiceInWords_data();
+    void diceChoiceInWords();
+    void germanAddressesThePlayersInformally();
+    void damagedFilesBesideTheProgramAreNotRead_data();
+    void damagedFilesBesideTheProgramAreNotRead();
+    void damagedQtTranslationIsLeftOut_data();
+    void damagedQtTranslationIsLeftOut();
 
 private:
     QTemporaryDir configuration;
@@ -216,7 +278,7 @@ void TestTranslations::everyTextFits_data()
 void TestTranslations::everyTextFits()
 {
     QFETCH(QString, language);
-    Translations translations(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR));
+    Translations translations;
     translations.install(language);
     QCOMPARE(translations.language(), language);
     QStringList found;
@@ -295,9 +357,7 @@ void TestTranslations::languageMenuKeepsTheChoice()
     MainWindowFixture f;
     auto* note = f.window->findChild<QAction*>(QStringLiteral("mnuLanguageNote"));
     QVERIFY(note && !note->isVisible());
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Climbfall"), QStringLiteral("Climbfall"));
-    // The fixture's folder holds no translation: English and the desktop's only.
-    QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_de")));
+    QSettings settings(UserOptions::fileName(), QSettings::IniFormat);
     f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_en"))->trigger();
     settings.sync();
     QCOMPARE(settings.value(QStringLiteral("language/name")).toString(), QStringLiteral("en"));
@@ -306,10 +366,14 @@ void TestTranslations::languageMenuKeepsTheChoice()
     settings.sync();
     QVERIFY(!settings.contains(QStringLiteral("language/name")));
 
-    // With the translations there, each is offered by its own name, the choice ticked.
-    QDir(f.dir.path()).mkpath(QStringLiteral("translations"));
-    QVERIFY(QFile::copy(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR "/climbfall_nl.qm"),
-                        f.dir.filePath(QStringLiteral("translations/climbfall_nl.qm"))));
+    // The translations are the program's own, whatever lies beside it (the
+    // fixture's folder holds none): each is offered by its own name, the
+    // choice ticked.
+    for (const LanguageName& language : knownLanguages) {
+        QAction* item = f.window->findChild<QAction*>(QStringLiteral("mnuLanguage_%1").arg(QLatin1String(language.code)));
+        QVERIFY2(item, language.code);
+        QCOMPARE(item->text(), QString::fromUtf8(language.nativeName));
+    }
     settings.setValue(QStringLiteral("language/name"), QStringLiteral("nl"));
     settings.sync();
     MainWindow window(FoldersFor(f.dir.path()), [] {});
@@ -317,6 +381,142 @@ void TestTranslations::languageMenuKeepsTheChoice()
     QVERIFY(dutch && dutch->isChecked());
     QCOMPARE(dutch->text(), QStringLiteral("Nederlands"));
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->isChecked());
+}
+
+void TestTranslations::damagedFilesBesideTheProgramAreNotRead_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1, 2, 3})
+        QTest::addRow("de, damage %u", seed) << "de" << seed;
+    QTest::newRow("fr") << "fr" << 4u;
+    QTest::newRow("es") << "es" << 5u;
+    QTest::newRow("nl") << "nl" << 6u;
+    QTest::newRow("it") << "it" << 7u;
+}
+
+// Translation files damaged where the program once read them, beside the
+// art: it speaks its language all the same, every text as translated.
+void TestTranslations::damagedFilesBesideTheProgramAreNotRead()
+{
+    QFETCH(QString, language);
+    QFETCH(quint32, seed);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("translations")));
+    for (const LanguageName& known : knownLanguages) {
+        const QString name = QStringLiteral("climbfall_%1.qm").arg(QLatin1String(known.code));
+        const QByteArray intact = contentOf(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR "/") + name);
+        QFile file(dir.filePath(QStringLiteral("translations/") + name));
+        QVERIFY(intact.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write(damaged(intact, seed)) > 0));
+    }
+    QTranslator intact;
+    QVERIFY(intact.load(QStringLiteral("climbfall_") + language, QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR)));
+    const QList<SourceText> texts = sourceTexts(QStringLiteral(CLIMBFALL_TS_DIR "/climbfall_%1.ts").arg(language));
+    QVERIFY(texts.size() > 100);
+    UserOptions().setLanguage(language);
+    {
+        Program program(dir.path());
+        program.start();
+        for (const SourceText& source : texts) {
+            const int n = source.counted ? 2 : -1;
+            QString expected = intact.translate(source.context, source.text, nullptr, n);
+            if (expected.isEmpty())
+                expected = QString::fromUtf8(source.text);
+            if (source.counted)
+                expected.replace(QStringLiteral("%n"), QString::number(n));
+            QCOMPARE(QCoreApplication::translate(source.context, source.text, nullptr, n), expected);
+        }
+    }
+    UserOptions().setLanguage({});
+}
+
+void TestTranslations::damagedQtTranslationIsLeftOut_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("intact") << 0u;
+    // Each of these, loaded as it is, crashes at the first lookups.
+    for (quint32 seed : {124, 154, 186, 259, 288})
+        QTest::addRow("damage %u", seed) << seed;
+}
+
+// Qt's own translations stay the system's: a damaged one is left out and
+// Qt's texts stay English, the program's own still translated.
+void TestTranslations::damagedQtTranslationIsLeftOut()
+{
+    QFETCH(quint32, seed);
+    const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    const QByteArray content = contentOf(system);
+    if (content.isEmpty())
+        QSKIP("Qt's translations are not installed (Debian: qt6-translations-l10n)");
+    QTemporaryDir qt;
+    QFile file(qt.filePath(QStringLiteral("qtbase_de.qm")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(seed ? damaged(content, seed) : content) > 0);
+    file.close();
+    QTranslator intact;
+    QVERIFY(intact.load(system));
+
+    Translations translations(builtInTranslations, qt.path());
+    translations.install(QStringLiteral("de"));
+    QCOMPARE(translations.language(), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("Banner", "%1's turn."), QStringLiteral("%1 ist am Zug."));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults);
+    for (const char* text : {"OK", "Save", "Save All", "Open", "&Yes", "Yes to &All", "&No", "N&o to All", "Abort",
+                             "Retry", "Ignore", "Close", "Cancel", "Discard", "Help", "Apply", "Reset",
+                             "Restore Defaults"}) {
+        const QString shown = QCoreApplication::translate("QPlatformTheme", text);
+        const QString german = intact.translate("QPlatformTheme", text);
+        QVERIFY2(shown == german || shown == QLatin1String(text), qPrintable(shown));
+        if (!seed)
+            QCOMPARE(shown, german);
+    }
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QVERIFY2(cancel == intact.translate("QPlatformTheme", "Cancel") || (seed && cancel == QLatin1String("Cancel")),
+             qPrintable(cancel));
+}
+
+void TestTranslations::diceChoiceInWords_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"en", "de", "fr", "es", "nl", "it"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The settings dialog's dice choice says its number of dice in words, as
+// the English does, not with die faces (whether they fit is everyTextFits').
+void TestTranslations::diceChoiceInWords()
+{
+    QFETCH(QString, language);
+    Translations translations(QStringLiteral(CLIMBFALL_TRANSLATIONS_DIR));
+    translations.install(language);
+    for (const char* source : {"1 dice", "2 dice"}) {
+        const QString text = QCoreApplication::translate("SettingsDialog", source);
+        QVERIFY2(std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }), qPrintable(text));
+        QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2680 && c.unicode() <= 0x2685; }),
+                 qPrintable(text));
+    }
+    QVERIFY(QCoreApplication::translate("SettingsDialog", "1 dice") != QCoreApplication::translate("SettingsDialog", "2 dice"));
+}
+
+// The German texts speak to the players as the help does, informally: never
+// with "Sie" and its forms. Those are told by their capital in the middle
+// of a sentence; at a sentence's start "Sie" may be "she", "it" or "they".
+void TestTranslations::germanAddressesThePlayersInformally()
+{
+    QFile file(QFINDTESTDATA("../../translations/climbfall_de.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString ts = QString::fromUtf8(file.readAll());
+    const QRegularExpression translation(QStringLiteral("<translation>(.*?)</translation>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression formal(QStringLiteral("(?<=[\\p{Ll},;] )(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b"));
+    QStringList found;
+    int texts = 0;
+    for (const QRegularExpressionMatch& m : translation.globalMatch(ts)) {
+        ++texts;
+        if (formal.match(m.captured(1)).hasMatch())
+            found << m.captured(1);
+    }
+    QVERIFY(texts > 100);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestTranslations)

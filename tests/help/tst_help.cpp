@@ -2,6 +2,7 @@
 // about page shows, and what a click on it asks the system to open.
 #include <QDesktopServices>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +69,8 @@ struct Fixture {
     }
     QWidget* picture() { return help.findChild<QWidget*>("Picture1"); }
     QLabel* link() { return help.findChild<QLabel*>("HyperLabel"); }
+    QLabel* licence() { return help.findChild<QLabel*>("Licence"); }
+    QTextBrowser* guide() { return help.findChild<QTextBrowser*>("Guide"); }
     QPushButton* close() { return help.findChild<QPushButton*>("ComClose"); }
     QStringList lines() { return picture()->property("text").toString().split(u'\n'); }
     void open(int page)
@@ -89,6 +92,8 @@ private slots:
     void pages();
     void linkOnlyOnAboutPage();
     void linkOpensOurAddress();
+    void aboutPageStatesTheLicence();
+    void guideTellsWhatLiesBeyond();
 };
 
 void TestHelp::window()
@@ -206,6 +211,59 @@ void TestHelp::linkOpensOurAddress()
 
     for (const char* scheme : {"https", "http", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// Below the page's own lines and its link, clear of them and of "Close",
+// and only on the about page.
+void TestHelp::aboutPageStatesTheLicence()
+{
+    Fixture f;
+    f.open(2);
+    QCOMPARE(f.lines(), aboutPage());
+    QVERIFY(f.licence()->isVisible());
+    const QString licence = f.licence()->text();
+    QVERIFY2(licence.contains("GNU General Public License") && licence.contains("version 3 or later"), qPrintable(licence));
+    const QFontMetrics page(f.picture()->font());
+    QVERIFY(f.licence()->geometry().top() >= aboutPage().size() * page.lineSpacing());
+    QVERIFY(f.licence()->geometry().top() > f.link()->geometry().bottom());
+    QVERIFY(f.licence()->geometry().bottom() < f.close()->geometry().top());
+    const QRect needed = f.licence()->fontMetrics().boundingRect(f.licence()->contentsRect(), Qt::TextWordWrap, licence);
+    QVERIFY(needed.height() <= f.licence()->contentsRect().height());
+    QTest::mouseClick(f.close(), Qt::LeftButton);
+
+    f.open(1);
+    QVERIFY(!f.licence()->isVisible());
+}
+
+// The third page: the Options menu, network play and the keys, readable
+// whole however long it runs, and gone again from the other pages.
+void TestHelp::guideTellsWhatLiesBeyond()
+{
+    Fixture f;
+    f.help.showPage(HelpWindow::guidePage);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.help));
+    QTRY_VERIFY(f.guide()->isVisible());
+    const QString text = f.guide()->toPlainText();
+    for (const char* topic : {"Options", "Speed", "Computer players", "Language", "Spoken commentary", "Mark tokens",
+                              "Move log", "Show chances", "game history", "Statistics", "Host this game",
+                              "Join a game", "game code", "Leave the network game", "F1", "Ctrl+N", "Ctrl+Q"})
+        QVERIFY2(text.contains(topic), topic);
+    QVERIFY(f.guide()->isReadOnly());
+    QVERIFY(f.guide()->hasFocus());
+    QVERIFY(f.guide()->geometry().bottom() < f.close()->geometry().top());
+    QVERIFY(!f.link()->isVisible() && !f.licence()->isVisible());
+    QVERIFY(f.picture()->property("text").toString().isEmpty());
+
+    // No key closes the window from the guide either; Tab reaches "Close".
+    QTest::keyClick(f.guide(), Qt::Key_Escape);
+    QVERIFY(f.help.isVisible());
+    QTest::keyClick(f.guide(), Qt::Key_Tab);
+    QVERIFY(f.close()->hasFocus());
+    QTest::mouseClick(f.close(), Qt::LeftButton);
+
+    f.open(1);
+    QVERIFY(!f.guide()->isVisible());
+    QCOMPARE(f.lines(), helpPage());
 }
 
 QTEST_MAIN(TestHelp)

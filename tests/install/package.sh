@@ -19,6 +19,11 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6multimedia6 libc6; do
   [[ $depends == *"$lib"* ]] || { echo "Depends lacks $lib" >&2; exit 1; }
 done
+# Spoken commentary: its library, and an engine for it to speak through.
+[[ $depends == *libqt6texttospeech6* ]] || { echo "Depends lacks libqt6texttospeech6" >&2; exit 1; }
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ $recommends == *qt6-speech-flite-plugin* ]] || { echo "Recommends lacks a speech engine" >&2; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/climbfall ./usr/share/climbfall/Sounds/Note1.wav ./usr/share/doc/climbfall/copyright \
   ./usr/share/doc/climbfall/changelog.Debian.gz ./usr/share/man/man6/climbfall.6.gz; do

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -69,6 +70,12 @@ private slots:
     void launcherResolves();
     void commandLine_data();
     void commandLine();
+    void helpAllListsTheToolkitsOptions();
+    void unwritableAnswerFails_data();
+    void unwritableAnswerFails();
+    void licenceStated();
+    void manualsListEveryOptionAndFile_data();
+    void manualsListEveryOptionAndFile();
     void installedProgramWritesTheUsersSettings();
     void artFoundAndSettingsSurviveARestart();
 
@@ -95,7 +102,6 @@ void TestInstalled::layout_data()
     QTest::newRow("sounds") << "share/climbfall/Sounds/Note13.wav";
     QTest::newRow("dice") << "share/climbfall/Images/Dice6.gif";
     QTest::newRow("window icon") << "share/climbfall/Images/icons/hicolor/48x48/apps/climbfall.png";
-    QTest::newRow("translation") << "share/climbfall/translations/climbfall_de.qm";
     QTest::newRow("translated board") << "share/climbfall/Images/Board_de@2x.png";
     QTest::newRow("launcher") << QStringLiteral("share/applications/%1.desktop").arg(appId);
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
@@ -205,6 +211,100 @@ void TestInstalled::commandLine()
     }
 }
 
+void TestInstalled::helpAllListsTheToolkitsOptions()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const Run help = run(path(QStringLiteral("bin/climbfall")), {"--help"}, env);
+    const Run all = run(path(QStringLiteral("bin/climbfall")), {"--help-all"}, env);
+    QCOMPARE(all.exitCode, 0);
+    QVERIFY2(all.out.startsWith("Usage: "), all.out);
+    for (const char* option : {"--platform", "--style", "--reverse", "--qwindowgeometry", "--display"}) {
+        QVERIFY2(all.out.contains(option), option);
+        QVERIFY2(!help.out.contains(option), option);
+    }
+    QVERIFY(help.out.contains("--help-all"));
+    // The simulator has no window and no toolkit options to list.
+    const Run sim = run(path(QStringLiteral("bin/climbfall-sim")), {"--help-all"}, env);
+    QCOMPARE(sim.exitCode, 2);
+    QVERIFY(!run(path(QStringLiteral("bin/climbfall-sim")), {"--help"}, env).out.contains("--help-all"));
+}
+
+void TestInstalled::unwritableAnswerFails_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    for (const char* option : {"--help", "--help-all", "--version"})
+        QTest::newRow(option) << "climbfall" << QStringList{QString::fromLatin1(option)};
+    QTest::newRow("sim --version") << "climbfall-sim" << QStringList{"--version"};
+}
+
+// An answer that never arrived is no success: a script must not take a
+// cut-off help or version for a whole one.
+void TestInstalled::unwritableAnswerFails()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(path(QStringLiteral("bin/") + program), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("cannot write"));
+}
+
+// GPL-3.0-or-later, the same wherever it is said: the licence's text beside
+// the source, the package's copyright file, the AppStream data and --version.
+void TestInstalled::licenceStated()
+{
+    QCOMPARE(contentOf(QStringLiteral(CLIMBFALL_SOURCE_DIR "/COPYING")), contentOf(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+    const QByteArray copyright = contentOf(path(QStringLiteral("share/doc/climbfall/copyright")));
+    QVERIFY2(copyright.contains("\nLicense: GPL-3+\n") && copyright.contains("/usr/share/common-licenses/GPL-3"), copyright);
+    QVERIFY(!copyright.contains("proprietary"));
+    const QByteArray metainfo = contentOf(path(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)));
+    QVERIFY(metainfo.contains("<project_license>GPL-3.0-or-later</project_license>"));
+    for (const char* program : {"climbfall", "climbfall-sim"}) {
+        const Run version = run(path(QStringLiteral("bin/") + QString::fromLatin1(program)), {"--version"});
+        QVERIFY2(version.out.contains("GNU GPL version 3 or later"), version.out);
+    }
+}
+
+void TestInstalled::manualsListEveryOptionAndFile_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("alsoNamed");  // files, variables and sections besides the options
+    QTest::newRow("climbfall") << "climbfall"
+                               << QStringList{"Climbfall.ini", "history.sqlite", "pexol.dat", "LANGUAGE",
+                                              "CLIMBFALL_TRACE", "NETWORK PLAY", "GPL"};
+    QTest::newRow("climbfall-sim") << "climbfall-sim" << QStringList{"CLIMBFALL_MQTT_PASSWORD", "EXIT STATUS", "GPL"};
+}
+
+// Every option the program's own --help lists (--help-all less the
+// toolkit's) stands in its manual page, as roff spells it.
+void TestInstalled::manualsListEveryOptionAndFile()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, alsoNamed);
+    const QString manual = QString::fromUtf8(contentOf(QStringLiteral(CLIMBFALL_SOURCE_DIR "/assets/desktop/") + program + ".6"));
+    const Run help = run(path(QStringLiteral("bin/") + program), {"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QStringList options;
+    QRegularExpressionMatchIterator found = QRegularExpression(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*")).globalMatch(QString::fromUtf8(help.out));
+    while (found.hasNext())
+        options << found.next().captured();
+    options.removeDuplicates();
+    QVERIFY(options.size() >= 4);
+    for (QString option : std::as_const(options))
+        QVERIFY2(manual.contains(option.replace(u'-', QStringLiteral("\\-"))), qPrintable(program + ": " + option));
+    for (const QString& name : alsoNamed)
+        QVERIFY2(manual.contains(name), qPrintable(program + ": " + name));
+}
+
 // The real installed program, up to its settings dialog: the first run
 // leaves the default settings in the user's data folder, none in the prefix.
 void TestInstalled::installedProgramWritesTheUsersSettings()
@@ -234,8 +334,6 @@ void TestInstalled::artFoundAndSettingsSurviveARestart()
     {
         Program program(bin);
         QVERIFY(program.folders().soundsFolder.startsWith(QDir::toNativeSeparators(path(QStringLiteral("share/climbfall")))));
-        QCOMPARE(QFileInfo(program.folders().translationsFolder + QStringLiteral("climbfall_de.qm")).canonicalFilePath(),
-                 QFileInfo(path(QStringLiteral("share/climbfall/translations/climbfall_de.qm"))).canonicalFilePath());
         program.endProgram = [] { QFAIL("the program ended"); };
         program.splashTimer1Ms = 1;
         program.splashTimer2Ms = 200;

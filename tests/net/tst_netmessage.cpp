@@ -155,6 +155,10 @@ private slots:
         QByteArray oversize = with(leave);
         oversize.append(QByteArray(int(maxMessageBytes), ' '));  // valid JSON, but too big to read
         QTest::newRow("oversize") << oversize << false;
+        QTest::newRow("blanks up to the size limit")
+            << with(leave + std::string(maxMessageBytes - leave.size(), ' ')) << true;
+        QTest::newRow("blanks a byte past the size limit")
+            << with(leave + std::string(maxMessageBytes + 1 - leave.size(), ' ')) << false;
     }
 
     // Whatever is taken writes out and reads back as the same message.

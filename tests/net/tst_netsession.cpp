@@ -502,6 +502,38 @@ private slots:
         QVERIFY(table.host.seatHeld(3));
     }
 
+    // A long record is sent a chunk of 400 inputs at a time, one chunk for
+    // each request: never thousands into one inbox at once.
+    void aLongRecordComesInChunks()
+    {
+        Table table;
+        table.join({2});
+        table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        for (int k = 1; k < 1000; ++k)
+            table.host.publishInput(table.fair(k % 3 + 1, k * 1000LL));
+        table.run();
+        const auto recordSize = static_cast<long long>(table.host.record().size());
+
+        table.guests.pop_back();  // seat 3's program dies, and comes back
+        table.run(silence + 500);
+        GuestSession& late = table.join({3});
+        table.run();  // the grant, and the first request
+        QCOMPARE(late.state(), GuestSession::State::Playing);
+        QCOMPARE(table.repliesTo(late.id()), 400);
+        for (long long answered = 400; answered < recordSize;) {
+            table.run(syncIntervalMs);
+            const long long now = table.repliesTo(late.id());
+            QVERIFY2(now - answered <= 400, qPrintable(QString::number(now - answered)));
+            QVERIFY(now > answered);
+            answered = now;
+        }
+        QCOMPARE(table.repliesTo(late.id()), recordSize);  // nothing sent twice
+        const std::vector<Input> record(table.host.record().begin(), table.host.record().end());
+        QVERIFY(table.taken(late) == record);
+    }
+
     // Every seat holder knows the code and the host's id, and may sign with
     // a key of its own: the others still play only what the host signed.
     void inputsNotSignedByTheHostAreIgnored_data()

@@ -149,6 +149,16 @@ void TestSettingsFile::read_data()
     file("words", "true\r\nfalse\r\nTrue\r\n", Kept, Kept, Kept);
     file("lone sign", "-\r\n+\r\n-\r\n", Kept, Kept, Kept);
     file("lines past the third are ignored", "0\r\n0\r\n0\r\n-1\r\n-1\r\n", Off, Off, Off);
+    // The third line's "01" ends just before the read limit, at it, or one
+    // byte past it, where the limit would leave "0": the value it cuts
+    // is damaged and keeps its default, the lines before it still count.
+    const auto thirdLineEndingAt = [](qint64 size) {
+        const QByteArray start = "0\r\n0\r\n";
+        return start + QByteArray(size - start.size() - 2, ' ') + "01";
+    };
+    file("a number ending a byte before the read limit", thirdLineEndingAt(settingsReadLimit - 1), Off, Off, On);
+    file("a number ending at the read limit", thirdLineEndingAt(settingsReadLimit), Off, Off, On);
+    file("a number the read limit cuts", thirdLineEndingAt(settingsReadLimit + 1), Off, Off, Kept);
 }
 
 void TestSettingsFile::read()
@@ -178,8 +188,9 @@ void TestSettingsFile::read()
         QCOMPARE(settings.twoDice, expected(twoDice, defaults.twoDice));
         QCOMPARE(settings.exactFinish, expected(exactFinish, defaults.exactFinish));
 
-        // The pure parser gives the same from the same bytes.
-        if (kind == Kind::File) {
+        // The pure parser gives the same from the same bytes, all of which
+        // are read.
+        if (kind == Kind::File && content.size() <= settingsReadLimit) {
             const Settings parsed = ParseSettings(content, defaults);
             QCOMPARE(parsed.soundOn, settings.soundOn);
             QCOMPARE(parsed.twoDice, settings.twoDice);

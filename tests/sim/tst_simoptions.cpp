@@ -44,6 +44,18 @@ private slots:
         QTest::newRow("dice-seed: short") << QStringList{"--dice-seed", "abc"} << "--dice-seed";
         QTest::newRow("dice-seed: capitals") << QStringList{"--dice-seed", QString(64, 'A')} << "--dice-seed";
         QTest::newRow("dice-seed with rolls") << QStringList{"--dice-seed", QString(64, 'a'), "--rolls", "3"} << "--rolls";
+        // Offered by the toolkit for its own options, which a program without a window has none of.
+        QTest::newRow("help-all") << QStringList{"--help-all"} << "help-all";
+        QTest::newRow("replay and resume") << QStringList{"--replay", "a", "--resume", "b"} << "--resume";
+        QTest::newRow("replay: the record's players") << QStringList{"--replay", "a", "--players", "3"} << "--players";
+        QTest::newRow("resume: the record's rules") << QStringList{"--resume", "a", "--two-dice"} << "--two-dice";
+        QTest::newRow("replay: the record's seed") << QStringList{"--replay", "a", "--seed", "3"} << "--seed";
+        QTest::newRow("resume: the record's run") << QStringList{"--resume", "a", "--games", "3"} << "--games";
+        QTest::newRow("replay: no file") << QStringList{"--replay", ""} << "--replay";
+        QTest::newRow("record with odds") << QStringList{"--record", "a", "--odds"} << "--odds";
+        QTest::newRow("record: no file") << QStringList{"--record", ""} << "--record";
+        QTest::newRow("record with dice-seed") << QStringList{"--record", "a", "--dice-seed", QString(64, 'a')} << "--dice-seed";
+        QTest::newRow("replay with dice-seed") << QStringList{"--replay", "a", "--dice-seed", QString(64, 'a')} << "--dice-seed";
     }
 
     void badArgumentsExitWithStatus2()
@@ -64,6 +76,7 @@ private slots:
         QTest::newRow("trace, full device") << QStringList{"--seed", "1", "--trace"} << false;
         QTest::newRow("odds, full device") << QStringList{"--odds"} << false;
         QTest::newRow("help, full device") << QStringList{"--help"} << false;
+        QTest::newRow("version, full device") << QStringList{"--version"} << false;
         // Far more than a pipe holds, so the writes meet the closed end.
         QTest::newRow("long trace, reader gone") << QStringList{"--seed", "1", "--trace", "--games", "300"} << true;
     }
@@ -94,7 +107,9 @@ private slots:
         const SimRun run = runSim({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
-                                   "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next"})
+                                   "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next",
+                                   "--net", "--create", "--join", "--seats", "--silence", "--net-wait", "--think", "--user",
+                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume"})
             QVERIFY2(run.out.contains(option), option);
     }
 

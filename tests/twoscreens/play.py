@@ -44,6 +44,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 NAMES = ("Ann", "Bob")
 NAME_BOXES = ("Name of the red player", "Name of the blue player")
 JOINED_SEAT = 2
+SEAT_COLOURS = ("red", "blue", "magenta", "yellow", "cyan", "green")
 # The host's standing wall clock: its dice show a 4 on every throw (see
 # tests/atspi), and the first player, throwing first, wins.
 STILL_CLOCK_SECONDS = "1764547206"
@@ -321,7 +322,8 @@ def close_first_settings(program, names):
 
 def fill_network_dialog(program, port, join_code=None):
     """Options -> "Play over the network…", filled in and accepted: hosting
-    with seat 2 played elsewhere, or joining with the code for seat 2. No
+    with seat 2 played elsewhere, or joining with the code and then picking
+    seat 2 among the open seats the game offers. No
     TLS, no user, no password: the broker is a private one on loopback."""
     wait_for([program], f"the {program.role}'s menu item to open the network dialog",
              lambda: act(program.menu_item(NETWORK_TITLE + "…")))
@@ -342,8 +344,6 @@ def fill_network_dialog(program, port, join_code=None):
     if join_code:
         wait_for([program], "the game code to be typed",
                  lambda: set_text(field(Atspi.Role.TEXT, "Game code"), join_code))
-        wait_for([program], "the seat to be chosen",
-                 lambda: set_value(field(Atspi.Role.SPIN_BUTTON, "Your seat"), JOINED_SEAT))
     else:
         seat = str(JOINED_SEAT)
         wait_for([program], f"seat {seat} to be played elsewhere",
@@ -351,6 +351,18 @@ def fill_network_dialog(program, port, join_code=None):
     wait_for([program], f"an enabled OK in the {program.role}'s network dialog",
              lambda: act(field(Atspi.Role.PUSH_BUTTON, "OK")))
     wait_for([program], f"the {program.role}'s network dialog to close", lambda: dialog() is None)
+    if join_code:
+        # The game found by its code offers its open seats by name and colour.
+        seat = f"{NAMES[JOINED_SEAT - 1]} ({SEAT_COLOURS[JOINED_SEAT - 1]})"
+
+        def seats():
+            return program.dialog_with(Atspi.Role.RADIO_BUTTON, seat)
+
+        wait_for([program], f"the seat {seat!r} to be offered", seats)
+        wait_for([program], f"the seat {seat!r} to be chosen",
+                 lambda: make_checked(find(seats(), Atspi.Role.RADIO_BUTTON, seat)))
+        wait_for([program], "OK of the seats offered", lambda: act(find(seats(), Atspi.Role.PUSH_BUTTON, "OK")))
+        wait_for([program], "the seats offered to close", lambda: seats() is None)
 
 
 def read_game_code(host):

@@ -18,7 +18,9 @@ const char* description =
     "and presses \"Throw the dice\" at the very moment it is enabled.\n"
     "Without --trace it prints a summary as one JSON object:\n"
     "  {\"games\":N,\"throws_mean\":x,\"wins\":[w1,...],\"virtual_ms_mean\":x,\"elapsed_ms\":x}\n"
-    "With --odds it prints the exact odds of the board for the chosen players and rules.";
+    "With --odds it prints the exact odds of the board for the chosen players and rules.\n"
+    "A record that --replay or --resume cannot play (damaged, cut off, not a record, from a newer version,\n"
+    "of another board, or with an input the game would not take) is refused with a message and exit status 3.";
 
 struct Failure {
     QString message;
@@ -107,6 +109,37 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
     o.net = std::move(net);
 }
 
+// --replay and --resume play a record: the record decides the game.
+void readRecordOptions(const QCommandLineParser& parser, SimOptions& o)
+{
+    o.recordFile = parser.value("record").toStdString();
+    if (parser.isSet("record") && o.recordFile.empty())
+        throw Failure{QStringLiteral("--record needs a file name")};
+    const bool replay = parser.isSet("replay");
+    const bool resume = parser.isSet("resume");
+    // A record says its dice by a seed of the simulator's own source or by the faces of a window's game.
+    for (const char* option : {"net", "odds", "dice-seed"})
+        if (parser.isSet("record") && parser.isSet(option))
+            throw Failure{QStringLiteral("--record cannot be combined with --%1").arg(option)};
+    if (!replay && !resume)
+        return;
+    if (replay && resume)
+        throw Failure{QStringLiteral("--replay cannot be combined with --resume")};
+    const char* mode = replay ? "replay" : "resume";
+    o.replayFile = parser.value(mode).toStdString();
+    o.resume = resume;
+    if (o.replayFile.empty())
+        throw Failure{QStringLiteral("--%1 needs a file name").arg(mode)};
+    for (const char* option : {"players", "names", "two-dice", "exact-finish", "sound-off", "place", "rolls", "next",
+                               "games", "max-throws", "speed", "odds", "net", "dice-seed"})
+        if (parser.isSet(option))
+            throw Failure{QStringLiteral("--%1 is the record's to say: not with --%2").arg(option, mode)};
+    // The record's own dice, unless they were the clock's: then the seed
+    // gives the dice after its last throw.
+    if (replay && parser.isSet("seed"))
+        throw Failure{QStringLiteral("--seed is the record's to say: not with --replay")};
+}
+
 SimOptions read(const QCommandLineParser& parser)
 {
     SimOptions o;
@@ -183,6 +216,7 @@ SimOptions read(const QCommandLineParser& parser)
     if (o.odds && o.trace)
         throw Failure{QStringLiteral("--odds cannot be combined with --trace")};
     readNet(parser, o);
+    readRecordOptions(parser, o);
     return o;
 }
 }  // namespace
@@ -191,7 +225,10 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all would list the toolkit's options,
+    // which a program without a window has none of.
+    const QCommandLineOption help({"h", "help", "?"}, "Displays help on commandline options.");
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({
         {"players", "2..6 players named \"Player 1\"..\"Player N\" (default 2); colour index = seat.", "N"},
@@ -255,6 +292,19 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "MS"},
         {"user", "With --net: the broker's user name.", "NAME"},
         {"cafile", "With --net and mqtts://: the certificate authority file (default: the system's).", "FILE"},
+        {"record",
+         "Write the record of the run to FILE: its players, rules and dice, and every input (\"Start\", each "
+         "throw with its faces, the winner's box closed) with its game time, as JSON Lines (docs/records.md).",
+         "FILE"},
+        {"replay",
+         "Play the game record in FILE again, every input at its game time, up to where it leaves off; with "
+         "--trace the trace is the one its run printed. The record decides the players, rules, dice and pace.",
+         "FILE"},
+        {"resume",
+         "As --replay, then carry on as the run that wrote the record would have: a record cut after any input "
+         "ends as the whole one did. For a record whose dice were the clock's, the dice after its last throw come "
+         "from --seed.",
+         "FILE"},
         {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON; "
                  "with --place or --next, each player's chance from those squares instead."},
     });
@@ -272,7 +322,12 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
     }
     if (parser.isSet(version)) {
         result.outcome = ParseResult::Outcome::Exit;
-        result.message = QStringLiteral("climbfall-sim %1\n").arg(QStringLiteral(CLIMBFALL_VERSION));
+        result.message = QStringLiteral("climbfall-sim %1\n"
+                                        "Copyright 2026 Climbfall developers\n"
+                                        "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                        "This is free software: you are free to change and redistribute it.\n"
+                                        "There is NO WARRANTY, to the extent permitted by law.\n")
+                             .arg(QStringLiteral(CLIMBFALL_VERSION));
         return result;
     }
     try {

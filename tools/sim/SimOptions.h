@@ -40,6 +40,11 @@ struct SimOptions {
     bool odds = false;
     int speed = 1;  // the game's pace: every time of the run divided by it
     std::optional<NetOptions> net;
+    // Game records: where to write this run's, and one to play again (--replay)
+    // or to play again and carry on from where it leaves off (--resume).
+    std::string recordFile;
+    std::string replayFile;
+    bool resume = false;
 
     int players() const { return static_cast<int>(names.size()); }
 

@@ -1,5 +1,6 @@
 #include "Simulation.h"
 
+#include "Replay.h"
 #include "TraceFormat.h"
 #include "TracePort.h"
 
@@ -15,8 +16,50 @@ double DrawLog::next()
     return value;
 }
 
+record::Header headerOf(const SimOptions& options)
+{
+    record::Header h;
+    h.program = CLIMBFALL_VERSION;
+    h.board = record::boardFingerprint();
+    for (int p = 1; p <= options.players(); ++p)
+        h.players.push_back({options.names[p - 1], p});
+    h.rules = options.rules;
+    h.dice = {.kind = record::Dice::Kind::Seeded, .seed = options.seed, .rolls = options.rolls, .drawn = 0};
+    h.pace = options.speed;
+    h.next = options.next;
+    h.place = options.place;
+    for (int p = 1; p <= options.players() && p <= static_cast<int>(options.missTurn.size()); ++p)
+        if (options.missTurn[p - 1])
+            h.miss.push_back(p);
+    h.games = options.games;
+    h.maxThrows = options.maxThrows;
+    return h;
+}
+
+SimOptions optionsFor(const record::Header& header, SimOptions options)
+{
+    options.names.clear();
+    for (const Player& player : header.players)
+        options.names.push_back(player.name);
+    options.rules = header.rules;
+    options.place = header.place;
+    options.next = header.next;
+    options.missTurn.assign(header.players.size(), false);
+    for (int seat : header.miss)
+        options.missTurn[seat - 1] = true;
+    options.rolls.clear();
+    if (header.dice.kind == record::Dice::Kind::Seeded) {
+        options.seed = header.dice.seed;
+        options.rolls = header.dice.rolls;
+    }
+    options.games = header.games;
+    options.maxThrows = header.maxThrows;
+    options.speed = header.pace;
+    return options;
+}
+
 Simulation::Simulation(const SimOptions& options, QIODevice* traceOut, RunDriver* driver)
-    : options(options), random(options.seed), driver(driver)
+    : options(options), header(headerOf(options)), random(options.seed), driver(driver)
 {
     random.push(options.rolls);
     if (!options.diceSeed.empty())
@@ -27,31 +70,72 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut, RunDriver
         port = tracer.get();
     }
     engine = std::make_unique<Game>(*port, draws);
-
     // What the settings dialog leaves behind when it closes with these players.
-    std::vector<Player> players;
-    for (int p = 1; p <= options.players(); ++p)
-        players.push_back({options.names[p - 1], p});
-    engine->setPlayers(players);
-    engine->setRules(options.rules);
-    engine->settingsClosed(true);
+    record::setUp(*engine, header);
+}
+
+Simulation::Simulation(const SimOptions& options, const record::Record& from, bool goOn, QIODevice* traceOut)
+    : Simulation(options, traceOut)
+{
+    this->from = &from;
+    this->goOn = goOn;
+    header = from.header;
+    record::setUp(*engine, header);
+    if (header.dice.kind == record::Dice::Kind::Seeded) {
+        for (long long k = 0; k < header.dice.drawn; ++k)
+            random.next();
+    } else {
+        // The clock gave these; the seeded source takes over after them.
+        for (const record::Input& input : from.inputs)
+            random.push(input.faces);
+    }
 }
 
 Simulation::~Simulation() = default;
 
+void Simulation::writeRecord(const std::string& line)
+{
+    if (recordOut)
+        recordOut->write(line.data(), static_cast<qint64>(line.size()));
+}
+
+void Simulation::writeInput(record::InputType type, int seat, std::vector<int> faces)
+{
+    if (recordOut)
+        writeRecord(writer.input({.t = engine->now(), .type = type, .seat = seat, .faces = std::move(faces)}));
+}
+
 void Simulation::pressStart()
 {
     Game& g = *engine;
-    if (options.next)
-        g.openWith(*options.next);
-    g.start();
-    for (int p = 1; p <= g.players() && p <= static_cast<int>(options.missTurn.size()); ++p)
-        g.setMissesTurn(p, options.missTurn[p - 1]);
+    writeInput(record::InputType::Start);
+    record::pressStart(g, header);
     current = GameRecord{.opener = g.turn(), .start = shownTime()};
-    if (options.place.empty())
-        return;
-    for (int p = 1; p <= g.players(); ++p)
-        g.placeToken(p, options.place[p - 1]);
+}
+
+std::vector<int> Simulation::throwDice()
+{
+    Game& g = *engine;
+    const int seat = g.turn();
+    if (shared)
+        random.push(shared->throwFaces(options.rules.twoDice));
+    draws.take();
+    g.throwDice();
+    std::vector<int> faces = draws.take();
+    writeInput(record::InputType::Throw, seat, faces);
+    return faces;
+}
+
+void Simulation::stopGame()
+{
+    writeInput(record::InputType::Stop);
+    engine->stop();
+}
+
+void Simulation::closeWinnerBox()
+{
+    writeInput(record::InputType::Close);
+    engine->closeWinnerBox();
 }
 
 bool Simulation::moreGamesFollow() const
@@ -64,9 +148,70 @@ void Simulation::showWinner(const std::string&)
 {
     announced = true;
     // The box is closed the moment it shows; "Start" waits for the main loop,
-    // outside the timer handler that is running now.
-    if (moreGamesFollow())
-        engine->closeWinnerBox();
+    // outside the timer handler that is running now. A record closes it itself.
+    if (!replaying && moreGamesFollow())
+        closeWinnerBox();
+}
+
+bool Simulation::gameWon()
+{
+    announced = false;
+    current.winner = engine->turn();
+    current.end = shownTime();
+    const bool again = moreGamesFollow();
+    result.games.push_back(current);
+    return again;
+}
+
+bool Simulation::replayRecord()
+{
+    Game& g = *engine;
+    Scheduler& clock = g.scheduler();
+    replaying = true;
+    const Millis t0 = from->inputs.empty() ? 0 : from->inputs.front().t;
+    for (const record::Input& input : from->inputs) {
+        clock.advanceTo(input.t - t0);
+        if (announced)
+            gameWon();
+        switch (input.type) {
+        case record::InputType::Start: pressStart(); break;
+        case record::InputType::Throw:
+            throwDice();
+            ++result.throws;
+            ++current.throws;
+            break;
+        case record::InputType::Stop: stopGame(); break;
+        case record::InputType::Close: closeWinnerBox(); break;
+        }
+    }
+    if (!goOn) {
+        playToWhereTheRecordLeavesOff();
+        return false;
+    }
+    replaying = false;
+    // Between games, as after a "Stop": the next one starts at once, if the run wants one.
+    const bool throwsLeft = !options.maxThrows || result.throws < *options.maxThrows;
+    if (!g.gameRunning() && !announced && throwsLeft && static_cast<long long>(result.games.size()) < options.games)
+        pressStart();
+    return true;
+}
+
+void Simulation::playToWhereTheRecordLeavesOff()
+{
+    Game& g = *engine;
+    Scheduler& clock = g.scheduler();
+    for (;;) {
+        if (announced) {
+            gameWon();
+            return;
+        }
+        if (g.scene().comDiceEnabled)
+            return;
+        const Millis next = clock.nextDue();
+        if (next == Scheduler::never)
+            return;
+        clock.advanceTo(next);
+    }
 }
 
 RunResult Simulation::run()
@@ -75,15 +220,17 @@ RunResult Simulation::run()
     Scheduler& clock = g.scheduler();
     result = {};
     announced = false;
-    pressStart();
-    for (bool go = !driver || driver->started(g); go;) {
+    writeRecord(writer.header(header));
+    bool go = true;
+    if (from) {
+        go = replayRecord();
+    } else {
+        pressStart();
+        go = !driver || driver->started(g);
+    }
+    while (go) {
         if (announced) {
-            announced = false;
-            current.winner = g.turn();
-            current.end = shownTime();
-            const bool again = moreGamesFollow();
-            result.games.push_back(current);
-            if (!again)
+            if (!gameWon())
                 break;
             pressStart();
             if (driver && !driver->started(g))
@@ -95,11 +242,8 @@ RunResult Simulation::run()
                 break;
             if (driver && !driver->mayThrow(g))
                 break;
-            if (shared)
-                random.push(shared->throwFaces(options.rules.twoDice));
-            draws.take();
-            g.throwDice();
-            if (driver && !driver->thrown(g, draws.take()))
+            const std::vector<int> faces = throwDice();
+            if (driver && !driver->thrown(g, faces))
                 break;
             ++result.throws;
             ++current.throws;
@@ -111,6 +255,7 @@ RunResult Simulation::run()
         clock.advanceTo(next);
     }
     result.end = shownTime();
+    writeRecord(writer.end());
     return result;
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Game.h"
+#include "Record.h"
+#include "RecordFormat.h"
 #include "ScriptedRandom.h"
 #include "SharedDice.h"
 #include "SimOptions.h"
@@ -56,12 +58,25 @@ struct RunResult {
     Millis end = 0;                 // virtual time when the run ended
 };
 
+// The record a run of these options writes begins with this header.
+record::Header headerOf(const SimOptions& options);
+// The options that play the game of a record's header (the seed: a seeded
+// record's own; the clock's dice keep `options.seed` for after its end).
+SimOptions optionsFor(const record::Header& header, SimOptions options);
+
 class Simulation : private GamePort {
 public:
     // With `traceOut`, every event and sound goes there as a JSON line.
     // With `driver`, a network game decides when "Start" and the throws happen.
     explicit Simulation(const SimOptions& options, QIODevice* traceOut = nullptr, RunDriver* driver = nullptr);
+    // Plays `from` (which checkPlayable has passed), every input at its game
+    // time, then up to where it leaves off (`goOn` false) or on as this
+    // simulator plays (`goOn` true). `options` are optionsFor its header.
+    Simulation(const SimOptions& options, const record::Record& from, bool goOn, QIODevice* traceOut = nullptr);
     ~Simulation() override;
+
+    // Writes the run's record to `out` as it goes, its end line when the run ends.
+    void recordTo(QIODevice& out) { recordOut = &out; }
 
     RunResult run();
     Game& game() { return *engine; }
@@ -74,12 +89,32 @@ private:
     void rollDie(int, int) override {}
     void showWinner(const std::string&) override;
 
+    // The inputs, each written to the record.
     void pressStart();
+    std::vector<int> throwDice();
+    void stopGame();
+    void closeWinnerBox();
+    void writeRecord(const std::string& line);
+    void writeInput(record::InputType type, int seat = 0, std::vector<int> faces = {});
+
+    // The winner was announced: the game goes into the result. Whether
+    // another game follows.
+    bool gameWon();
+    // Plays the record's inputs; false when the run ends with them.
+    bool replayRecord();
+    // Where a --replay leaves off: the next input would be the player's.
+    void playToWhereTheRecordLeavesOff();
     // The time the run shows: the game's own time at the chosen pace.
     Millis shownTime() const { return engine->now() / options.speed; }
     bool moreGamesFollow() const;
 
     SimOptions options;
+    record::Header header;
+    const record::Record* from = nullptr;
+    bool goOn = false;
+    bool replaying = false;  // the record's inputs are being played
+    QIODevice* recordOut = nullptr;
+    record::Writer writer;
     ScriptedRandom random;
     std::unique_ptr<net::SharedDice> shared;  // --dice-seed
     DrawLog draws{random};

@@ -7,9 +7,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "NetPlay.h"
 #include "Odds.h"
+#include "RecordFormat.h"
+#include "Replay.h"
 #include "SimOptions.h"
 #include "Simulation.h"
 #include "TraceFormat.h"
@@ -17,6 +21,9 @@
 using namespace climbfall;
 
 namespace {
+
+// The exit status of a record that --replay or --resume refuses.
+constexpr int refusedRecord = 3;
 
 template <typename Number>
 QByteArray numberList(const std::vector<Number>& values)
@@ -70,6 +77,45 @@ int finish(QFile& out)
     return 1;
 }
 
+// The record --replay or --resume names, read and played through before
+// anything is printed, so that a record that cannot be played is refused
+// whole and never half shown.
+std::optional<record::Record> readRecord(const sim::SimOptions& options)
+{
+    const QString name = QString::fromStdString(options.replayFile);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "climbfall-sim: cannot read %s: %s\n", qUtf8Printable(name), qUtf8Printable(file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray text = file.read(static_cast<qint64>(record::maxRecordBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "climbfall-sim: cannot read %s: %s\n", qUtf8Printable(name), qUtf8Printable(file.errorString()));
+        return std::nullopt;
+    }
+    record::ReadResult read = record::read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                           options.resume ? record::Reading::Cut : record::Reading::Whole);
+    std::optional<record::Problem> problem;
+    if (!read.record)
+        problem = read.problem;
+    else
+        problem = record::checkPlayable(*read.record);
+    if (problem) {
+        std::fprintf(stderr, "climbfall-sim: %s is refused: %s\n", qUtf8Printable(name), record::describe(*problem).c_str());
+        return std::nullopt;
+    }
+    return std::move(read.record);
+}
+
+int finishRecord(QFile& file)
+{
+    if (!file.isOpen() || (file.flush() && file.error() == QFileDevice::NoError))
+        return 0;
+    std::fprintf(stderr, "climbfall-sim: cannot write the record %s: %s\n", qUtf8Printable(file.fileName()),
+                 qUtf8Printable(file.errorString()));
+    return 1;
+}
+
 int finishText()
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
@@ -100,7 +146,14 @@ int main(int argc, char* argv[])
     case sim::ParseResult::Outcome::Run:
         break;
     }
-    const sim::SimOptions& options = parsed.options;
+    sim::SimOptions options = parsed.options;
+    std::optional<record::Record> played;
+    if (!options.replayFile.empty()) {
+        played = readRecord(options);
+        if (!played)
+            return refusedRecord;
+        options = sim::optionsFor(played->header, options);
+    }
 
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly)) {
@@ -118,11 +171,25 @@ int main(int argc, char* argv[])
         return status ? status : written;
     }
 
+    QFile recordFile(QString::fromStdString(options.recordFile));
+    if (!options.recordFile.empty() && !recordFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "climbfall-sim: cannot write the record %s: %s\n", qUtf8Printable(recordFile.fileName()),
+                     qUtf8Printable(recordFile.errorString()));
+        return 1;
+    }
+
     QElapsedTimer elapsed;
     elapsed.start();
-    sim::Simulation simulation(options, options.trace ? &out : nullptr);
-    const sim::RunResult result = simulation.run();
+    QIODevice* traceOut = options.trace ? &out : nullptr;
+    std::unique_ptr<sim::Simulation> simulation =
+        played ? std::make_unique<sim::Simulation>(options, *played, options.resume, traceOut)
+               : std::make_unique<sim::Simulation>(options, traceOut);
+    if (recordFile.isOpen())
+        simulation->recordTo(recordFile);
+    const sim::RunResult result = simulation->run();
     if (!options.trace)
         out.write(sim::summaryLine(result, options.players(), static_cast<double>(elapsed.nsecsElapsed()) / 1e6));
-    return finish(out);
+    const int recorded = finishRecord(recordFile);
+    const int written = finish(out);
+    return written ? written : recorded;
 }
