@@ -20,6 +20,7 @@
 #include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
+#include "Secrets.h"
 #include "Session.h"
 #include "Signing.h"
 #include "SharedDice.h"
@@ -812,6 +813,73 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("The host's dice do not match the game's shared seed."));
         QVERIFY(!guest.window->game.gameRunning());
         QVERIFY(!guest.window->game.scene().dice[0].rolling);  // the altered face was never thrown here
+    }
+
+    // A program that claims a seat and keeps beating, but never reveals its
+    // share of the dice's seed: once the time for it is up the dice are made
+    // without it, and the host's computer plays its seat.
+    void aSeatWhoseShareIsNeverRevealedIsPlayedByTheComputer()
+    {
+        using namespace climbfall::net;
+        FakeBroker broker;
+        climbfall::ScriptedRandom hostDice{7};
+        MainWindowFixture host{true, &hostDice};
+        host.window->makeTransport = [&](const BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        host.window->show();
+        host.window->armFirstSettings();
+        QTRY_VERIFY(host.options && host.options->isVisible());
+        host.options->type({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        host.options->ok();
+        const std::string code = host.window->hostNetworkGame({.host = "localhost"}, {2}, silenceSeconds).toStdString();
+
+        const Topics topics(code);
+        FakeTransport line(broker);
+        std::string hostInbox;
+        line.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+            if (const auto m = parseMessage(payload); m && topic == topics.game && m->kind == Kind::Game)
+                hostInbox = topics.to(m->id);
+        });
+        line.subscribe(topics.game);
+        const SigningKey key = SigningKey::generate();
+        long long counter = 0;
+        const auto send = [&](Message m) {
+            m.key = key.publicKey();
+            m.counter = ++counter;
+            m.sig = key.sign(signedText(code, m));
+            line.publish(hostInbox, encode(m));
+        };
+        climbfall::Millis sinceBeat = 0;
+        const auto step = [&] {
+            host.advance(20);
+            host.window->networkPlay()->poll();
+            line.poll(0);
+            if ((sinceBeat += 20) >= 1000 && counter > 0) {
+                sinceBeat = 0;
+                send({.kind = Kind::Beat});
+            }
+        };
+        const auto runUntil = [&](const std::function<bool()>& done, climbfall::Millis ms) {
+            for (climbfall::Millis t = 0; t < ms && !done(); t += 20)
+                step();
+            return done();
+        };
+        QVERIFY(runUntil([&] { return !hostInbox.empty(); }, 1000));
+        send({.kind = Kind::Claim, .id = newToken(), .seats = {2}, .commit = commitmentOf(code, newContribution())});
+        NetworkPlay& net = *host.window->networkPlay();
+        QVERIFY(runUntil([&] { return net.seatsFilled(); }, 1000));
+        QVERIFY(!net.mayStart());  // the dice wait for its share
+        QVERIFY(runUntil([&] { return net.mayStart(); }, revealLimitMs + 1000));
+        QVERIFY(net.takenOver(2));
+
+        host.control<QPushButton>("Command1")->click();
+        QPushButton* throwButton = host.control<QPushButton>("ComDice");
+        QVERIFY(runUntil([&] { return throwButton->isEnabled(); }, 20000));
+        throwButton->click();
+        QVERIFY(runUntil([&] { return host.window->game.turn() == 2; }, 20000));
+        QVERIFY(host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (computer)")));
+        // Its throw made by the computer, the turn comes back to this screen's player.
+        QVERIFY(runUntil([&] { return host.window->game.turn() == 1 && throwButton->isEnabled(); },
+                         ComputerPlayers::thinkingMs + 20000));
     }
 
     // A joined program that stood still (a busy computer, a debugger) while
