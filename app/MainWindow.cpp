@@ -868,7 +868,7 @@ void MainWindow::findSeatToJoin(const climbfall::net::BrokerAddress& broker, con
             std::fill(a->password.begin(), a->password.end(), '\0');
             delete a;
         });
-    auto* lookup = new GameLookup(makeTransport(broker), normalised, this);
+    auto* lookup = new GameLookup(makeTransport(broker), normalised, choices->network().topicRoot.toStdString(), this);
     auto* waiting = new QMessageBox(QMessageBox::NoIcon, tr("Play over the network"), tr("Looking for the game…"),
                                     QMessageBox::Cancel, this);
     waiting->setObjectName(QStringLiteral("NetLookup"));
@@ -935,14 +935,16 @@ QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker,
     }
     std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
     startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker), std::move(setup),
-                                               std::move(remoteSeats), silenceSeconds * 1000LL));
+                                               std::move(remoteSeats), silenceSeconds * 1000LL,
+                                               choices->network().topicRoot.toStdString()));
     return network->code();
 }
 
 void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
 {
     startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker),
-                                               climbfall::net::normalisedGameCode(code.toStdString()), seat));
+                                               climbfall::net::normalisedGameCode(code.toStdString()), seat,
+                                               choices->network().topicRoot.toStdString()));
 }
 
 void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
@@ -953,6 +955,8 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
     connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
     // Queued: the game stops and the network goes, after the poll that found it.
     connect(network.get(), &NetworkPlay::hostCheated, this, &MainWindow::hostCheated, Qt::QueuedConnection);
+    connect(network.get(), &NetworkPlay::hostEnded, this, &MainWindow::hostEnded, Qt::QueuedConnection);
+    connect(network.get(), &NetworkPlay::hostGoneChanged, this, &MainWindow::hostGoneChanged);
     connect(network.get(), &NetworkPlay::told, this, &MainWindow::tellSeatNews);
     connect(network.get(), &NetworkPlay::joined, this, [this](const QString& seat) {
         auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
@@ -981,6 +985,8 @@ void MainWindow::leaveNetworkGame()
     brokerLost = false;
     if (networkTrouble)
         networkTrouble->hide();
+    if (hostGoneBox)
+        hostGoneBox->hide();
     setStatusBar(nullptr);  // the status line is network play's alone
     leaveNetworkAction->setVisible(false);
     // A joined screen ran at the host's pace; its own comes back.
@@ -992,6 +998,17 @@ void MainWindow::leaveNetworkGame()
 
 void MainWindow::hostCheated()
 {
+    endJoinedGame(tr("The host's dice do not match the game's shared seed."), QStringLiteral("NetCheat"));
+}
+
+void MainWindow::hostEnded()
+{
+    endJoinedGame(tr("The host has ended the network game."), QStringLiteral("NetEnded"));
+}
+
+// Nothing more comes from the host: a game still running here stops where it is.
+void MainWindow::endJoinedGame(const QString& why, const QString& boxName)
+{
     realTime->input([this] {
         if (!game.gameRunning())
             return;
@@ -999,11 +1016,26 @@ void MainWindow::hostCheated()
         game.stop();
     });
     leaveNetworkGame();
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"),
-                                tr("The host's dice do not match the game's shared seed."), QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("NetCheat"));
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, this);
+    box->setObjectName(boxName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+// Told by the broker the moment the host's connection ends without a word;
+// the game waits, as for a lost broker, and goes on if the host comes back.
+void MainWindow::hostGoneChanged(bool gone)
+{
+    const QString sentence = gone ? tr("The host's program has gone. The game waits for it to come back.")
+                                  : tr("The host is back.");
+    if (!hostGoneBox) {
+        hostGoneBox = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), sentence, QMessageBox::Ok, this);
+        hostGoneBox->setObjectName(QStringLiteral("NetHostGone"));
+        hostGoneBox->setModal(false);
+    }
+    hostGoneBox->setText(sentence);
+    hostGoneBox->setVisible(gone);
+    tellSeatNews(sentence);
 }
 
 void MainWindow::networkChanged()

@@ -156,6 +156,9 @@ private:
     void networkChanged();
     // A joined game whose host's dice are not the shared seed's stops here.
     void hostCheated();
+    void hostEnded();
+    void endJoinedGame(const QString& why, const QString& boxName);
+    void hostGoneChanged(bool gone);
     // Whether the computer plays the colour, with the network's seats counted.
     bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);
@@ -195,6 +198,7 @@ private:
     std::unique_ptr<NetworkPlay> network;  // only while a network game is on
     QAction* leaveNetworkAction = nullptr;
     QMessageBox* networkTrouble = nullptr;
+    QMessageBox* hostGoneBox = nullptr;
     bool brokerLost = false;
 
     std::optional<climbfall::Scene> shown;  // what the widgets show now

@@ -32,12 +32,13 @@ double DiceTap::next()
 }
 
 NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport,
-                         climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs)
+                         climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs,
+                         std::string_view topicRoot)
     : parts(std::move(parts)), transport(std::move(transport)), remote(remoteSeats)
 {
     host = std::make_unique<climbfall::net::HostSession>(*this->transport, climbfall::net::SigningKey::generate(),
                                                          std::move(setup), std::move(remoteSeats), this->parts.clock,
-                                                         silenceMs);
+                                                         silenceMs, topicRoot);
     gameCode = host->code();
     host->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     host->open();
@@ -46,11 +47,12 @@ NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport>
     pollTimer.start(pollMs);
 }
 
-NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat)
+NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat,
+                         std::string_view topicRoot)
     : parts(std::move(parts)), transport(std::move(transport)), gameCode(std::move(code)), ownSeat(seat)
 {
     guest = std::make_unique<climbfall::net::GuestSession>(*this->transport, gameCode, std::vector<int>{seat},
-                                                           this->parts.clock);
+                                                           this->parts.clock, topicRoot);
     guest->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     guest->open();
     this->parts.driver.setHoldWhileIdle(true);
@@ -160,7 +162,8 @@ void NetworkPlay::poll()
 
 void NetworkPlay::pollHost()
 {
-    host->setGameTime(parts.game.scheduler().now());
+    const climbfall::Scheduler& scheduler = parts.game.scheduler();
+    host->setGameTime(scheduler.now(), scheduler.nextDue() != climbfall::Scheduler::never);
     host->setPace(parts.driver.speed());
     host->poll(0);
     if (host->seed() && !sharedDice) {
@@ -198,6 +201,15 @@ void NetworkPlay::pollGuest()
         cheatTold = true;
         emit hostCheated();
         return;
+    }
+    if (guest->hostEnded() && !endTold) {
+        endTold = true;
+        emit hostEnded();
+        return;
+    }
+    if (guest->hostGone() != goneTold) {
+        goneTold = guest->hostGone();
+        emit hostGoneChanged(goneTold);
     }
     if (playing() && !setupApplied)
         applySetup();
@@ -332,9 +344,10 @@ bool NetworkPlay::apply(const Input& input)
     return thrown;
 }
 
-GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent)
+GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+                       std::string_view topicRoot, QObject* parent)
     : QObject(parent), transport(std::move(transport)), code(std::move(code)),
-      gameTopic(climbfall::net::Topics(this->code).game)
+      gameTopic(climbfall::net::Topics(this->code, topicRoot).game)
 {
     this->transport->setMessageHandler(
         [this](const std::string& topic, std::string_view payload) { handle(topic, payload); });
@@ -377,6 +390,8 @@ void GameLookup::handle(const std::string& topic, std::string_view payload)
     done = true;
     if (m->kind == climbfall::net::Kind::End)
         emit failed(tr("This game is over."));
+    else if (m->kind == climbfall::net::Kind::Gone)
+        emit failed(tr("The host of this game has gone."));
     else
         emit found(m->setup, m->seats);
 }

@@ -73,9 +73,11 @@ public:
     // The host's role: `remoteSeats` are claimed by joined programs. The game
     // gets a new code, code() tells it.
     NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, climbfall::net::GameSetup setup,
-                std::vector<int> remoteSeats, std::int64_t silenceMs);
+                std::vector<int> remoteSeats, std::int64_t silenceMs,
+                std::string_view topicRoot = climbfall::net::defaultTopicRoot);
     // A joined program's role, claiming `seat` of the game with `code`.
-    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat);
+    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat,
+                std::string_view topicRoot = climbfall::net::defaultTopicRoot);
     ~NetworkPlay() override;
 
     bool hosting() const { return host != nullptr; }
@@ -123,6 +125,10 @@ signals:
     void paceChanged(int pace);
     // Joined: the host's dice are not those of the game's shared seed; nothing more is played.
     void hostCheated();
+    // Joined: the host's program has gone without a word (true), or is back (false).
+    void hostGoneChanged(bool gone);
+    // Joined: the host has ended the network game; nothing more comes.
+    void hostEnded();
 
 private:
     void pollHost();
@@ -153,6 +159,8 @@ private:
     std::optional<climbfall::net::Input> waiting;  // joined: taken from the record, not yet played
     bool setupApplied = false;
     bool cheatTold = false;
+    bool goneTold = false;
+    bool endTold = false;
     std::unique_ptr<climbfall::net::SharedDice> sharedDice;  // host, once the seed is fixed
     bool wasConnected = false;
     QTimer pollTimer;
@@ -167,7 +175,8 @@ class GameLookup : public QObject {
 public:
     static constexpr int giveUpMs = 8000;
 
-    GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent = nullptr);
+    GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+               std::string_view topicRoot = climbfall::net::defaultTopicRoot, QObject* parent = nullptr);
     ~GameLookup() override;
 
     // Handles what the broker brought; a timer calls it every NetworkPlay::pollMs.

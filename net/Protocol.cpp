@@ -19,7 +19,7 @@ struct KindName {
     Kind kind;
     std::string_view name;
 };
-constexpr std::array<KindName, 12> kindNames{{
+constexpr std::array<KindName, 13> kindNames{{
     {Kind::Game, "game"},
     {Kind::Claim, "claim"},
     {Kind::Grant, "grant"},
@@ -32,6 +32,7 @@ constexpr std::array<KindName, 12> kindNames{{
     {Kind::End, "end"},
     {Kind::Deal, "deal"},
     {Kind::Reveal, "reveal"},
+    {Kind::Gone, "gone"},
 }};
 
 std::string_view whatOf(InputType type)
@@ -171,10 +172,12 @@ bool readGame(Fields& f, Message& m)
     auto sound = f.boolean("sound");
     auto open = f.numbers("open", 1, maxSeats, 0, maxSeats, true);
     auto colours = f.numbers("colours", 1, maxSeats, 2, maxSeats, true);
+    auto link = f.integer("link", 1, maxLinks);
     if (!host || !names || !twoDice || !exactFinish || !sound || !open || !colours
-        || colours->size() != names->size() || !readHex(f, "commit", valueHexLength, m.commit))
+        || colours->size() != names->size() || !readHex(f, "commit", valueHexLength, m.commit) || !link)
         return false;
     m.id = *host;
+    m.link = *link;
     for (const std::string& raw : *names) {
         std::string name = cleanName(raw);
         if (name.empty())
@@ -298,6 +301,13 @@ bool readFields(Kind kind, Fields& f, Message& m)
             && readHexList(f, "keys", 0, maxSeats - 1, false, m.keys) && m.keys.size() + 1 == m.commits.size();
     case Kind::Reveal:
         return readSigner(f, m) && readHex(f, "value", valueHexLength, m.value);
+    case Kind::Gone: {
+        auto link = f.integer("link", 1, maxLinks);
+        if (!readHex(f, "key", publicKeyHexLength, m.key) || !link)
+            return false;
+        m.link = *link;
+        return true;
+    }
     }
     return false;
 }
@@ -349,7 +359,7 @@ std::string cleanName(std::string_view utf8)
 bool hostKind(Kind kind)
 {
     return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End
-        || kind == Kind::Deal;
+        || kind == Kind::Deal || kind == Kind::Gone;
 }
 
 std::string signedText(std::string_view code, const Message& message)
@@ -373,7 +383,8 @@ std::string encode(const Message& m)
             .field("sound", m.setup.rules.soundOn)
             .field("open", m.seats)
             .field("colours", m.setup.colours)
-            .field("commit", m.commit);
+            .field("commit", m.commit)
+            .field("link", m.link);
         break;
     case Kind::Claim:
         w.field("inbox", m.id).field("seats", m.seats).field("key", m.key).field("c", m.counter).field("commit", m.commit);
@@ -411,6 +422,9 @@ std::string encode(const Message& m)
     case Kind::Reveal:
         w.field("key", m.key).field("c", m.counter).field("value", m.value);
         break;
+    case Kind::Gone:
+        w.field("key", m.key).field("link", m.link);
+        break;
     }
     // Last, after whatever fields the kind has, so signing needs to know none of them.
     if (!m.sig.empty())
@@ -444,11 +458,26 @@ std::optional<Message> parseMessage(std::string_view payload)
     return m;
 }
 
-Topics::Topics(std::string code)
-    : game("climbfall/v1/" + code + "/game"),
-      input("climbfall/v1/" + code + "/input"),
-      alive("climbfall/v1/" + code + "/alive"),
-      prefix("climbfall/v1/" + code + "/")
+bool validTopicRoot(std::string_view root)
+{
+    if (root.empty() || root.size() > maxTopicRootLength || root.front() == '/' || root.back() == '/')
+        return false;
+    // A '$' first is the broker's; '+' and '#' would make every game's topic a wildcard.
+    for (std::size_t k = 0; k < root.size(); ++k) {
+        const char c = root[k];
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-' || c == '.';
+        if (!plain && !(c == '/' && root[k - 1] != '/'))
+            return false;
+    }
+    return true;
+}
+
+Topics::Topics(std::string code, std::string_view root)
+    : game(std::string(root) + "/" + code + "/game"),
+      input(std::string(root) + "/" + code + "/input"),
+      alive(std::string(root) + "/" + code + "/alive"),
+      prefix(std::string(root) + "/" + code + "/")
 {
 }
 

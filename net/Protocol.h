@@ -23,6 +23,11 @@ inline constexpr int maxSeats = 6;
 inline constexpr long long maxInputs = 10'000'000;
 // The program's fastest pace (Options -> Speed); joined screens follow the host's.
 inline constexpr int maxPace = 4;
+// Where every game's topics lie unless the players choose another root.
+inline constexpr char defaultTopicRoot[] = "climbfall/v1";
+inline constexpr std::size_t maxTopicRootLength = 100;
+// How many connections to the broker a host may count; far beyond any game.
+inline constexpr long long maxLinks = 1'000'000'000;
 
 enum class Kind {
     Game,   // host: its public key, the players, the rules and the seats left to claim (retained)
@@ -37,6 +42,7 @@ enum class Kind {
     End,    // host: the game is over; no more inputs or replies
     Deal,   // host: every seat holder's commitment to its share of the dice's seed
     Reveal, // joiner -> host: the value behind its commitment
+    Gone,   // host's will, published by the broker: its connection ended without a word
 };
 
 // Every message is signed: what the host writes by the game's key, what a
@@ -86,6 +92,7 @@ struct Message {
     long long n = 0;     // Press: the input it asks to be; Alive: record length; Sync: first input wanted
     long long t = 0;     // Alive
     int pace = 1;        // Alive: the host's pace, 1..maxPace
+    long long link = 0;  // Game: the host's connection to the broker, from 1; Gone: the connection it was the will of
     std::string sig;     // the signature of signedText: the host's, or the seats' key's
 
     bool operator==(const Message&) const = default;
@@ -106,9 +113,14 @@ std::string signedText(std::string_view code, const Message& message);
 // characters gone, surrounding blanks trimmed, at most 25 characters.
 std::string cleanName(std::string_view utf8);
 
+// A root the players may choose for their games' topics: one or more levels
+// of letters, digits, '_', '-' and '.', joined by '/', without wildcards,
+// empty levels or a leading '$' (the broker's own), at most 100 characters.
+bool validTopicRoot(std::string_view root);
+
 // Where the messages of one game travel.
 struct Topics {
-    explicit Topics(std::string code);
+    explicit Topics(std::string code, std::string_view root = defaultTopicRoot);
     std::string game, input, alive;
     std::string to(std::string_view id) const;  // one program's own inbox
     std::string prefix;

@@ -72,7 +72,7 @@ bool fromHostOf(std::string_view code, std::string_view hostKey, const Message& 
 {
     if (!hostKind(m.kind))
         return false;
-    const bool namesItsKey = m.kind == Kind::Game || m.kind == Kind::End;
+    const bool namesItsKey = m.kind == Kind::Game || m.kind == Kind::End || m.kind == Kind::Gone;
     if (hostKey.empty()) {
         // Anyone can make a key pair; only the host's hashes to the code.
         if (!namesItsKey || gameCodeOf(m.key) != code)
@@ -92,11 +92,11 @@ bool signedByItsKey(std::string_view code, const Message& m)
 // ---- host
 
 HostSession::HostSession(Transport& transport, SigningKey signingKey, GameSetup setup, std::vector<int> remoteSeats,
-                         WallClock clock, std::int64_t silenceLimitMs)
+                         WallClock clock, std::int64_t silenceLimitMs, std::string_view topicRoot)
     : transport(transport),
       key(std::move(signingKey)),
       gameCode(key.code()),
-      topics(gameCode),
+      topics(gameCode, topicRoot),
       setup(std::move(setup)),
       remoteSeats(std::move(remoteSeats)),
       clock(std::move(clock)),
@@ -123,13 +123,34 @@ void HostSession::open()
         if (log)
             log(up ? "connected to the broker" : "lost the broker; the game waits for it");
         if (up && !closed)
-            publishGame();  // a restarted broker may have forgotten it
+            linkUp();
     });
     transport.subscribe(topics.to(hostId));
     // To notice someone who knows the code writing a game of their own over ours.
     transport.subscribe(topics.game);
+    setNextWill();
     if (transport.connected())
-        publishGame();
+        linkUp();
+}
+
+void HostSession::linkUp()
+{
+    ++links;
+    // A restarted broker may have forgotten the game; and the number of this
+    // connection makes the will of an earlier one stale.
+    publishGame();
+    // Whatever was published while away is told now.
+    aliveAtOnce = true;
+    setNextWill();
+}
+
+void HostSession::setNextWill()
+{
+    // In the game's place, so that a program that comes late learns it too;
+    // and the host, reading its own will after a break, takes it for its own.
+    const std::string will = signedPayload({.kind = Kind::Gone, .key = key.publicKey(), .link = links + 1});
+    gamePayloads.insert(will);
+    transport.setWill({.topic = topics.game, .payload = will, .retain = true, .expirySeconds = endExpirySeconds});
 }
 
 std::string HostSession::signedPayload(Message m) const
@@ -140,7 +161,7 @@ std::string HostSession::signedPayload(Message m) const
 
 void HostSession::poll(int timeoutMs)
 {
-    if (!closed && clock() - lastAlive >= beatIntervalMs)
+    if (!closed && transport.connected() && aliveHasNews())
         sendAlive();
     if (!closed && !diceSeed)
         dealDice();
@@ -224,21 +245,36 @@ void HostSession::publishGame()
               .setup = setup,
               .seats = openSeats(),
               .key = key.publicKey(),
-              .commit = commitment};
+              .commit = commitment,
+              .link = links};
     announcedSeats = m.seats;
     gamePayload = signedPayload(m);
     gamePayloads.insert(gamePayload);
     transport.publish(topics.game, gamePayload, true);
 }
 
+bool HostSession::aliveHasNews() const
+{
+    if (aliveAtOnce)
+        return true;
+    if (clock() - lastAlive < beatIntervalMs)
+        return false;
+    return aliveN != static_cast<long long>(inputs.size()) || (clockRunning && aliveT != gameTime);
+}
+
+std::string HostSession::alivePayload() const
+{
+    return signedPayload(
+        {.kind = Kind::Alive, .n = static_cast<long long>(inputs.size()), .t = gameTime, .pace = hostPace});
+}
+
 void HostSession::sendAlive()
 {
     lastAlive = clock();
-    transport.publish(topics.alive,
-                      signedPayload({.kind = Kind::Alive,
-                                     .n = static_cast<long long>(inputs.size()),
-                                     .t = gameTime,
-                                     .pace = hostPace}));
+    aliveAtOnce = false;
+    aliveN = static_cast<long long>(inputs.size());
+    aliveT = gameTime;
+    transport.publish(topics.alive, alivePayload());
 }
 
 bool HostSession::silent(const Holder& h) const
@@ -291,7 +327,7 @@ void HostSession::close()
     // In place of the game, so a late program learns it is over. (Removing a
     // retained message takes an empty one, which some brokers refuse.)
     const std::string end = signedPayload({.kind = Kind::End, .key = key.publicKey()});
-    transport.publish(topics.game, end, true);
+    transport.publish(topics.game, end, true, endExpirySeconds);
     transport.publish(topics.alive, end);
 }
 
@@ -487,14 +523,17 @@ void HostSession::sendRecord(const std::string& id, long long from)
     const auto size = static_cast<long long>(signedInputs.size());
     for (long long n = from; n < size && n < from + recordChunk; ++n)
         transport.publish(topics.to(id), signedInputs[static_cast<std::size_t>(n)]);
+    // How long the record is, so that a program asks for the rest.
+    transport.publish(topics.to(id), alivePayload());
 }
 
 // ---- joined program
 
-GuestSession::GuestSession(Transport& transport, std::string code, std::vector<int> seats, WallClock clock)
+GuestSession::GuestSession(Transport& transport, std::string code, std::vector<int> seats, WallClock clock,
+                           std::string_view topicRoot)
     : transport(transport),
       gameCode(std::move(code)),
-      topics(gameCode),
+      topics(gameCode, topicRoot),
       seats(std::move(seats)),
       clock(std::move(clock)),
       myId(transport.programId()),
@@ -511,11 +550,13 @@ GuestSession::~GuestSession()
 
 void GuestSession::open()
 {
-    lastHeardFromHost = clock();
     transport.setMessageHandler([this](const std::string& topic, std::string_view payload) { handle(topic, payload); });
     transport.setConnectionHandler([this](bool up) {
         if (log)
             log(up ? "connected to the broker" : "lost the broker; the game waits for it");
+        // What the host sent while this program was away is lost: asked for at once.
+        if (up && current == State::Playing)
+            sendSync();
     });
     transport.subscribe(topics.game);
     transport.subscribe(topics.input);
@@ -677,15 +718,32 @@ void GuestSession::accept(const Input& input)
 
 void GuestSession::handleGameTopic(const Message& m)
 {
-    if (m.kind != Kind::Game && m.kind != Kind::End)
+    if (m.kind != Kind::Game && m.kind != Kind::End && m.kind != Kind::Gone)
         return;
     if (!fromHostOf(gameCode, hostKey, m)) {
         refusals.refuse("ignored a game announcement the code's owner did not sign");
         return;
     }
-    lastHeardFromHost = clock();
-    if (m.kind == Kind::Game)
+    if (m.kind == Kind::Gone) {
+        // The will of a connection older than the one the host announced
+        // last is stale: the host has come back since (and someone plays
+        // it again, or it came late).
+        if (m.link >= hostLink && m.link > goneLink) {
+            goneLink = m.link;
+            if (log)
+                log("the host has gone: its connection to the broker ended");
+        }
+        return;
+    }
+    if (m.kind == Kind::Game) {
         announcedOpen = m.seats;
+        hostLink = std::max(hostLink, m.link);
+        if (goneLink && hostLink > goneLink) {
+            goneLink = 0;
+            if (log)
+                log("the host is back");
+        }
+    }
     // Whatever this program was doing: nothing more will come.
     if (m.kind == Kind::End) {
         ended = true;
@@ -720,7 +778,6 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
         refusals.refuse("ignored a message the host did not sign");
         return;
     }
-    lastHeardFromHost = clock();
     if (topic == topics.to(myId) && m->kind == Kind::Grant) {
         if (current != State::Claiming || m->id != myId || m->key != seatKey.publicKey())
             return;
@@ -740,7 +797,7 @@ void GuestSession::handle(const std::string& topic, std::string_view payload)
         handleDeal(*m);
         return;
     }
-    if (topic == topics.alive && m->kind == Kind::Alive) {
+    if ((topic == topics.alive || topic == topics.to(myId)) && m->kind == Kind::Alive) {
         hostRecord = std::max(hostRecord, m->n);
         if (m->t >= aliveSaid.t)
             aliveSaid = {.heard = true, .records = m->n, .t = m->t, .pace = m->pace};

@@ -24,8 +24,16 @@ namespace climbfall::net {
 using WallClock = std::function<std::int64_t()>;  // milliseconds, never going back
 using Log = std::function<void(const std::string&)>;
 
-// How often each side says it is still there.
-inline constexpr std::int64_t beatIntervalMs = 300;
+// How often a joined program says it is still there, and how often at most
+// the host tells its record's length and game time (a change of pace, or a
+// connection back after a break, goes out at once). A host silent as long as
+// three beats has lost nothing: the broker tells of a program gone at once.
+inline constexpr std::int64_t beatIntervalMs = 1000;
+// The shortest a host may wait for a silent seat before it frees it.
+inline constexpr std::int64_t minSilenceMs = 3 * beatIntervalMs;
+// How long a broker that speaks MQTT 5 keeps a game's last word (its end,
+// or the host's will) once the game is over.
+inline constexpr int defaultEndExpirySeconds = 300;
 // A catch-up costs the host up to 400 messages: it answers only seat
 // holders, each at most this often, so never more than one answer a seat.
 inline constexpr std::int64_t syncIntervalMs = 1000;
@@ -86,7 +94,7 @@ public:
     // `remoteSeats` are the seats joined programs may claim; the host plays the
     // others. The game's code is the key's.
     HostSession(Transport& transport, SigningKey key, GameSetup setup, std::vector<int> remoteSeats,
-                WallClock clock, std::int64_t silenceLimitMs);
+                WallClock clock, std::int64_t silenceLimitMs, std::string_view topicRoot = defaultTopicRoot);
     ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
@@ -108,14 +116,20 @@ public:
     // Adds the input to the record (numbering it) and publishes it; its time
     // is the host's game time from then on.
     const Input& publishInput(Input input);
-    void setGameTime(long long t) { gameTime = t; }
+    // `running`: the game has timers that move on with its time, so that a
+    // joined screen behind it must catch up; its time is news only then.
+    void setGameTime(long long t, bool running = true)
+    {
+        gameTime = t;
+        clockRunning = running;
+    }
     // The pace the host's game runs at; joined screens follow it. A change
     // is told at the next poll, not at the next beat, so that a screen
     // still at the old, faster pace runs ahead of the host only briefly.
     void setPace(int pace)
     {
         if (pace != hostPace)
-            lastAlive = -1'000'000;
+            aliveAtOnce = true;
         hostPace = pace;
     }
     // Every holder has left or fallen silent.
@@ -128,6 +142,9 @@ public:
 
     const std::vector<Input>& record() const { return inputs; }
     Log log;
+    // How long the broker keeps the end, or the host's will, retained: set
+    // before open().
+    int endExpirySeconds = defaultEndExpirySeconds;
 
 private:
     struct Holder {
@@ -158,9 +175,16 @@ private:
     // Fresh, and from a key that holds a seat: its seats are heard from.
     bool authentic(const Message& m);
     bool silent(const Holder& h) const;
+    // What the host's record, pace or running clock has to tell since the last alive.
+    bool aliveHasNews() const;
+    std::string alivePayload() const;
     void sendAlive();
     std::vector<int> openSeats() const;
     void publishGame();
+    // A connection to the broker came up: the game announced anew, under its number.
+    void linkUp();
+    // The will for the next connection: "gone", numbered beyond the present one.
+    void setNextWill();
 
     Transport& transport;
     SigningKey key;
@@ -189,8 +213,13 @@ private:
     long long syncDropped = 0;
     std::int64_t lastSyncDropLog = -1'000'000;
     long long gameTime = 0;
+    bool clockRunning = false;
     int hostPace = 1;
+    long long links = 0;  // connections to the broker that came up
+    // What the last alive said, and when.
     std::int64_t lastAlive = -1'000'000;
+    long long aliveN = -1, aliveT = -1;
+    bool aliveAtOnce = true;
     bool closed = false;
     RefusalLog refusals{clock, log};
 };
@@ -199,7 +228,8 @@ class GuestSession {
 public:
     enum class State { LookingForGame, Claiming, Playing, Ended };
 
-    GuestSession(Transport& transport, std::string code, std::vector<int> seats, WallClock clock);
+    GuestSession(Transport& transport, std::string code, std::vector<int> seats, WallClock clock,
+                 std::string_view topicRoot = defaultTopicRoot);
     ~GuestSession();
     GuestSession(const GuestSession&) = delete;
     GuestSession& operator=(const GuestSession&) = delete;
@@ -226,13 +256,15 @@ public:
     void leave();
     // The host has closed the game: nothing more will come.
     bool hostEnded() const { return ended; }
+    // The broker told of the host's connection ending without a word (its
+    // will): the program was killed or lost its network. Until the host
+    // announces the game again, on a new connection.
+    bool hostGone() const { return goneLink != 0; }
     // An input of the host's drew other faces than the shared seed gives, or
     // its seed does not hold: nothing more is played.
     bool hostCheated() const { return cheated; }
     // The dice's seed, once the record's first input has been taken and held.
     const std::optional<std::string>& seed() const { return diceSeed; }
-    // How long nothing signed by the host has arrived (since open(), at first).
-    std::int64_t hostSilentMs() const { return clock() - lastHeardFromHost; }
 
     // What the host's latest `alive` said: its game time when its record had
     // `records` inputs, and its pace.
@@ -289,10 +321,11 @@ private:
     long long hostRecord = 0;  // the length the host last said its record has
     HostClock aliveSaid;
     int pressSeat = 0;
+    long long hostLink = 0;  // the highest connection number of the host's announcements
+    long long goneLink = 0;  // the connection whose will told the host gone; 0: not gone
     bool ended = false;
     bool wasRefused = false;
     RefusalLog refusals{clock, log};
-    std::int64_t lastHeardFromHost = 0;
     std::int64_t lastClaim = -1'000'000, lastBeat = -1'000'000, lastSync = -1'000'000, lastPress = -1'000'000;
 };
 

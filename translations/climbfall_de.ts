@@ -314,6 +314,10 @@ einmal</translation>
         <source>This game is over.</source>
         <translation>Dieses Spiel ist vorbei.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>Der Gastgeber dieses Spiels ist weg.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -540,6 +544,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Joining the game…</source>
         <translation>Beitritt zum Spiel…</translation>
     </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>Der Gastgeber hat das Netzwerkspiel beendet.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Das Programm des Gastgebers ist weg. Das Spiel wartet, bis es zurückkommt.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>Der Gastgeber ist zurück.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -629,6 +645,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Wo die Spiele auf dem Broker liegen; alle Programme eines Spiels müssen dieselbe benutzen.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Topic-Wurzel</translation>
     </message>
 </context>
 <context>

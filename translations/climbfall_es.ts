@@ -316,6 +316,10 @@ otra vez</translation>
         <source>This game is over.</source>
         <translation>Esta partida ha terminado.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>El anfitrión de esta partida se ha ido.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -542,6 +546,18 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Joining the game…</source>
         <translation>Uniéndose a la partida…</translation>
     </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>El anfitrión ha terminado la partida en red.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>El programa del anfitrión se ha ido. La partida espera a que vuelva.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>El anfitrión ha vuelto.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -631,6 +647,18 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Dónde están las partidas en el broker; todos los programas de una partida deben usar la misma.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Raíz de los topics</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,10 @@ again</source>
         <source>This game is over.</source>
         <translation>Cette partie est terminée.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>L’hôte de cette partie est parti.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -540,6 +544,18 @@ couper les effets sonores.</translation>
         <source>Joining the game…</source>
         <translation>Connexion à la partie…</translation>
     </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>L’hôte a mis fin à la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Le programme de l’hôte est parti. La partie attend son retour.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>L’hôte est de retour.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -629,6 +645,18 @@ couper les effets sonores.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>L’endroit où les parties se trouvent sur le broker ; tous les programmes d’une partie doivent utiliser la même.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Racine des topics</translation>
     </message>
 </context>
 <context>

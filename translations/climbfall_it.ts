@@ -315,6 +315,10 @@ again</source>
         <source>This game is over.</source>
         <translation>Questa partita è finita.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>L’host di questa partita se n’è andato.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -541,6 +545,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Joining the game…</source>
         <translation>Ingresso nella partita…</translation>
     </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>L’host ha terminato la partita in rete.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Il programma dell’host se n’è andato. La partita aspetta che ritorni.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>L’host è tornato.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -630,6 +646,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Dove si trovano le partite sul broker; tutti i programmi di una partita devono usare la stessa.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Radice dei topic</translation>
     </message>
 </context>
 <context>

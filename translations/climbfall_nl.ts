@@ -314,6 +314,10 @@ keer</translation>
         <source>This game is over.</source>
         <translation>Dit spel is afgelopen.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>De host van dit spel is weg.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -540,6 +544,18 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Joining the game…</source>
         <translation>Je doet mee aan het spel…</translation>
     </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>De host heeft het netwerkspel beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Het programma van de host is weg. Het spel wacht tot het terugkomt.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>De host is terug.</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -629,6 +645,18 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Waar de spellen op de broker staan; alle programma’s van een spel moeten dezelfde gebruiken.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Topic-basis</translation>
     </message>
 </context>
 <context>

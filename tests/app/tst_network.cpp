@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QMenu>
 #include <QMessageBox>
@@ -610,6 +611,146 @@ private slots:
                                            && net.host.window->networkPlay()->playedElsewhere(3); }));
     }
 
+    // The topic root is chosen in the dialog's advanced part and kept with
+    // the other network choices; a game hosted under it lies wholly there,
+    // and a program with the same root joins it. A root that would be a
+    // wildcard, or the broker's own, cannot be chosen.
+    void aGameUnderATopicRootOfThePlayersChoosing()
+    {
+        FakeBroker broker;
+        MainWindowFixture host;
+        MainWindowFixture guest;
+        for (MainWindowFixture* f : {&host, &guest})
+            f->window->makeTransport = [&](const climbfall::net::BrokerAddress&) {
+                return std::make_unique<FakeTransport>(broker);
+            };
+        host.window->show();
+        host.window->armFirstSettings();
+        QTRY_VERIFY(host.options && host.options->isVisible());
+        host.options->type({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        host.options->ok();
+        host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        auto* dialog = host.window->findChild<NetworkDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        auto* root = dialog->findChild<QLineEdit*>(QStringLiteral("NetTopicRoot"));
+        QVERIFY(!root->isVisible());
+        dialog->findChild<QToolButton*>(QStringLiteral("NetAdvanced"))->click();
+        QVERIFY(root->isVisible());
+        QCOMPARE(root->text(), QStringLiteral("climbfall/v1"));
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (const char* refused : {"club/#", "club/+/x", "$SYS/x", "club//x", "/club", ""}) {
+            root->setText(QString::fromLatin1(refused));
+            QVERIFY2(!ok->isEnabled(), refused);
+        }
+        root->setText(QStringLiteral("club/ladders-2"));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QCOMPARE(host.window->userOptions().network().topicRoot, QStringLiteral("club/ladders-2"));
+        QVERIFY(host.window->networkPlay());
+        const QString code = host.window->networkPlay()->code();
+
+        // The choice is the user's, kept for every window: the joiner's too.
+        guest.window->joinNetworkGame({.host = "localhost"}, code, 2);
+        for (int k = 0; k < 200 && !guest.window->networkPlay()->playing(); ++k)
+            for (MainWindowFixture* f : {&host, &guest}) {
+                f->advance(20);
+                f->window->networkPlay()->poll();
+            }
+        QVERIFY(guest.window->networkPlay()->playing());
+        QVERIFY(!broker.log.empty());
+        for (const auto& [topic, payload] : broker.log)
+            QVERIFY2(QString::fromStdString(topic).startsWith(QStringLiteral("club/ladders-2/") + code + u'/'),
+                     topic.c_str());
+
+        // Seen again in the dialog, open at its advanced part so that it is not overlooked.
+        host.window->leaveNetworkGame();
+        host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        NetworkDialog* again = nullptr;
+        QTRY_VERIFY((again = host.window->findChild<NetworkDialog*>()) && again != dialog && again->isVisible());
+        QVERIFY(again->findChild<QLineEdit*>(QStringLiteral("NetTopicRoot"))->isVisible());
+    }
+
+    // The broker tells a joined screen at once that the host's program has
+    // gone (its will): the screen says so and the game waits; should the
+    // host come back, it goes on. An end from the host leaves the network
+    // game, saying why.
+    void aJoinedScreenIsToldWhenTheHostHasGone()
+    {
+        FakeBroker broker;
+        FakeTransport hostLine(broker);
+        climbfall::Millis now = 0;
+        bool hostAway = false;
+        auto host = std::make_unique<climbfall::net::HostSession>(
+            hostLine, climbfall::net::SigningKey::generate(), climbfall::net::GameSetup{.names = {"Ann", "Bob"}},
+            std::vector<int>{2}, [&] { return now; }, 5000);
+        host->open();
+        MainWindowFixture guest;
+        guest.window->makeTransport = [&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        guest.window->joinNetworkGame({.host = "localhost"}, QString::fromStdString(host->code()), 2);
+        const auto step = [&] {
+            now += 20;
+            guest.advance(20);
+            if (!hostAway)
+                host->poll(0);
+            if (NetworkPlay* net = guest.window->networkPlay())
+                net->poll();
+            QCoreApplication::processEvents();
+        };
+        for (int k = 0; k < 200 && !host->seed(); ++k)
+            step();
+        QVERIFY(guest.window->networkPlay()->playing());
+        const auto goneBox = [&] { return guest.window->findChild<QMessageBox*>(QStringLiteral("NetHostGone")); };
+        QVERIFY(!goneBox() || !goneBox()->isVisible());
+
+        hostAway = true;
+        hostLine.cut();
+        step();
+        QVERIFY(goneBox() && goneBox()->isVisible());
+        QCOMPARE(goneBox()->text(), QStringLiteral("The host's program has gone. The game waits for it to come back."));
+        QCOMPARE(guest.window->statusBar()->currentMessage(), goneBox()->text());
+        QVERIFY(guest.window->networkPlay());  // still in the game
+
+        hostAway = false;  // connects again
+        step();
+        QVERIFY(!goneBox()->isVisible());
+        QCOMPARE(guest.window->statusBar()->currentMessage(), QStringLiteral("The host is back."));
+
+        host->close();
+        for (int k = 0; k < 10 && guest.window->networkPlay(); ++k)
+            step();
+        QVERIFY(!guest.window->networkPlay());
+        auto* ended = guest.window->findChild<QMessageBox*>(QStringLiteral("NetEnded"));
+        QVERIFY(ended && ended->isVisible());
+        QCOMPARE(ended->text(), QStringLiteral("The host has ended the network game."));
+    }
+
+    // Waiting for the host's Start, or for a player to throw, a network game
+    // costs the broker a beat a second from each joined screen and nothing
+    // more: the host tells its game time only while its game moves.
+    void anIdleGameCostsTheBrokerOnlyBeats()
+    {
+        NetworkGame net;
+        const auto count = [&](std::size_t from, climbfall::net::Kind kind) {
+            return std::count_if(net.broker.log.begin() + static_cast<std::ptrdiff_t>(from), net.broker.log.end(),
+                                 [&](const auto& entry) {
+                                     const auto m = climbfall::net::parseMessage(entry.second);
+                                     return m && m->kind == kind;
+                                 });
+        };
+        net.runUntil([] { return false; }, 1000);
+        std::size_t from = net.broker.log.size();
+        net.runUntil([] { return false; }, 10000);  // before the Start
+        QCOMPARE(count(from, climbfall::net::Kind::Alive), 0);
+        QVERIFY(count(from, climbfall::net::Kind::Beat) <= 11);
+
+        QVERIFY(net.upToTheJoinedSeat());
+        net.runUntil([] { return false; }, 1000);
+        from = net.broker.log.size();
+        net.runUntil([] { return false; }, 10000);  // the joined player thinks
+        QCOMPARE(count(from, climbfall::net::Kind::Alive), 0);
+        QVERIFY(count(from, climbfall::net::Kind::Beat) <= 11);
+    }
+
     // The host's box with the game's code: the code to copy, and the title whole.
     void gameCodeBoxShowsItsTitle()
     {
@@ -883,8 +1024,9 @@ private slots:
     }
 
     // A joined program that stood still (a busy computer, a debugger) while
-    // the host's move went on is back at the host's time at once, not at the
-    // next throw.
+    // the host's move went on is back at the host's time with the host's
+    // next word of its time (once a second while a move is under way), not
+    // at the next throw.
     void stalledJoinedScreenCatchesUp()
     {
         const auto made = gameOpeningWithAtLeast(4);  // a move long enough to stall in
@@ -903,7 +1045,7 @@ private slots:
         QVERIFY(host.scheduler().nextDue() != climbfall::Scheduler::never);  // still moving there
         QVERIFY(host.scheduler().now() - guest.scheduler().now() > NetworkPlay::catchUpMs);
 
-        for (int k = 0; k < 20; ++k)
+        for (int k = 0; k < (climbfall::net::beatIntervalMs + 200) / 20; ++k)
             net.step();
         QVERIFY(host.scheduler().now() - guest.scheduler().now() < 400);
     }

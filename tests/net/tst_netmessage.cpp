@@ -44,13 +44,13 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
         const std::string game = q("{'kind':'game','key':'") + key + q("','inbox':'") + id
-                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}");
+                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}");
         QTest::newRow("game") << with(game) << true;
         // The settings dialog's rows, whichever the host's players sit in.
         const auto gameWithColours = [&](const std::string& names, const std::string& colours) {
             return with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':") + q(names)
                         + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + q(colours)
-                        + q(",'commit':'") + commit + q("','sig':'") + sig + q("'}"));
+                        + q(",'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}"));
         };
         // What a joined program writes names the key of its seats, counts, and is signed.
         const auto mine = [&](const std::string& kind, const std::string& fields) {
@@ -58,6 +58,12 @@ private slots:
                         + q("','c':7,'sig':'") + sig + q("'}"));
         };
         QTest::newRow("six colours") << gameWithColours("['A','B','C','D','E','F']", "[6,5,4,3,2,1]") << true;
+        QTest::newRow("game without its connection's number") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("game on connection 0") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','link':0,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("gone") << with(q("{'kind':'gone','key':'") + key + q("','link':3,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("gone without its connection") << with(q("{'kind':'gone','key':'") + key + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("gone without key") << with(q("{'kind':'gone','link':3,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("gone, connection as text") << with(q("{'kind':'gone','key':'") + key + q("','link':'3','sig':'") + sig + q("'}")) << false;
         QTest::newRow("claim") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,3],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("grant") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("refusal") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
@@ -77,7 +83,7 @@ private slots:
         QTest::newRow("end, spaced") << with(" { \"kind\" : \"end\" , \"key\" : \"" + key + "\" ,\n \"sig\" : \"" + sig + "\" } \n") << true;
 
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("game without commitment") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("game without commitment") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'link':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("claim without commitment") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("deal: a key short") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("'],'keys':[],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("deal: no commitment") << with(q("{'kind':'deal','commits':[],'keys':[],'sig':'") + sig + q("'}")) << false;
@@ -130,14 +136,14 @@ private slots:
         QTest::newRow("grant with a counter") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
         QTest::newRow("sync without start") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("end without key") << with(q("{'kind':'end','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"link\":1,\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"link\":1,\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"link\":1,\"sig\":\"" + sig + "\"}") << false;
         QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("colour 0") << gameWithColours("['Ann','Bob']", "[0,1]") << false;
         QTest::newRow("colour 7") << gameWithColours("['Ann','Bob']", "[1,7]") << false;
@@ -200,7 +206,7 @@ private slots:
         if (clean.isEmpty())
             return;
         // And so they arrive in a game message.
-        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .commit = commit, .sig = sig};
+        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .commit = commit, .link = 1, .sig = sig};
         const auto read = parseMessage(encode(game));
         QVERIFY(read.has_value());
         QCOMPARE(QByteArray::fromStdString(read->setup.names[1]), clean);
@@ -297,7 +303,8 @@ private slots:
         const SigningKey other = SigningKey::generate();
         const std::string code = host.code();
         const std::vector<Message> messages{
-            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey(), .commit = commit},
+            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey(), .commit = commit, .link = 1},
+            {.kind = Kind::Gone, .key = host.publicKey(), .link = 2},
             {.kind = Kind::Deal, .commits = {commit, std::string(64, 'e')}, .keys = {key}},
             {.kind = Kind::Input, .input = {.n = 0, .t = 100, .type = InputType::Seed, .commits = {commit, commit}, .values = {commit, ""}}},
             {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .key = SigningKey::generate().publicKey()},
@@ -314,21 +321,21 @@ private slots:
             QVERIFY(read.has_value());
             QCOMPARE(signedText(code, *read), text);  // the reader rebuilds the very text signed
             QVERIFY(fromHostOf(code, host.publicKey(), *read));
-            if (m.kind == Kind::Game || m.kind == Kind::End)
+            if (m.kind == Kind::Game || m.kind == Kind::End || m.kind == Kind::Gone)
                 QVERIFY(fromHostOf(code, "", *read));  // before the host's key is known
 
             QVERIFY(!fromHostOf(other.code(), other.publicKey(), *read));  // another game
             Message forged = m;
             forged.sig = other.sign(text);
             QVERIFY(!fromHostOf(code, host.publicKey(), forged));
-            if (m.kind == Kind::Game || m.kind == Kind::End) {
+            if (m.kind == Kind::Game || m.kind == Kind::End || m.kind == Kind::Gone) {
                 // Signed by its own key, which does not hash to the code.
                 forged.key = other.publicKey();
                 forged.sig = other.sign(signedText(code, forged));
                 QVERIFY(!fromHostOf(code, "", forged));
                 QVERIFY(!fromHostOf(code, host.publicKey(), forged));
             } else {
-                QVERIFY(!fromHostOf(code, "", *read));  // nothing but a game or end names its key
+                QVERIFY(!fromHostOf(code, "", *read));  // nothing but a game, an end or a will names its key
             }
 
             for (std::size_t at = 0; at < payload.size(); ++at)

@@ -3,10 +3,13 @@
 // same seed, whatever happens to a joined program or to the broker.
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
-#include <set>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include <mosquitto.h>
@@ -193,6 +196,126 @@ private:
     int round = 0;
 };
 
+// A broker of MQTT 3.1.1 only, on a loopback port: it refuses the first
+// CONNECT (whatever its version, as such a broker refuses 5) with "unacceptable
+// protocol version", accepts the next, and keeps the first PUBLISH it reads.
+class OldBroker {
+public:
+    struct Connect {
+        int level = 0;
+        bool will = false, willRetained = false;
+    };
+
+    OldBroker()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 4) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        serving = std::thread([this] { serve(); });
+    }
+    ~OldBroker()
+    {
+        ::shutdown(listener, SHUT_RDWR);
+        ::close(listener);
+        if (client >= 0)
+            ::shutdown(client, SHUT_RDWR);
+        if (serving.joinable())
+            serving.join();
+    }
+
+    bool listening() const { return port != 0; }
+    std::vector<Connect> connects()
+    {
+        std::lock_guard lock(mutex);
+        return seen;
+    }
+    QByteArray published()
+    {
+        std::lock_guard lock(mutex);
+        return publish;
+    }
+
+    int port = 0;
+
+private:
+    // One whole packet: its first byte, its length, and what follows.
+    static std::optional<QByteArray> readPacket(int fd)
+    {
+        const auto readBytes = [fd](char* into, std::size_t count) {
+            for (std::size_t done = 0; done < count;) {
+                const ssize_t got = ::recv(fd, into + done, count - done, 0);
+                if (got <= 0)
+                    return false;
+                done += static_cast<std::size_t>(got);
+            }
+            return true;
+        };
+        QByteArray packet(1, '\0');
+        if (!readBytes(packet.data(), 1))
+            return std::nullopt;
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            char byte = 0;
+            if (!readBytes(&byte, 1))
+                return std::nullopt;
+            packet.append(byte);
+            length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        const qsizetype header = packet.size();
+        packet.resize(header + static_cast<qsizetype>(length));
+        if (!readBytes(packet.data() + header, length))
+            return std::nullopt;
+        return packet;
+    }
+
+    void serve()
+    {
+        for (int k = 0; k < 2; ++k) {
+            client = ::accept(listener, nullptr, nullptr);
+            if (client < 0)
+                return;
+            const auto connect = readPacket(client);
+            if (!connect || (static_cast<unsigned char>(connect->at(0)) >> 4) != 1)
+                return;
+            // Fixed header of two bytes here; then "\0\4MQTT", the level and the flags.
+            const auto flags = static_cast<unsigned char>(connect->at(9));
+            {
+                std::lock_guard lock(mutex);
+                seen.push_back({connect->at(8), (flags & 0x04) != 0, (flags & 0x20) != 0});
+            }
+            const char refused[] = {0x20, 0x02, 0x00, 0x01}, accepted[] = {0x20, 0x02, 0x00, 0x00};
+            ::send(client, k == 0 ? refused : accepted, 4, MSG_NOSIGNAL);
+            if (k == 0) {
+                ::close(client.exchange(-1));
+                continue;
+            }
+            while (const auto packet = readPacket(client)) {
+                if ((static_cast<unsigned char>(packet->at(0)) >> 4) != 3)
+                    continue;
+                std::lock_guard lock(mutex);
+                if (publish.isEmpty())
+                    publish = *packet;
+            }
+            ::close(client.exchange(-1));
+        }
+    }
+
+    int listener = -1;
+    std::atomic<int> client = -1;
+    std::thread serving;
+    std::mutex mutex;
+    std::vector<Connect> seen;
+    QByteArray publish;
+};
+
 }  // namespace
 
 class TestNetPlay : public QObject {
@@ -258,7 +381,7 @@ private slots:
         QVERIFY(broker.start());
         Game game(broker);
         const QStringList rules{"--names", "Ann,Bob,Cy"};
-        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15", "--silence", "1000"}));
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--think", "15", "--silence", "3000"}));
 
         net::MosquittoTransport outsider(*net::parseBrokerUrl(broker.url().toStdString()));
         const std::string code = game.code.toStdString();
@@ -412,7 +535,7 @@ private slots:
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
-        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--silence", "1000", "--think", "20"}));
+        QVERIFY(game.host(rules + QStringList{"--seats", "1", "--silence", "3000", "--think", "20"}));
         game.join("three", {"--seats", "3"});
         QProcess& doomed = game.join("doomed", {"--seats", "2", "--think", "50"});
         QTest::qWait(700);
@@ -471,7 +594,12 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return game.errors("host").contains("seats claimed"); }, 20000));
             QTest::qWait(1000);  // mid-game: the host thinks 300 ms before each of its throws
             QCOMPARE(game.process("three").state(), QProcess::Running);
-            game.process("host").kill();
+            game.process("host").kill();  // SIGKILL: not a word from it
+            // The broker publishes its will at once.
+            QElapsedTimer sinceKilled;
+            sinceKilled.start();
+            QVERIFY(QTest::qWaitFor([&] { return game.errors("three").contains("the host has gone"); }, 5000));
+            QVERIFY2(sinceKilled.elapsed() < 2000, qPrintable(QString::number(sinceKilled.elapsed())));
         } else {
             // Seat 2 is never claimed (in "overlap", its claimant also wants seat 3, which is held).
             QVERIFY(game.host({"--names", "A,B,C", "--seats", "1", "--net-wait", "3000"}));
@@ -493,7 +621,7 @@ private slots:
             QCOMPARE(joiner.exitStatus(), QProcess::NormalExit);
             QCOMPARE(joiner.exitCode(), 3);
             const QByteArray errors = game.errors(name);
-            QVERIFY2(errors.contains(how == "killed" ? "the host has not been heard from" : "ended the game")
+            QVERIFY2(errors.contains(how == "killed" ? "the host has not come back" : "ended the game")
                          || (name == "both" && errors.contains("this game is over")),
                      errors.constData());
         }
@@ -521,13 +649,126 @@ private slots:
         QVERIFY(fileText(game.trace("2")) == fileText(game.trace("3")));  // stopped at the same throw
     }
 
+    void theBrokerKeepsNothingOfAGameOnceItIsOver_data()
+    {
+        QTest::addColumn<bool>("hostKilled");
+        QTest::newRow("the game played to its end") << false;
+        QTest::newRow("the host killed mid-game") << true;
+    }
+
+    // The game's last word on the broker, its end or the host's will, is
+    // retained for late comers, but only for --end-expiry seconds: then the
+    // broker holds nothing of the game. Everything lies under the chosen
+    // topic root, and every program speaks MQTT 5 to a broker that does.
+    void theBrokerKeepsNothingOfAGameOnceItIsOver()
+    {
+        QFETCH(bool, hostKilled);
+        constexpr int expirySeconds = 3;
+        const std::string root = "club/ladders.test";
+        Broker broker;
+        QVERIFY(broker.start());
+        const auto address = *net::parseBrokerUrl(broker.url().toStdString());
+        // What a fresh subscriber to everything receives within a second: once
+        // every program of the game has ended, retained messages only.
+        const auto retainedNow = [&] {
+            net::MosquittoTransport reader(address);
+            std::vector<std::pair<std::string, std::string>> got;
+            reader.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+                got.emplace_back(topic, std::string(payload));
+            });
+            reader.subscribe("#");
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 1000)
+                reader.poll(20);
+            return got;
+        };
+
+        Game game(broker);
+        game.common = QStringList{"--topic-root", QString::fromStdString(root)};
+        QVERIFY(game.host({"--names", "A,B", "--seats", "1", "--think", hostKilled ? "300" : "10", "--end-expiry",
+                           QString::number(expirySeconds)}));
+        net::MosquittoTransport watcher(address);
+        std::set<std::string> topics;
+        QElapsedTimer sinceLastWord;
+        std::string lastWord;
+        const net::Topics gameTopics(game.code.toStdString(), root);
+        watcher.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+            topics.insert(topic);
+            const auto m = net::parseMessage(payload);
+            if (topic == gameTopics.game && m && (m->kind == net::Kind::End || m->kind == net::Kind::Gone)) {
+                lastWord = std::string(payload);
+                sinceLastWord.start();
+            }
+        });
+        watcher.subscribe("#");
+        QProcess& joiner = game.join("two", {"--seats", "2", "--net-wait", "3000"});
+        if (hostKilled) {
+            QVERIFY(QTest::qWaitFor([&] { watcher.poll(0); return game.errors("host").contains("seats claimed"); }, 20000));
+            QTest::qWait(1000);
+            game.process("host").kill();
+        }
+        QVERIFY(QTest::qWaitFor([&] { watcher.poll(0); return !lastWord.empty(); }, 60000));
+        QCOMPARE(net::parseMessage(lastWord)->kind, hostKilled ? net::Kind::Gone : net::Kind::End);
+        // A late comer still learns the game is over (a joined program may still beat, elsewhere).
+        auto soon = retainedNow();
+        std::erase_if(soon, [&](const auto& entry) { return entry.first != gameTopics.game; });
+        QVERIFY2(soon.size() == 1 && soon.front().second == lastWord, qPrintable(QString::number(soon.size())));
+        QVERIFY(sinceLastWord.elapsed() < expirySeconds * 1000);
+
+        QVERIFY(joiner.waitForFinished(30000));
+        QTest::qWait(std::max<qint64>(0, (expirySeconds + 1) * 1000 - sinceLastWord.elapsed()));
+        const auto later = retainedNow();
+        QVERIFY2(later.empty(), later.empty() ? "" : later.front().second.c_str());
+
+        for (const std::string& topic : topics)
+            QVERIFY2(topic.rfind(root + "/" + game.code.toStdString() + "/", 0) == 0, topic.c_str());
+        int clients = 0;
+        for (const QByteArray& line : broker.log().split('\n'))
+            if (line.contains("New client connected") && line.contains(" as ")) {
+                ++clients;
+                QVERIFY2(line.contains("(p5,"), line.constData());
+            }
+        QVERIFY(clients >= 4);  // the host, the joined process, the watcher, the readers
+    }
+
+    // A broker that speaks only MQTT 3.1.1 refuses a connection in MQTT 5;
+    // the program asks again in 3.1.1, with its will, and publishes what
+    // that version carries: no expiry, which only MQTT 5 has.
+    void aBrokerOfMqtt311IsSpokenToInIts()
+    {
+        OldBroker old;
+        QVERIFY(old.listening());
+        net::MosquittoTransport transport({.host = "127.0.0.1", .port = old.port});
+        transport.setWill({.topic = "t/game", .payload = "gone", .retain = true, .expirySeconds = 60});
+        QElapsedTimer clock;
+        clock.start();
+        while (!transport.connected() && clock.elapsed() < 10000)
+            transport.poll(20);
+        QVERIFY2(transport.connected(), transport.lastError().c_str());
+        QVERIFY(!transport.speaksMqtt5());
+        QVERIFY(transport.publish("t/game", "end", true, 60));
+        while (old.published().isEmpty() && clock.elapsed() < 10000)
+            transport.poll(20);
+        const std::vector<OldBroker::Connect> connects = old.connects();
+        QCOMPARE(connects.size(), std::size_t{2});
+        QCOMPARE(connects[0].level, 5);
+        QCOMPARE(connects[1].level, 4);
+        QVERIFY(connects[1].will);
+        QVERIFY(connects[1].willRetained);
+        // QoS 1, retained; the topic, the packet id, and the payload right after it: no properties.
+        const QByteArray publish = old.published();
+        QCOMPARE(static_cast<unsigned char>(publish.at(0)), 0x33);
+        QCOMPARE(publish.mid(2), QByteArray("\0\x06t/game", 8) + publish.mid(10, 2) + "end");
+    }
+
     // Nor does a host wait for ever for a seat that nobody plays any more.
     void aHostEndsOnceAJoinedSeatHasNoPlayer()
     {
         Broker broker;
         QVERIFY(broker.start());
         Game game(broker);
-        QVERIFY(game.host({"--names", "A,B", "--seats", "1", "--silence", "500", "--net-wait", "2000"}));
+        QVERIFY(game.host({"--names", "A,B", "--seats", "1", "--silence", "3000", "--net-wait", "2000"}));
         QProcess& joiner = game.join("two", {"--seats", "2", "--think", "300"});
         QVERIFY(QTest::qWaitFor([&] { return game.errors("host").contains("seats claimed"); }, 20000));
         QTest::qWait(1000);

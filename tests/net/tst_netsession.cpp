@@ -40,11 +40,12 @@ struct Table {
     };
     std::vector<std::unique_ptr<Guest>> guests;
 
-    Table()
+    explicit Table(int endExpirySeconds = defaultEndExpirySeconds)
     {
         host.log = [this](const std::string& text) { hostLog.push_back(text); };
-        hostLine.poll(0);  // connects
+        host.endExpirySeconds = endExpirySeconds;
         host.open();
+        hostLine.poll(0);  // connects, leaving its will with the broker
     }
 
     GuestSession& join(std::vector<int> seats)
@@ -63,7 +64,8 @@ struct Table {
     {
         for (std::int64_t passed = 0;; passed += 100) {
             for (int round = 0; round < 8; ++round) {
-                host.poll(0);
+                if (!hostAway)
+                    host.poll(0);
                 for (const auto& g : guests)
                     if (g->session.get() != except)
                         g->session->poll(0);
@@ -72,6 +74,19 @@ struct Table {
                 break;
             now += 100;
         }
+    }
+
+    // The host's program polls no more: killed, or stopped in a debugger.
+    bool hostAway = false;
+
+    // The messages of a kind published since the broker's log had `from` entries.
+    long long published(Kind kind, std::size_t from) const
+    {
+        return std::count_if(broker.log.begin() + static_cast<std::ptrdiff_t>(from), broker.log.end(),
+                             [&](const auto& entry) {
+                                 const auto m = parseMessage(entry.second);
+                                 return m && m->kind == kind;
+                             });
     }
 
     // A program that knows the code and writes whatever it likes.
@@ -333,7 +348,7 @@ private slots:
         QVERIFY(table.linesLike(table.guestLog, "the host's dice do not match the game's shared seed") >= 2);
     }
 
-    // A joined screen at the old, faster pace runs ahead of a host that slowed    // A joined screen at the old, faster pace runs ahead of a host that slowed
+    // A joined screen at the old, faster pace runs ahead of a host that slowed
     // down until it hears of it: the host tells at once, not at its next beat.
     void aChangeOfPaceIsToldAtOnce()
     {
@@ -344,6 +359,108 @@ private slots:
         table.host.setPace(4);
         table.run();  // no time passes
         QCOMPARE(two.hostClock().pace, 4);
+    }
+
+    // A joined program beats once a second; the host says "alive" only when
+    // it has news: a longer record, a new pace, or its game time while its
+    // game's timers run. An idle game costs the broker a beat a second for
+    // each joined program, nothing more.
+    void beatsOnceASecondAndAliveOnlyWithNews()
+    {
+        Table table;
+        table.join({2});
+        table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run(2000);
+
+        std::size_t from = table.broker.log.size();
+        table.run(10000);  // nothing happens
+        QVERIFY2(table.published(Kind::Beat, from) <= 2 * 11, qPrintable(QString::number(table.published(Kind::Beat, from))));
+        QVERIFY(table.published(Kind::Beat, from) >= 2 * 9);
+        QCOMPARE(table.published(Kind::Alive, from), 0);
+
+        from = table.broker.log.size();
+        table.host.setGameTime(5000, false);  // a clock that runs on, nothing due
+        table.run(3000);
+        QCOMPARE(table.published(Kind::Alive, from), 0);
+        for (long long t = 6000; t < 16000; t += 100) {  // a move under way: its time, once a second
+            table.host.setGameTime(t, true);
+            table.run(100);
+        }
+        QVERIFY2(table.published(Kind::Alive, from) >= 9 && table.published(Kind::Alive, from) <= 11,
+                 qPrintable(QString::number(table.published(Kind::Alive, from))));
+
+        table.host.setGameTime(16000, false);
+        table.run(1000);
+        from = table.broker.log.size();
+        table.host.publishInput(table.fair(1, 16000));
+        table.run(1000);
+        QCOMPARE(table.published(Kind::Alive, from), 1);  // the record's new length
+    }
+
+    // The broker publishes the host's will the moment its connection ends
+    // without a word: every joined program knows at once that the host has
+    // gone, and so does one that comes later (the will is retained, for as
+    // long as a game's end). A host that connects again is back; its old
+    // will, played again, is stale.
+    void theHostsWillTellsEveryoneItHasGone()
+    {
+        Table table(7);
+        GuestSession& two = table.join({2});
+        GuestSession& three = table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run();
+        QVERIFY(!two.hostGone());
+
+        table.hostAway = true;
+        table.hostLine.cut();
+        table.run();  // no time passes
+        QVERIFY(two.hostGone());
+        QVERIFY(three.hostGone());
+        QVERIFY(!two.hostEnded());  // it may come back
+        const FakeBroker::Kept will = table.broker.retainedMessages().at(table.topic("game"));
+        QCOMPARE(parseMessage(will.payload)->kind, Kind::Gone);
+        QCOMPARE(will.expirySeconds, 7);
+        GuestSession& late = table.join({3});
+        table.run();
+        QVERIFY(late.hostGone());
+
+        table.hostAway = false;  // its next poll connects again
+        table.run();
+        QVERIFY(!two.hostGone());
+        QVERIFY(!three.hostGone());
+        table.inject(table.topic("game"), will.payload, true);
+        table.run();
+        QVERIFY(!two.hostGone());
+        QVERIFY(!three.hostGone());
+        QVERIFY(table.host.seatsFilled());
+
+        // Its end, too, is kept only for a while.
+        table.host.close();
+        const FakeBroker::Kept end = table.broker.retainedMessages().at(table.topic("game"));
+        QCOMPARE(parseMessage(end.payload)->kind, Kind::End);
+        QCOMPARE(end.expirySeconds, 7);
+    }
+
+    // A joined program whose connection broke asks for what it missed as
+    // soon as it is back, without waiting for the host's next news.
+    void aJoinedProgramBackOnTheBrokerCatchesUpAtOnce()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run(1500);  // the host told its record's length a moment ago
+        QCOMPARE(table.taken(two).size(), std::size_t{2});
+
+        table.guests.front()->line->cut();
+        table.host.publishInput(table.fair(1, 0));  // lost on the way to seat 2's program
+        table.host.publishInput(table.fair(2, 4000));
+        table.run();  // no time passes: no alive yet
+        QCOMPARE(table.taken(two).size(), std::size_t{2});
     }
 
     // Only the holder's press counts, once, and only at the point of the game it was made for.
@@ -604,7 +721,8 @@ private slots:
                      .setup = {.names = {"Mallory", "Bob", "Cy"}, .colours = {1, 2, 3}},
                      .seats = {2, 3},
                      .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey(),
-                     .commit = commitmentOf(table.code, newContribution())};
+                     .commit = commitmentOf(table.code, newContribution()),
+                     .link = 1};
         game.sig = forger.sign(signedText(table.code, game));
         forgerLine.publish(table.topic("game"), encode(game), true);
 

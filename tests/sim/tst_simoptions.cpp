@@ -109,7 +109,8 @@ private slots:
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
                                    "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next",
                                    "--net", "--create", "--join", "--seats", "--silence", "--net-wait", "--think", "--user",
-                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume"})
+                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume", "--topic-root",
+                                   "--end-expiry"})
             QVERIFY2(run.out.contains(option), option);
     }
 

@@ -133,7 +133,10 @@ public:
     static constexpr int divergedStatus = 4;
     static constexpr int hostCheated = 5;
 
-    GuestDriver(net::GuestSession& session, const NetOptions& options) : session(session), options(options) {}
+    GuestDriver(net::GuestSession& session, const net::Transport& transport, const NetOptions& options)
+        : session(session), transport(transport), options(options)
+    {
+    }
 
     void attach(Simulation& sim) { simulation = &sim; }
 
@@ -198,7 +201,7 @@ public:
 
 private:
     // The next input of the host's record; none once the host has ended
-    // its game or been silent for longer than this process waits.
+    // its game, or has gone (or the broker has) for longer than this process waits.
     std::optional<net::Input> next()
     {
         for (;;) {
@@ -211,8 +214,16 @@ private:
             }
             if (session.hostEnded())
                 return gone("the host ended the game before it was over");
-            if (session.hostSilentMs() > options.waitMs)
-                return gone("the host has not been heard from for " + std::to_string(options.waitMs) + " ms");
+            const std::int64_t now = wallMs();
+            const bool away = session.hostGone() || !transport.connected();
+            if (!away)
+                awaySince.reset();
+            else if (!awaySince)
+                awaySince = now;
+            else if (now - *awaySince > options.waitMs)
+                return gone(session.hostGone() ? "the host has not come back for " + std::to_string(options.waitMs) + " ms"
+                                               : "no connection to the broker for " + std::to_string(options.waitMs)
+                                                     + " ms");
             session.poll(pollMs);
         }
     }
@@ -232,8 +243,10 @@ private:
     }
 
     net::GuestSession& session;
+    const net::Transport& transport;
     const NetOptions& options;
     Simulation* simulation = nullptr;
+    std::optional<std::int64_t> awaySince;  // since the host, or the broker, is away
     std::vector<int> expected;
     Millis offset = 0;  // added to the host's game times
 };
@@ -255,11 +268,13 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
         if (!contains(netOptions.seats, seat))
             remote.push_back(seat);
 
-    net::HostSession session(transport, net::SigningKey::generate(), setup, remote, wallMs, netOptions.silenceMs);
+    net::HostSession session(transport, net::SigningKey::generate(), setup, remote, wallMs, netOptions.silenceMs,
+                             netOptions.topicRoot);
     std::fprintf(stderr, "code %s\n", session.code().c_str());
     std::fflush(stderr);
 
     session.log = say;
+    session.endExpirySeconds = netOptions.endExpirySeconds;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
     // The seats claimed, then the dice's seed made of everyone's shares.
@@ -301,7 +316,7 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
 int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transport)
 {
     const NetOptions& netOptions = *base.net;
-    net::GuestSession session(transport, netOptions.code, netOptions.seats, wallMs);
+    net::GuestSession session(transport, netOptions.code, netOptions.seats, wallMs, netOptions.topicRoot);
     session.log = say;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
@@ -311,7 +326,8 @@ int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transp
             return 3;
         }
         if (wallMs() > deadline) {
-            say(notInTime(transport, session.state() == net::GuestSession::State::LookingForGame
+            say(notInTime(transport, session.hostGone() ? "the host of this game has gone"
+                                     : session.state() == net::GuestSession::State::LookingForGame
                                          ? "found no game with this code"
                                      : session.refused() ? "the host refused the seats asked for"
                                                          : "the host did not answer"));
@@ -324,7 +340,7 @@ int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transp
     const net::GameSetup& setup = *session.setup();
     options.names = setup.names;
     options.rules = setup.rules;
-    GuestDriver driver(session, netOptions);
+    GuestDriver driver(session, transport, netOptions);
     Simulation simulation(options, options.trace ? &out : nullptr, &driver);
     driver.attach(simulation);
     simulation.run();

@@ -55,7 +55,8 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
     const bool create = parser.isSet("create");
     const bool join = parser.isSet("join");
     if (!parser.isSet("net")) {
-        for (const char* option : {"create", "join", "seats", "silence", "user", "cafile", "net-wait", "think"})
+        for (const char* option : {"create", "join", "seats", "silence", "user", "cafile", "net-wait", "think",
+                                   "topic-root", "end-expiry"})
             if (parser.isSet(option))
                 throw Failure{QStringLiteral("--%1 needs --net").arg(option)};
         return;
@@ -76,7 +77,7 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
                               .arg(parser.value("join"))};
         // The host decides the game.
         for (const char* option : {"players", "names", "two-dice", "exact-finish", "sound-off", "rolls", "seed",
-                                   "silence"})
+                                   "silence", "end-expiry"})
             if (parser.isSet(option))
                 throw Failure{QStringLiteral("--%1 is the host's to choose: not with --join").arg(option)};
     }
@@ -99,7 +100,18 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
             if (seat > o.players())
                 throw Failure{QStringLiteral("--seats: there is no seat %1 among %2 players").arg(seat).arg(o.players())};
     if (parser.isSet("silence"))
-        net.silenceMs = static_cast<int>(wholeNumber("silence", parser.value("silence"), 500, 3'600'000));
+        net.silenceMs =
+            static_cast<int>(wholeNumber("silence", parser.value("silence"), net::minSilenceMs, 3'600'000));
+    if (parser.isSet("end-expiry"))
+        net.endExpirySeconds = static_cast<int>(wholeNumber("end-expiry", parser.value("end-expiry"), 1, 86'400));
+    if (parser.isSet("topic-root")) {
+        net.topicRoot = parser.value("topic-root").toStdString();
+        if (!net::validTopicRoot(net.topicRoot))
+            throw Failure{QStringLiteral("--topic-root needs levels of letters, digits, '_', '-' and '.' joined by "
+                                         "'/' (at most %1 characters), not \"%2\"")
+                              .arg(net::maxTopicRootLength)
+                              .arg(parser.value("topic-root"))};
+    }
     if (parser.isSet("think"))
         net.thinkMs = static_cast<int>(wholeNumber("think", parser.value("think"), 0, 600'000));
     if (parser.isSet("net-wait"))
@@ -279,13 +291,21 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
         {"seats", "With --net: the seats (1..6) this process plays.", "S,S,..."},
         {"silence",
          "With --create: milliseconds after which a joined seat that is not heard from may be claimed again "
-         "(default 10000).",
+         "(3000 or more; default 10000).",
          "MS"},
         {"net-wait",
          "With --net: milliseconds to wait for the game, its players and the host before giving up with exit status 3 "
-         "(default 120000): a joined process also gives up once the host has ended the game or has not been heard "
-         "from for MS, a hosting one once a joined seat has had no player for MS.",
+         "(default 120000): a joined process also gives up once the host has ended the game, or has gone (the broker "
+         "tells at once) and not come back within MS, a hosting one once a joined seat has had no player for MS.",
          "MS"},
+        {"topic-root",
+         "With --net: the topics' root, under which every game lies as ROOT/CODE/... (default climbfall/v1); "
+         "every process of a game must name the same.",
+         "ROOT"},
+        {"end-expiry",
+         "With --create: seconds after which a broker that speaks MQTT 5 forgets the game's last announcement once "
+         "it is over (default 300).",
+         "S"},
         {"think",
          "With --net: wait MS real milliseconds before each press of \"Throw the dice\" for this process's seats, "
          "as a person would (default 0).",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Rules.h"
+#include "Session.h"
 
 namespace climbfall::sim {
 
@@ -23,6 +24,8 @@ struct NetOptions {
     int waitMs = 120000;         // how long to wait for the game, its seats and the host
     std::string user;            // the broker's user; the password comes from the environment
     std::string caFile;          // TLS: the certificate authority (else the system's)
+    std::string topicRoot = net::defaultTopicRoot;  // where the game's topics lie
+    int endExpirySeconds = net::defaultEndExpirySeconds;  // host: how long the broker keeps the game's last word
 };
 
 struct SimOptions {
