@@ -263,7 +263,11 @@ QString HelpWindow::guideText() const
           tr("Each of the others chooses Join a game, types the code and the seat they play. The host's names "
              "and rules apply, and every throw is made on the host's computer."),
           tr("A seat not heard from for a while is played by the computer until its player is back. "
-             "Leave the network game ends your part in it. The password is never stored.")}},
+             "Leave the network game ends your part in it. The password is never stored."),
+          tr("The dice come from a seed every player's program helped make, and every screen checks each "
+             "throw. If the host's program goes, every other screen says so and waits for it. Advanced, in "
+             "the network dialog, shows the topic root: where the games lie on the broker, the same for "
+             "every program of a game.")}},
         {tr("Keys"),
          {tr("F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit."),
           tr("Tab moves from button to button; Space presses the one that has the focus."),

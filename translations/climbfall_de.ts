@@ -442,6 +442,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>In Einstellungen: Pfeil hoch und Pfeil runter wechseln zwischen den Namen, Enter geht zum nächsten Namen und übernimmt beim letzten die Einstellungen wie OK.</translation>
     </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Die Würfel kommen aus einem Startwert, an dem das Programm jedes Spielers mitgewirkt hat, und jeder Bildschirm prüft jeden Wurf. Geht das Programm des Gastgebers weg, sagen es alle anderen Bildschirme und warten darauf. Erweitert im Netzwerkdialog zeigt die Topic-Wurzel: wo die Spiele auf dem Broker liegen, für alle Programme eines Spiels dieselbe.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>

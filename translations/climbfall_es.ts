@@ -444,6 +444,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>En Ajustes: Arriba y Abajo pasan de un nombre a otro, Intro pasa al nombre siguiente y, en el último, aplica los ajustes como Aceptar.</translation>
     </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Los dados salen de una semilla que el programa de cada jugador ayudó a crear, y cada pantalla comprueba cada tirada. Si el programa del anfitrión se va, las demás pantallas lo dicen y lo esperan. Avanzado, en el diálogo de red, muestra la raíz de los topics: dónde están las partidas en el broker, la misma para todos los programas de una partida.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>

@@ -442,6 +442,10 @@ couper les effets sonores.</translation>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>Dans Réglages : Haut et Bas passent d’un nom à l’autre, Entrée passe au nom suivant et, sur le dernier, applique les réglages comme OK.</translation>
     </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Les dés viennent d’une graine que le programme de chaque joueur a aidé à créer, et chaque écran vérifie chaque lancer. Si le programme de l’hôte s’en va, tous les autres écrans le disent et l’attendent. Avancé, dans la fenêtre réseau, montre la racine des topics : l’endroit où les parties se trouvent sur le broker, la même pour tous les programmes d’une partie.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>

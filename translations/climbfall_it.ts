@@ -443,6 +443,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>In Impostazioni: Su e Giù passano da un nome all’altro, Invio passa al nome successivo e, sull’ultimo, applica le impostazioni come OK.</translation>
     </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>I dadi vengono da un seme che il programma di ogni giocatore ha contribuito a creare, e ogni schermo controlla ogni lancio. Se il programma dell’host se ne va, tutti gli altri schermi lo dicono e lo aspettano. Avanzate, nella finestra di rete, mostra la radice dei topic: dove si trovano le partite sul broker, la stessa per tutti i programmi di una partita.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>

@@ -442,6 +442,10 @@ ook de geluidseffecten uitzetten.</translation>
         <source>In Settings: Up and Down move between the names, Enter moves to the next name, and on the last one it applies the settings as OK does.</source>
         <translation>In Instellingen: Omhoog en Omlaag gaan van naam naar naam, Enter gaat naar de volgende naam en past bij de laatste de instellingen toe zoals OK.</translation>
     </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>De dobbelstenen komen uit een startwaarde die het programma van elke speler mee heeft gemaakt, en elk scherm controleert elke worp. Gaat het programma van de host weg, dan zeggen alle andere schermen dat en wachten erop. Geavanceerd, in het netwerkvenster, toont de topic-basis: waar de spellen op de broker staan, dezelfde voor alle programma’s van een spel.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
