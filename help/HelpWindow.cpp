@@ -255,13 +255,17 @@ QString HelpWindow::guideText() const
           tr("Move log: every move written down beside the board."),
           tr("Show chances: each player's chance of winning, after every move."),
           tr("Keep a game history: the games played are kept on this computer; Statistics shows them."),
+          tr("Save the game as: the game in play, or the last one, written to a file. Watch again in "
+             "Statistics, or climbfall --replay with that file, plays a game again as it was played."),
+          tr("A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: "
+             "the next start offers to resume it."),
           tr("Your choices are kept for the next start. With all of them off, the game plays as it always has.")}},
         {tr("Network play"),
          {tr("Several computers can play one game through an MQTT broker. One player chooses "
              "Play over the network, then Host this game, gives the broker's address and the seats played "
              "elsewhere, and hands the game code shown to the others."),
-          tr("Each of the others chooses Join a game, types the code and the seat they play. The host's names "
-             "and rules apply, and every throw is made on the host's computer."),
+          tr("Each of the others chooses Join a game, types the code and picks one of the open seats. The host's "
+             "names and rules apply, and every throw is made on the host's computer."),
           tr("A seat not heard from for a while is played by the computer until its player is back. "
              "Leave the network game ends your part in it. The password is never stored."),
           tr("The dice come from a seed every player's program helped make, and every screen checks each "

@@ -26,5 +26,5 @@ build_tree() {
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
-install_missing_packages "${packages[@]}"
-build_tree "$build"
+timed "installs" install_missing_packages "${packages[@]}"
+timed "build" build_tree "$build"

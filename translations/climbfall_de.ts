@@ -419,10 +419,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Mehrere Computer können ein Spiel über einen MQTT-Broker spielen. Ein Spieler wählt Über das Netzwerk spielen, dann Dieses Spiel anbieten, gibt die Adresse des Brokers und die anderswo gespielten Plätze an und gibt den angezeigten Spielcode an die anderen weiter.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Die anderen wählen jeweils Einem Spiel beitreten und geben den Code und ihren Platz ein. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Ein Platz, von dem eine Weile nichts kommt, wird vom Computer gespielt, bis sein Spieler zurück ist. Netzwerkspiel verlassen beendet deine Teilnahme. Das Passwort wird nie gespeichert.</translation>
     </message>
@@ -445,6 +441,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
         <translation>Die Würfel kommen aus einem Startwert, an dem das Programm jedes Spielers mitgewirkt hat, und jeder Bildschirm prüft jeden Wurf. Geht das Programm des Gastgebers weg, sagen es alle anderen Bildschirme und warten darauf. Erweitert im Netzwerkdialog zeigt die Topic-Wurzel: wo die Spiele auf dem Broker liegen, für alle Programme eines Spiels dieselbe.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Spiel speichern unter: Das laufende oder das letzte Spiel wird in eine Datei geschrieben. Noch einmal ansehen in der Statistik, oder climbfall --replay mit dieser Datei, spielt ein Spiel noch einmal so ab, wie es gespielt wurde.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Ein Spiel, das durch Beenden, einen Absturz oder einen Stromausfall unterbrochen wird, wird beim Spielen auf diesem Computer festgehalten: Beim nächsten Start kannst du es fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Die anderen wählen jeweils Einem Spiel beitreten, geben den Code ein und wählen einen der freien Plätze. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +567,90 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>The host is back.</source>
         <translation>Der Gastgeber ist zurück.</translation>
+    </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Spiel speichern unter…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Es wurde mit einer anderen Version von Climbfall gespielt. Sein Journal liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Es wurde auf einem anderen Spielbrett gespielt. Sein Journal liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Sein Journal passt nicht zum Spiel. Es liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>Das unterbrochene Spiel lässt sich nicht fortsetzen: Sein Journal ist beschädigt. Es liegt jetzt unter %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Unterbrochenes Spiel</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Das unterbrochene Spiel von %1 fortsetzen?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Dieses Spiel aus dem Spielverlauf lässt sich nicht noch einmal ansehen: Seine Aufzeichnung lässt sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Das Spiel in %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 ist kein Climbfall-Spiel.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>Das Spiel in %1 wurde von einer neueren Version von Climbfall gespeichert.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>Das Spiel in %1 ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>Das Spiel in %1 wurde auf einem anderen Spielbrett gespielt.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>Das Spiel in %1 passt nicht zu den Spielregeln.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>Das Spiel in %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Ein Spiel lässt sich ansehen, sobald das laufende Spiel vorbei ist.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Climbfall-Spiele (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Das Spiel ließ sich nicht in %1 speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1043,53 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 zu Ende gespielt, %2 abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Noch einmal ansehen</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>verlassen, kann fortgesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1-mal so schnell</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Ansehen beenden</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>Das Spiel von %1, wie es gespielt wurde</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>Läuft…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>Hier wurde das Spiel gespeichert; weiter geht es nicht.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -421,10 +421,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Varios ordenadores pueden jugar una partida a través de un broker MQTT. Un jugador elige Jugar en red y luego Alojar esta partida, indica la dirección del broker y los puestos que se juegan en otro lugar, y pasa a los demás el código de la partida que aparece.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Cada uno de los demás elige Unirse a una partida y escribe el código y el puesto que juega. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Un puesto del que no se sabe nada durante un rato lo juega el ordenador hasta que vuelve su jugador. Salir de la partida en red termina su participación. La contraseña nunca se guarda.</translation>
     </message>
@@ -447,6 +443,18 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
         <translation>Los dados salen de una semilla que el programa de cada jugador ayudó a crear, y cada pantalla comprueba cada tirada. Si el programa del anfitrión se va, las demás pantallas lo dicen y lo esperan. Avanzado, en el diálogo de red, muestra la raíz de los topics: dónde están las partidas en el broker, la misma para todos los programas de una partida.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Guardar la partida como: la partida en curso, o la última, escrita en un archivo. Volver a ver en Estadísticas, o climbfall --replay con ese archivo, reproduce una partida tal como se jugó.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Una partida interrumpida por Salir, un fallo o un corte de luz se guarda en este ordenador mientras se juega: al siguiente inicio se ofrece reanudarla.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Cada uno de los demás elige Unirse a una partida, escribe el código y elige uno de los puestos libres. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +569,90 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>The host is back.</source>
         <translation>El anfitrión ha vuelto.</translation>
+    </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Guardar la partida como…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: se jugó con otra versión de Climbfall. Su diario se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: se jugó en otro tablero. Su diario se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: su diario no encaja con el juego. Se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>La partida interrumpida no se puede reanudar: su diario está dañado. Se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Partida interrumpida</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>¿Reanudar la partida interrumpida de %1?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Esta partida del historial no se puede volver a ver: su registro no se puede reproducir.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>No se puede leer la partida de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 no es una partida de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>La partida de %1 se guardó con una versión más reciente de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>La partida de %1 está incompleta.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>La partida de %1 se jugó en otro tablero.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>La partida de %1 no respeta las reglas del juego.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>La partida de %1 está dañada.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Ver una partida</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Se puede ver una partida cuando termine la partida en curso.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Guardar la partida como</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Partidas de Climbfall (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>No se pudo guardar la partida en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1045,53 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 terminadas, %2 detenidas)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Volver a ver</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>abandonada, se puede reanudar</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Viendo una partida</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × más rápido</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Dejar de ver</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>La partida de %1, tal como se jugó</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>En curso…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>La partida se guardó aquí; no sigue más allá.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,6 @@ couper les effets sonores.</translation>
         <translation>Plusieurs ordinateurs peuvent jouer une même partie par un broker MQTT. Un joueur choisit Jouer en réseau, puis Héberger cette partie, indique l’adresse du broker et les places jouées ailleurs, et transmet aux autres le code de la partie affiché.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Chacun des autres choisit Rejoindre une partie, tape le code et la place qu’il joue. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Une place dont on n’entend plus rien pendant un moment est jouée par l’ordinateur jusqu’au retour de son joueur. Quitter la partie en réseau met fin à votre participation. Le mot de passe n’est jamais enregistré.</translation>
     </message>
@@ -445,6 +441,18 @@ couper les effets sonores.</translation>
     <message>
         <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
         <translation>Les dés viennent d’une graine que le programme de chaque joueur a aidé à créer, et chaque écran vérifie chaque lancer. Si le programme de l’hôte s’en va, tous les autres écrans le disent et l’attendent. Avancé, dans la fenêtre réseau, montre la racine des topics : l’endroit où les parties se trouvent sur le broker, la même pour tous les programmes d’une partie.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Enregistrer la partie sous : la partie en cours, ou la dernière, écrite dans un fichier. Revoir dans Statistiques, ou climbfall --replay avec ce fichier, rejoue une partie telle qu’elle a été jouée.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Une partie interrompue par Quitter, un plantage ou une coupure de courant est gardée sur cet ordinateur au fil du jeu : au démarrage suivant, le programme propose de la reprendre.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Chacun des autres choisit Rejoindre une partie, tape le code et choisit l’une des places libres. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +567,90 @@ couper les effets sonores.</translation>
     <message>
         <source>The host is back.</source>
         <translation>L’hôte est de retour.</translation>
+    </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Enregistrer la partie sous…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : elle a été jouée avec une autre version de Climbfall. Son journal est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : elle a été jouée sur un autre plateau. Son journal est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : son journal ne correspond pas au jeu. Il est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>La partie interrompue ne peut pas reprendre : son journal est endommagé. Il est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Partie interrompue</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Reprendre la partie interrompue de %1 ?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Cette partie de l’historique ne peut pas être revue : son enregistrement ne se rejoue pas.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Impossible de lire la partie de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 n’est pas une partie de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>La partie de %1 a été enregistrée par une version plus récente de Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>La partie de %1 est incomplète.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>La partie de %1 a été jouée sur un autre plateau.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>La partie de %1 ne respecte pas les règles du jeu.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>La partie de %1 est endommagée.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Revoir une partie</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>On peut revoir une partie une fois la partie en cours terminée.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Parties de Climbfall (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Impossible d’enregistrer la partie dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1043,53 @@ couper les effets sonores.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 terminées, %2 arrêtées)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>quittée, peut être reprise</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Partie revue</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × plus vite</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Arrêter de regarder</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>La partie de %1, telle qu’elle a été jouée</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>La partie a été enregistrée ici ; elle ne va pas plus loin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

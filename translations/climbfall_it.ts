@@ -420,10 +420,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Più computer possono giocare una partita attraverso un broker MQTT. Un giocatore sceglie Gioca in rete, poi Ospita questa partita, indica l’indirizzo del broker e i posti giocati altrove, e passa agli altri il codice della partita mostrato.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Ciascuno degli altri sceglie Partecipa a una partita e scrive il codice e il posto che gioca. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Un posto che resta in silenzio per un po’ viene giocato dal computer finché il suo giocatore non torna. Esci dalla partita in rete termina la tua partecipazione. La password non viene mai salvata.</translation>
     </message>
@@ -446,6 +442,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
         <translation>I dadi vengono da un seme che il programma di ogni giocatore ha contribuito a creare, e ogni schermo controlla ogni lancio. Se il programma dell’host se ne va, tutti gli altri schermi lo dicono e lo aspettano. Avanzate, nella finestra di rete, mostra la radice dei topic: dove si trovano le partite sul broker, la stessa per tutti i programmi di una partita.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Salva la partita come: la partita in corso, o l’ultima, scritta in un file. Riguarda in Statistiche, o climbfall --replay con quel file, rigioca una partita così come è stata giocata.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Una partita interrotta da Esci, da un arresto anomalo o da un’interruzione di corrente viene conservata su questo computer mentre si gioca: all’avvio successivo si può riprenderla.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Ciascuno degli altri sceglie Partecipa a una partita, scrive il codice e sceglie uno dei posti liberi. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +568,90 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>The host is back.</source>
         <translation>L’host è tornato.</translation>
+    </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Salva la partita come…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: è stata giocata con un&apos;altra versione di Climbfall. Il suo diario è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: è stata giocata su un altro tabellone. Il suo diario è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: il suo diario non corrisponde al gioco. È stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>La partita interrotta non può riprendere: il suo diario è danneggiato. È stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Partita interrotta</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Riprendere la partita interrotta di %1?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Questa partita della cronologia non si può riguardare: la sua registrazione non si riproduce.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Impossibile leggere la partita in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 non è una partita di Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>La partita in %1 è stata salvata da una versione più recente di Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>La partita in %1 è incompleta.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>La partita in %1 è stata giocata su un altro tabellone.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>La partita in %1 non rispetta le regole del gioco.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>La partita in %1 è danneggiata.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Guarda una partita</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Si può guardare una partita quando quella in corso è finita.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Salva la partita come</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Partite di Climbfall (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Impossibile salvare la partita in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1044,53 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 finite, %2 interrotte)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Riguarda</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>lasciata, si può riprendere</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Guardando una partita</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × più veloce</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Smetti di guardare</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>La partita di %1, come è stata giocata</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>In corso…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>La partita è stata salvata qui; non va oltre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

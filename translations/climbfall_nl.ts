@@ -419,10 +419,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Meerdere computers kunnen één spel spelen via een MQTT-broker. Eén speler kiest Via het netwerk spelen en dan Dit spel hosten, geeft het adres van de broker en de plaatsen die elders gespeeld worden, en geeft de getoonde spelcode aan de anderen.</translation>
     </message>
     <message>
-        <source>Each of the others chooses Join a game, types the code and the seat they play. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
-        <translation>Elk van de anderen kiest Aan een spel deelnemen en typt de code en de plaats die hij speelt. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
-    </message>
-    <message>
         <source>A seat not heard from for a while is played by the computer until its player is back. Leave the network game ends your part in it. The password is never stored.</source>
         <translation>Een plaats waarvan een tijd niets gehoord wordt, wordt door de computer gespeeld tot de speler terug is. Netwerkspel verlaten beëindigt uw deelname. Het wachtwoord wordt nooit bewaard.</translation>
     </message>
@@ -445,6 +441,18 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
         <translation>De dobbelstenen komen uit een startwaarde die het programma van elke speler mee heeft gemaakt, en elk scherm controleert elke worp. Gaat het programma van de host weg, dan zeggen alle andere schermen dat en wachten erop. Geavanceerd, in het netwerkvenster, toont de topic-basis: waar de spellen op de broker staan, dezelfde voor alle programma’s van een spel.</translation>
+    </message>
+    <message>
+        <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
+        <translation>Spel opslaan als: het lopende of het laatste spel wordt naar een bestand geschreven. Opnieuw bekijken in Statistieken, of climbfall --replay met dat bestand, speelt een spel opnieuw af zoals het gespeeld werd.</translation>
+    </message>
+    <message>
+        <source>A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: the next start offers to resume it.</source>
+        <translation>Een spel dat door Afsluiten, een crash of een stroomstoring wordt onderbroken, wordt tijdens het spelen op deze computer bewaard: bij de volgende start kun je het hervatten.</translation>
+    </message>
+    <message>
+        <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
+        <translation>Elk van de anderen kiest Aan een spel deelnemen, typt de code en kiest een van de vrije plaatsen. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
     </message>
 </context>
 <context>
@@ -559,6 +567,90 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>The host is back.</source>
         <translation>De host is terug.</translation>
+    </message>
+    <message>
+        <source>Save the game as…</source>
+        <translation>Spel opslaan als…</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played with another version of Climbfall. Its journal has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het is met een andere versie van Climbfall gespeeld. Het logboek is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: it was played on another board. Its journal has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het is op een ander bord gespeeld. Het logboek is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal does not fit the game. It has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het logboek past niet bij het spel. Het is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>The unfinished game cannot be resumed: its journal is damaged. It has been kept as %1.</source>
+        <translation>Het onderbroken spel kan niet worden hervat: het logboek is beschadigd. Het is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished game</source>
+        <translation>Onderbroken spel</translation>
+    </message>
+    <message>
+        <source>Resume the unfinished game of %1?</source>
+        <translation>Het onderbroken spel van %1 hervatten?</translation>
+    </message>
+    <message>
+        <source>This game of the history cannot be watched again: its record does not play.</source>
+        <translation>Dit spel uit de spelgeschiedenis kan niet opnieuw worden bekeken: de opname speelt niet af.</translation>
+    </message>
+    <message>
+        <source>The game in %1 cannot be read.</source>
+        <translation>Het spel in %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Climbfall game.</source>
+        <translation>%1 is geen Climbfall-spel.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was saved by a newer version of Climbfall.</source>
+        <translation>Het spel in %1 is opgeslagen door een nieuwere versie van Climbfall.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was cut short.</source>
+        <translation>Het spel in %1 is onvolledig.</translation>
+    </message>
+    <message>
+        <source>The game in %1 was played on another board.</source>
+        <translation>Het spel in %1 is op een ander bord gespeeld.</translation>
+    </message>
+    <message>
+        <source>The game in %1 does not fit the game&apos;s rules.</source>
+        <translation>Het spel in %1 past niet bij de spelregels.</translation>
+    </message>
+    <message>
+        <source>The game in %1 is damaged.</source>
+        <translation>Het spel in %1 is beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Watch a game</source>
+        <translation>Spel bekijken</translation>
+    </message>
+    <message>
+        <source>A game can be watched once the game in play is over.</source>
+        <translation>Een spel kan worden bekeken zodra het lopende spel voorbij is.</translation>
+    </message>
+    <message>
+        <source>Save the game as</source>
+        <translation>Spel opslaan als</translation>
+    </message>
+    <message>
+        <source>Climbfall games (*.climbfall)</source>
+        <translation>Climbfall-spellen (*.climbfall)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1: %2</source>
+        <translation>Het spel kon niet worden opgeslagen in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1043,53 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>(%1 finished, %2 stopped)</source>
         <translation>(%1 uitgespeeld, %2 gestopt)</translation>
+    </message>
+    <message>
+        <source>Watch again</source>
+        <translation>Opnieuw bekijken</translation>
+    </message>
+    <message>
+        <source>left, can be resumed</source>
+        <translation>verlaten, kan hervat worden</translation>
+    </message>
+</context>
+<context>
+    <name>WatchControls</name>
+    <message>
+        <source>Watching a game</source>
+        <translation>Spel bekijken</translation>
+    </message>
+    <message>
+        <source>%1 × as fast</source>
+        <translation>%1 × zo snel</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Stoppen met kijken</translation>
+    </message>
+    <message>
+        <source>The game of %1, as it was played</source>
+        <translation>Het spel van %1, zoals het gespeeld is</translation>
+    </message>
+    <message>
+        <source>Playing…</source>
+        <translation>Bezig…</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>The game was saved here; it goes no further.</source>
+        <translation>Hier is het spel opgeslagen; verder gaat het niet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@ cmake=${2:-cmake}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
-"$cmake" -S "$source" -B "$out/build" -G Ninja -DBUILD_TESTING=OFF -DCLIMBFALL_PARTS=app \
+"$cmake" -S "$source" -B "$out/build" -G Ninja -DBUILD_TESTING=OFF -DCLIMBFALL_PARTS=access \
   -DCMAKE_DISABLE_FIND_PACKAGE_Qt6QmlIntegration=ON >"$out/log" 2>&1 || status=$?
 if [ "$status" -eq 0 ]; then
   echo "configured without the speech module" >&2

@@ -185,6 +185,7 @@ void TestInstalled::commandLine_data()
     QTest::newRow("unknown option") << "climbfall" << QStringList{"--sound"} << 2 << QByteArray() << true;
     QTest::newRow("unknown option before --help") << "climbfall" << QStringList{"--x", "--help"} << 2 << QByteArray() << true;
     QTest::newRow("an argument") << "climbfall" << QStringList{"game.txt"} << 2 << QByteArray() << true;
+    QTest::newRow("--replay without a game") << "climbfall" << QStringList{"--replay", ""} << 2 << QByteArray() << true;
     QTest::newRow("sim --version") << "climbfall-sim" << QStringList{"--version"} << 0 << "climbfall-sim " + version << false;
 }
 
