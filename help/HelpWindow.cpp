@@ -255,6 +255,8 @@ QString HelpWindow::guideText() const
           tr("Move log: every move written down beside the board."),
           tr("Show chances: each player's chance of winning, after every move."),
           tr("Keep a game history: the games played are kept on this computer; Statistics shows them."),
+          tr("Statistics also shows how often each face came up, for everyone and for each player, and "
+             "whether that is unusual for fair dice."),
           tr("Save the game as: the game in play, or the last one, written to a file. Watch again in "
              "Statistics, or climbfall --replay with that file, plays a game again as it was played."),
           tr("A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: "

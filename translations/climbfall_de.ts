@@ -454,6 +454,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Die anderen wählen jeweils Einem Spiel beitreten, geben den Code ein und wählen einen der freien Plätze. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
     </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Die Statistik zeigt auch, wie oft jede Augenzahl kam, für alle und für jeden Spieler, und ob das für faire Würfel ungewöhnlich ist.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -1051,6 +1055,42 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>verlassen, kann fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Wie oft jede Augenzahl kam und ob das für faire Würfel ungewöhnlich ist (ein Chi-Quadrat-Test: ungewöhnlich ungleich heißt weniger als eine Chance von hundert):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>p-Wert</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>zu wenige Würfe für ein Urteil</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>nichts Ungewöhnliches</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>ungewöhnlich ungleich</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>

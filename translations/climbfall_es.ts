@@ -456,6 +456,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Cada uno de los demás elige Unirse a una partida, escribe el código y elige uno de los puestos libres. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
     </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Las estadísticas muestran también cuántas veces salió cada cara, para todos y para cada jugador, y si eso es inusual para dados justos.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -1053,6 +1057,42 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>abandonada, se puede reanudar</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Cuántas veces salió cada cara y si eso es inusual para dados justos (una prueba de chi cuadrado: inusualmente desigual significa menos de una posibilidad entre cien):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valor p</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>muy pocos dados para saberlo</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>nada inusual</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>inusualmente desigual</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
     </message>
 </context>
 <context>

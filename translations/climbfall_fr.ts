@@ -454,6 +454,10 @@ couper les effets sonores.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Chacun des autres choisit Rejoindre une partie, tape le code et choisit l’une des places libres. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
     </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Les statistiques montrent aussi combien de fois chaque face est sortie, pour tout le monde et pour chaque joueur, et si c’est inhabituel pour des dés équitables.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -1051,6 +1055,42 @@ couper les effets sonores.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>quittée, peut être reprise</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Combien de fois chaque face est sortie, et si c’est inhabituel pour des dés équitables (un test du khi-deux : inhabituellement inégal signifie moins d’une chance sur cent) :</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valeur p</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>trop peu de dés pour le dire</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>rien d’inhabituel</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>inhabituellement inégal</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
     </message>
 </context>
 <context>

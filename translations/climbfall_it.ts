@@ -455,6 +455,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Ciascuno degli altri sceglie Partecipa a una partita, scrive il codice e sceglie uno dei posti liberi. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
     </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Le statistiche mostrano anche quante volte è uscita ogni faccia, per tutti e per ogni giocatore, e se è insolito per dadi onesti.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -1052,6 +1056,42 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>lasciata, si può riprendere</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Quante volte è uscita ogni faccia, e se è insolito per dadi onesti (un test del chi quadrato: insolitamente irregolare significa meno di una probabilità su cento):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valore p</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>troppo pochi dadi per dirlo</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>niente di insolito</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>insolitamente irregolare</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>

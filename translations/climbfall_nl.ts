@@ -454,6 +454,10 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Elk van de anderen kiest Aan een spel deelnemen, typt de code en kiest een van de vrije plaatsen. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
     </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>De statistiek toont ook hoe vaak elk aantal ogen viel, voor iedereen en voor elke speler, en of dat ongewoon is voor eerlijke dobbelstenen.</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -1051,6 +1055,42 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>verlaten, kan hervat worden</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Hoe vaak elk aantal ogen viel, en of dat ongewoon is voor eerlijke dobbelstenen (een chikwadraattoets: ongewoon ongelijk betekent minder dan één kans op honderd):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dobbelstenen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>p-waarde</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>te weinig worpen om iets te zeggen</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>niets ongewoons</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>ongewoon ongelijk</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Iedereen</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,7 @@ private slots:
         QTest::newRow("topic root without --net") << QStringList{"--topic-root", "club"} << "--topic-root needs --net";
         QTest::newRow("end expiry") << net + QStringList{"--create", "--seats", "1", "--end-expiry", "2"} << "";
         QTest::newRow("end expiry: 0") << net + QStringList{"--create", "--seats", "1", "--end-expiry", "0"} << "--end-expiry";
+        QTest::newRow("no dice report of a network game") << net + QStringList{"--create", "--seats", "1", "--dice-report"} << "--dice-report";
         QTest::newRow("end expiry is the host's") << net + QStringList{"--join", "AB12CD34EF", "--seats", "2", "--end-expiry", "2"} << "host's to choose";
         // The dice of a network game come from everyone's shares of its seed.
         QTest::newRow("host picks the seed") << net + QStringList{"--create", "--seats", "1", "--seed", "7"} << "the game's shared seed";

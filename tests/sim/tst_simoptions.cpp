@@ -53,6 +53,8 @@ private slots:
         QTest::newRow("resume: the record's run") << QStringList{"--resume", "a", "--games", "3"} << "--games";
         QTest::newRow("replay: no file") << QStringList{"--replay", ""} << "--replay";
         QTest::newRow("record with odds") << QStringList{"--record", "a", "--odds"} << "--odds";
+        QTest::newRow("dice report with trace") << QStringList{"--dice-report", "--trace"} << "--trace";
+        QTest::newRow("dice report with odds") << QStringList{"--dice-report", "--odds"} << "--odds";
         QTest::newRow("record: no file") << QStringList{"--record", ""} << "--record";
         QTest::newRow("record with dice-seed") << QStringList{"--record", "a", "--dice-seed", QString(64, 'a')} << "--dice-seed";
         QTest::newRow("replay with dice-seed") << QStringList{"--replay", "a", "--dice-seed", QString(64, 'a')} << "--dice-seed";
@@ -110,7 +112,7 @@ private slots:
                                    "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next",
                                    "--net", "--create", "--join", "--seats", "--silence", "--net-wait", "--think", "--user",
                                    "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume", "--topic-root",
-                                   "--end-expiry"})
+                                   "--end-expiry", "--dice-report"})
             QVERIFY2(run.out.contains(option), option);
     }
 

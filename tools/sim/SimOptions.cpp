@@ -222,6 +222,11 @@ SimOptions read(const QCommandLineParser& parser)
     }
     o.trace = parser.isSet("trace");
     o.odds = parser.isSet("odds");
+    o.diceReport = parser.isSet("dice-report");
+    // Lines of their own after the summary: not among a trace's, nor with odds or a game of several processes.
+    for (const char* option : {"trace", "odds", "net"})
+        if (o.diceReport && parser.isSet(option))
+            throw Failure{QStringLiteral("--dice-report cannot be combined with --%1").arg(option)};
     if (parser.isSet("next"))
         o.next = static_cast<int>(wholeNumber("next", parser.value("next"), 1, o.players()));
     // There is no run to trace.
@@ -325,6 +330,11 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "ends as the whole one did. For a record whose dice were the clock's, the dice after its last throw come "
          "from --seed.",
          "FILE"},
+        {"dice-report",
+         "After the summary line, print for each player and then for all (\"all\") how often each face came up on "
+         "the dice (\"faces\", ones first), with Pearson's chi-square test of fairness: \"chi_square\", "
+         "\"p_value\" and a \"verdict\" (\"nothing unusual\", \"unusually uneven\" below p = 0.01, or \"too few "
+         "dice to tell\" below 30 dice), one JSON line each."},
         {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON; "
                  "with --place or --next, each player's chance from those squares instead."},
     });

@@ -41,6 +41,7 @@ struct SimOptions {
     long long games = 1;
     bool trace = false;
     bool odds = false;
+    bool diceReport = false;  // how often each face came up, and whether that was fair
     int speed = 1;  // the game's pace: every time of the run divided by it
     std::optional<NetOptions> net;
     // Game records: where to write this run's, and one to play again (--replay)

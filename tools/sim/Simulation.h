@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "DiceFairness.h"
 #include "Game.h"
 #include "Record.h"
 #include "RecordFormat.h"
@@ -55,6 +56,7 @@ struct GameRecord {
 struct RunResult {
     std::vector<GameRecord> games;  // the games that were won, in order
     long long throws = 0;           // every throw of the run, an unfinished game's included
+    std::vector<FaceCounts> faces;  // [seat - 1]: how often each face came up on that seat's dice
     Millis end = 0;                 // virtual time when the run ended
 };
 
@@ -128,5 +130,8 @@ private:
 
 // The summary line printed without --trace.
 QByteArray summaryLine(const RunResult& result, int players, double elapsedMs);
+// --dice-report: a line for each player's dice and one for everyone's (named
+// "all"): how often each face came up, with the chi-square test of fairness.
+QByteArray diceReport(const RunResult& result, const std::vector<std::string>& names);
 
 }  // namespace climbfall::sim
