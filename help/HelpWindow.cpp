@@ -255,6 +255,8 @@ QString HelpWindow::guideText() const
           tr("Move log: every move written down beside the board."),
           tr("Show chances: each player's chance of winning, after every move."),
           tr("Keep a game history: the games played are kept on this computer; Statistics shows them."),
+          tr("Statistics also shows how often each face came up, for everyone and for each player, and "
+             "whether that is unusual for fair dice."),
           tr("Save the game as: the game in play, or the last one, written to a file. Watch again in "
              "Statistics, or climbfall --replay with that file, plays a game again as it was played."),
           tr("A game cut short by Exit, a crash or a power cut is kept on this computer as it is played: "
@@ -267,7 +269,11 @@ QString HelpWindow::guideText() const
           tr("Each of the others chooses Join a game, types the code and picks one of the open seats. The host's "
              "names and rules apply, and every throw is made on the host's computer."),
           tr("A seat not heard from for a while is played by the computer until its player is back. "
-             "Leave the network game ends your part in it. The password is never stored.")}},
+             "Leave the network game ends your part in it. The password is never stored."),
+          tr("The dice come from a seed every player's program helped make, and every screen checks each "
+             "throw. If the host's program goes, every other screen says so and waits for it. Advanced, in "
+             "the network dialog, shows the topic root: where the games lie on the broker, the same for "
+             "every program of a game.")}},
         {tr("Keys"),
          {tr("F1: the help page.   Ctrl+N: Start.   Ctrl+Q: Exit."),
           tr("Tab moves from button to button; Space presses the one that has the focus."),

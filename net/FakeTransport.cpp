@@ -11,11 +11,11 @@ void FakeBroker::setUp(bool up)
         retained.clear();  // a broker without persistence forgets them
 }
 
-void FakeBroker::publish(const std::string& topic, const std::string& payload, bool retain)
+void FakeBroker::publish(const std::string& topic, const std::string& payload, bool retain, int expirySeconds)
 {
     log.emplace_back(topic, payload);
     if (retain)
-        retained[topic] = payload;
+        retained[topic] = {payload, expirySeconds};
     for (FakeTransport* client : clients)
         if (client->isConnected && client->matches(topic))
             client->deliver(topic, payload);
@@ -23,9 +23,9 @@ void FakeBroker::publish(const std::string& topic, const std::string& payload, b
 
 void FakeBroker::subscribed(FakeTransport& client, const std::string& topic)
 {
-    for (const auto& [t, payload] : retained)
+    for (const auto& [t, kept] : retained)
         if (t == topic)
-            client.deliver(t, payload);
+            client.deliver(t, kept.payload);
 }
 
 FakeTransport::FakeTransport(FakeBroker& broker) : broker(broker)
@@ -45,21 +45,35 @@ void FakeTransport::subscribe(const std::string& topic)
         broker.subscribed(*this, topic);
 }
 
-bool FakeTransport::publish(const std::string& topic, std::string_view payload, bool retain)
+bool FakeTransport::publish(const std::string& topic, std::string_view payload, bool retain, int expirySeconds)
 {
     if (!isConnected)
         return false;
-    broker.publish(topic, std::string(payload), retain);
+    broker.publish(topic, std::string(payload), retain, expirySeconds);
     return true;
+}
+
+void FakeTransport::cut()
+{
+    if (!isConnected)
+        return;
+    isConnected = false;
+    if (!will.topic.empty())
+        broker.publish(will.topic, will.payload, will.retain, will.expirySeconds);
+    inbox.clear();  // what was on its way is lost with the connection
+    if (onConnection)
+        onConnection(false);
 }
 
 void FakeTransport::poll(int)
 {
     if (isConnected != broker.running) {
         isConnected = broker.running;
-        if (isConnected)
+        if (isConnected) {
+            will = nextWill;
             for (const std::string& topic : subscriptions)
                 broker.subscribed(*this, topic);
+        }
         if (onConnection)
             onConnection(isConnected);
     }

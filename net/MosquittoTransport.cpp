@@ -1,11 +1,14 @@
 #include "MosquittoTransport.h"
 
 #include <mosquitto.h>
+#include <mqtt_protocol.h>
 
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include "Secrets.h"
 
 namespace climbfall::net {
 
@@ -25,6 +28,38 @@ void initLibrary()
     std::call_once(once, [] { mosquitto_lib_init(); });
 }
 
+// A broker drops a connection when another comes with the same client id:
+// whoever knew this one could take the program off the game. So it is
+// random, never published, and 23 characters long, the most every MQTT
+// 3.1.1 broker must accept: 22 random letters of 36, 113 bits.
+std::string newClientId()
+{
+    static constexpr std::string_view letters = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string id = "c";
+    unsigned char bytes[64];
+    while (id.size() < 23) {
+        fillRandom(bytes, sizeof bytes);
+        for (const unsigned char b : bytes)
+            if (b < 252 && id.size() < 23)  // 252 = 7 * 36: every letter as likely
+                id += letters[b % 36];
+    }
+    return id;
+}
+
+// MQTT 5's properties of a message that the broker forgets after `expirySeconds`; null for none.
+mosquitto_property* expiryProperties(int expirySeconds)
+{
+    mosquitto_property* properties = nullptr;
+    if (expirySeconds > 0
+        && mosquitto_property_add_int32(&properties, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL,
+                                        static_cast<std::uint32_t>(expirySeconds))
+               != MOSQ_ERR_SUCCESS) {
+        mosquitto_property_free_all(&properties);
+        return nullptr;
+    }
+    return properties;
+}
+
 void wipe(std::string& secret)
 {
     std::fill(secret.begin(), secret.end(), '\0');
@@ -37,10 +72,12 @@ void wipe(std::string& secret)
 MosquittoTransport::MosquittoTransport(BrokerAddress broker) : address(std::move(broker))
 {
     initLibrary();
-    client = mosquitto_new(clientId().c_str(), true, this);
+    client = mosquitto_new(newClientId().c_str(), true, this);
     if (!client)
         throw std::runtime_error("cannot create a network client");
-    mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    // MQTT 5 lets retained messages and wills expire; a broker that speaks
+    // only 3.1.1 refuses it, and then 3.1.1 it is.
+    mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
     // Small messages that wait on each other: no waiting to fill a packet.
     mosquitto_int_option(client, MOSQ_OPT_TCP_NODELAY, 1);
     mosquitto_connect_callback_set(client, &MosquittoTransport::connectCallback);
@@ -81,13 +118,43 @@ void MosquittoTransport::subscribe(const std::string& topic)
         mosquitto_subscribe(client, nullptr, topic.c_str(), qos);
 }
 
-bool MosquittoTransport::publish(const std::string& topic, std::string_view payload, bool retain)
+bool MosquittoTransport::publish(const std::string& topic, std::string_view payload, bool retain, int expirySeconds)
 {
     if (!isConnected)
         return false;
-    const int rc = mosquitto_publish(client, nullptr, topic.c_str(), static_cast<int>(payload.size()),
-                                     payload.empty() ? nullptr : payload.data(), qos, retain);
+    mosquitto_property* properties = mqtt5 ? expiryProperties(expirySeconds) : nullptr;
+    const int rc = mosquitto_publish_v5(client, nullptr, topic.c_str(), static_cast<int>(payload.size()),
+                                        payload.empty() ? nullptr : payload.data(), qos, retain, properties);
+    mosquitto_property_free_all(&properties);
     return rc == MOSQ_ERR_SUCCESS;
+}
+
+void MosquittoTransport::speakMqtt311()
+{
+    if (!mqtt5)
+        return;
+    mqtt5 = false;
+    mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+    applyWill();
+    lastAttempt = {};  // again at once
+}
+
+void MosquittoTransport::setWill(Will newWill)
+{
+    will = std::move(newWill);
+    applyWill();
+}
+
+void MosquittoTransport::applyWill()
+{
+    if (will.topic.empty())
+        return;
+    mosquitto_property* properties = mqtt5 ? expiryProperties(will.expirySeconds) : nullptr;
+    const int rc = mosquitto_will_set_v5(client, will.topic.c_str(), static_cast<int>(will.payload.size()),
+                                         will.payload.empty() ? nullptr : will.payload.data(), qos, will.retain,
+                                         properties);
+    if (rc != MOSQ_ERR_SUCCESS)
+        mosquitto_property_free_all(&properties);  // the library keeps them only on success
 }
 
 void MosquittoTransport::tryConnect()
@@ -122,6 +189,9 @@ void MosquittoTransport::poll(int timeoutMs)
     for (int more = 0; more < 64 && rc == MOSQ_ERR_SUCCESS && isConnected; ++more)
         rc = mosquitto_loop(client, 0, 1);
     if (rc != MOSQ_ERR_SUCCESS) {
+        // An answer to the CONNECT that is no MQTT 5 at all: a broker of an older version.
+        if (!isConnected && (rc == MOSQ_ERR_PROTOCOL || rc == MOSQ_ERR_MALFORMED_PACKET))
+            speakMqtt311();
         setConnected(false);
         if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)
             fail("lost the broker");
@@ -144,8 +214,14 @@ void MosquittoTransport::setConnected(bool up)
 void MosquittoTransport::connectCallback(mosquitto*, void* self, int rc)
 {
     auto* t = static_cast<MosquittoTransport*>(self);
+    // A 3.1.1 broker answers a 5 with "unacceptable protocol version": ask again, in its language.
+    if (rc == MQTT_RC_UNSUPPORTED_PROTOCOL_VERSION || rc == CONNACK_REFUSED_PROTOCOL_VERSION) {
+        t->speakMqtt311();
+        return;
+    }
     if (rc != 0) {
-        t->error = std::string("the broker refused the connection: ") + mosquitto_connack_string(rc);
+        t->error = std::string("the broker refused the connection: ")
+            + (t->mqtt5 ? mosquitto_reason_string(rc) : mosquitto_connack_string(rc));
         return;
     }
     for (const std::string& topic : t->subscriptions)

@@ -23,9 +23,13 @@ public:
     MosquittoTransport& operator=(const MosquittoTransport&) = delete;
 
     void subscribe(const std::string& topic) override;
-    bool publish(const std::string& topic, std::string_view payload, bool retain = false) override;
+    bool publish(const std::string& topic, std::string_view payload, bool retain = false,
+                 int expirySeconds = 0) override;
+    void setWill(Will will) override;
     void poll(int timeoutMs) override;
     bool connected() const override { return isConnected; }
+    // MQTT 5 at first; 3.1.1 from the moment a broker refuses 5.
+    bool speaksMqtt5() const { return mqtt5; }
 
     // What went wrong last, for a message to the user (never holds the password).
     const std::string& lastError() const { return error; }
@@ -39,10 +43,16 @@ private:
     void fail(const std::string& what);
     void tryConnect();
     void setConnected(bool up);
+    // Tells the library the will, in the form the protocol in use allows.
+    void applyWill();
+    // From now on, and at the next attempt, which is made at once.
+    void speakMqtt311();
 
     mosquitto* client = nullptr;
     BrokerAddress address;
     std::vector<std::string> subscriptions;
+    Will will;
+    bool mqtt5 = true;
     bool isConnected = false;
     bool everTried = false;
     std::chrono::steady_clock::time_point lastAttempt{};

@@ -8,6 +8,7 @@
 #include "Hex.h"
 #include "Json.h"
 #include "Secrets.h"
+#include "SharedDice.h"
 #include "Signing.h"
 
 namespace climbfall::net {
@@ -18,7 +19,7 @@ struct KindName {
     Kind kind;
     std::string_view name;
 };
-constexpr std::array<KindName, 10> kindNames{{
+constexpr std::array<KindName, 13> kindNames{{
     {Kind::Game, "game"},
     {Kind::Claim, "claim"},
     {Kind::Grant, "grant"},
@@ -29,6 +30,9 @@ constexpr std::array<KindName, 10> kindNames{{
     {Kind::Sync, "sync"},
     {Kind::Leave, "leave"},
     {Kind::End, "end"},
+    {Kind::Deal, "deal"},
+    {Kind::Reveal, "reveal"},
+    {Kind::Gone, "gone"},
 }};
 
 std::string_view whatOf(InputType type)
@@ -37,6 +41,7 @@ std::string_view whatOf(InputType type)
     case InputType::Start: return "start";
     case InputType::Throw: return "throw";
     case InputType::Stop: return "stop";
+    case InputType::Seed: return "seed";
     }
     return "start";
 }
@@ -87,6 +92,8 @@ public:
             return std::nullopt;
         return v->text;
     }
+    // The message's place in its key's sequence: from 1 on.
+    std::optional<long long> counter() { return integer("c", 1, json::maxInteger); }
     std::optional<std::string> text(std::string_view key)
     {
         const json::Value* v = take(key);
@@ -140,21 +147,37 @@ bool readHex(Fields& f, std::string_view key, std::size_t length, std::string& i
     return true;
 }
 
+// A list of 64-digit hexadecimal values; with `emptyAllowed`, "" stands for one left out.
+bool readHexList(Fields& f, std::string_view key, std::size_t minCount, std::size_t maxCount, bool emptyAllowed,
+                 std::vector<std::string>& into)
+{
+    auto list = f.texts(key, minCount, maxCount);
+    if (!list)
+        return false;
+    for (const std::string& item : *list)
+        if (!(emptyAllowed && item.empty()) && !isLowerHex(item, valueHexLength))
+            return false;
+    into = std::move(*list);
+    return true;
+}
+
 bool readGame(Fields& f, Message& m)
 {
     if (!readHex(f, "key", publicKeyHexLength, m.key))
         return false;
-    auto host = f.token("host");
+    auto host = f.token("inbox");
     auto names = f.texts("names", 2, maxSeats);
     auto twoDice = f.boolean("two_dice");
     auto exactFinish = f.boolean("exact_finish");
     auto sound = f.boolean("sound");
     auto open = f.numbers("open", 1, maxSeats, 0, maxSeats, true);
     auto colours = f.numbers("colours", 1, maxSeats, 2, maxSeats, true);
+    auto link = f.integer("link", 1, maxLinks);
     if (!host || !names || !twoDice || !exactFinish || !sound || !open || !colours
-        || colours->size() != names->size())
+        || colours->size() != names->size() || !readHex(f, "commit", valueHexLength, m.commit) || !link)
         return false;
     m.id = *host;
+    m.link = *link;
     for (const std::string& raw : *names) {
         std::string name = cleanName(raw);
         if (name.empty())
@@ -184,6 +207,13 @@ bool readInput(Fields& f, Message& m)
         m.input.type = *what == "start" ? InputType::Start : InputType::Stop;
         return true;
     }
+    // The seed comes first, and once: every commitment with the value behind it.
+    if (*what == "seed") {
+        m.input.type = InputType::Seed;
+        return m.input.n == 0 && readHexList(f, "commits", 1, maxSeats, false, m.input.commits)
+            && readHexList(f, "values", 1, maxSeats, true, m.input.values)
+            && m.input.values.size() == m.input.commits.size() && !m.input.values.front().empty();
+    }
     if (*what != "throw")
         return false;
     m.input.type = InputType::Throw;
@@ -197,47 +227,47 @@ bool readInput(Fields& f, Message& m)
     return true;
 }
 
+// The seats' key and the message's counter, which every message of a joined program carries.
+bool readSigner(Fields& f, Message& m)
+{
+    auto counter = f.counter();
+    if (!readHex(f, "key", publicKeyHexLength, m.key) || !counter)
+        return false;
+    m.counter = *counter;
+    return true;
+}
+
 bool readFields(Kind kind, Fields& f, Message& m)
 {
     switch (kind) {
     case Kind::Game:
         return readGame(f, m);
     case Kind::Claim: {
-        auto id = f.token("id");
+        auto id = f.token("inbox");
         auto seats = f.numbers("seats", 1, maxSeats, 1, maxSeats, true);
-        if (!id || !seats)
+        if (!id || !seats || !readSigner(f, m) || !readHex(f, "commit", valueHexLength, m.commit))
             return false;
         m.id = *id;
         m.seats = *seats;
         return true;
     }
     case Kind::Grant: {
-        auto id = f.token("id");
+        // A refusal names the key it refuses, so that its claimant knows it.
+        auto id = f.token("inbox");
         auto seats = f.numbers("seats", 1, maxSeats, 0, maxSeats, true);
-        if (!id || !seats)
+        if (!id || !seats || !readHex(f, "key", publicKeyHexLength, m.key))
             return false;
         m.id = *id;
         m.seats = *seats;
-        // A refusal carries no secret; a grant always does.
-        if (m.seats.empty())
-            return true;
-        auto secret = f.token("secret");
-        if (!secret)
-            return false;
-        m.secret = *secret;
         return true;
     }
     case Kind::Input:
         return readInput(f, m);
     case Kind::Press: {
-        auto id = f.token("id");
-        auto secret = f.token("secret");
         auto seat = f.integer("seat", 1, maxSeats);
         auto n = f.integer("n", 0, maxInputs);
-        if (!id || !secret || !seat || !n)
+        if (!readSigner(f, m) || !seat || !n)
             return false;
-        m.id = *id;
-        m.secret = *secret;
         m.seat = static_cast<int>(*seat);
         m.n = *n;
         return true;
@@ -254,28 +284,30 @@ bool readFields(Kind kind, Fields& f, Message& m)
         return true;
     }
     case Kind::Beat:
-    case Kind::Leave: {
-        auto id = f.token("id");
-        auto secret = f.token("secret");
-        if (!id || !secret)
-            return false;
-        m.id = *id;
-        m.secret = *secret;
-        return true;
-    }
+    case Kind::Leave:
+        return readSigner(f, m);
     case Kind::Sync: {
-        auto id = f.token("id");
-        auto secret = f.token("secret");
         auto from = f.integer("from", 0, maxInputs);
-        if (!id || !secret || !from)
+        if (!readSigner(f, m) || !from)
             return false;
-        m.id = *id;
-        m.secret = *secret;
         m.n = *from;
         return true;
     }
     case Kind::End:
         return readHex(f, "key", publicKeyHexLength, m.key);
+    case Kind::Deal:
+        // Each joined program's key beside its commitment; the host's comes first, without one.
+        return readHexList(f, "commits", 1, maxSeats, false, m.commits)
+            && readHexList(f, "keys", 0, maxSeats - 1, false, m.keys) && m.keys.size() + 1 == m.commits.size();
+    case Kind::Reveal:
+        return readSigner(f, m) && readHex(f, "value", valueHexLength, m.value);
+    case Kind::Gone: {
+        auto link = f.integer("link", 1, maxLinks);
+        if (!readHex(f, "key", publicKeyHexLength, m.key) || !link)
+            return false;
+        m.link = *link;
+        return true;
+    }
     }
     return false;
 }
@@ -324,9 +356,10 @@ std::string cleanName(std::string_view utf8)
     return kept.substr(first, last - first + 1);
 }
 
-bool signedKind(Kind kind)
+bool hostKind(Kind kind)
 {
-    return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End;
+    return kind == Kind::Game || kind == Kind::Grant || kind == Kind::Input || kind == Kind::Alive || kind == Kind::End
+        || kind == Kind::Deal || kind == Kind::Gone;
 }
 
 std::string signedText(std::string_view code, const Message& message)
@@ -343,43 +376,54 @@ std::string encode(const Message& m)
     switch (m.kind) {
     case Kind::Game:
         w.field("key", m.key)
-            .field("host", m.id)
+            .field("inbox", m.id)
             .field("names", m.setup.names)
             .field("two_dice", m.setup.rules.twoDice)
             .field("exact_finish", m.setup.rules.exactFinish)
             .field("sound", m.setup.rules.soundOn)
             .field("open", m.seats)
-            .field("colours", m.setup.colours);
+            .field("colours", m.setup.colours)
+            .field("commit", m.commit)
+            .field("link", m.link);
         break;
     case Kind::Claim:
-        w.field("id", m.id).field("seats", m.seats);
+        w.field("inbox", m.id).field("seats", m.seats).field("key", m.key).field("c", m.counter).field("commit", m.commit);
         break;
     case Kind::Grant:
-        w.field("id", m.id).field("seats", m.seats);
-        if (!m.seats.empty())
-            w.field("secret", m.secret);
+        w.field("inbox", m.id).field("seats", m.seats).field("key", m.key);
         break;
     case Kind::Input:
         w.field("n", m.input.n).field("t", m.input.t);
         w.field("what", whatOf(m.input.type));
         if (m.input.type == InputType::Throw)
             w.field("seat", m.input.seat).field("faces", m.input.faces);
+        if (m.input.type == InputType::Seed)
+            w.field("commits", m.input.commits).field("values", m.input.values);
         break;
     case Kind::Press:
-        w.field("id", m.id).field("secret", m.secret).field("seat", m.seat).field("n", m.n);
+        w.field("key", m.key).field("c", m.counter).field("seat", m.seat).field("n", m.n);
         break;
     case Kind::Alive:
         w.field("n", m.n).field("t", m.t).field("pace", m.pace);
         break;
     case Kind::Beat:
     case Kind::Leave:
-        w.field("id", m.id).field("secret", m.secret);
+        w.field("key", m.key).field("c", m.counter);
         break;
     case Kind::Sync:
-        w.field("id", m.id).field("secret", m.secret).field("from", m.n);
+        w.field("key", m.key).field("c", m.counter).field("from", m.n);
         break;
     case Kind::End:
         w.field("key", m.key);
+        break;
+    case Kind::Deal:
+        w.field("commits", m.commits).field("keys", m.keys);
+        break;
+    case Kind::Reveal:
+        w.field("key", m.key).field("c", m.counter).field("value", m.value);
+        break;
+    case Kind::Gone:
+        w.field("key", m.key).field("link", m.link);
         break;
     }
     // Last, after whatever fields the kind has, so signing needs to know none of them.
@@ -407,18 +451,33 @@ std::optional<Message> parseMessage(std::string_view payload)
     m.kind = known->kind;
     if (!readFields(m.kind, fields, m))
         return std::nullopt;
-    if (signedKind(m.kind) && !readHex(fields, "sig", signatureHexLength, m.sig))
+    if (!readHex(fields, "sig", signatureHexLength, m.sig))
         return std::nullopt;
     if (!fields.allUsed())
         return std::nullopt;
     return m;
 }
 
-Topics::Topics(std::string code)
-    : game("climbfall/v1/" + code + "/game"),
-      input("climbfall/v1/" + code + "/input"),
-      alive("climbfall/v1/" + code + "/alive"),
-      prefix("climbfall/v1/" + code + "/")
+bool validTopicRoot(std::string_view root)
+{
+    if (root.empty() || root.size() > maxTopicRootLength || root.front() == '/' || root.back() == '/')
+        return false;
+    // A '$' first is the broker's; '+' and '#' would make every game's topic a wildcard.
+    for (std::size_t k = 0; k < root.size(); ++k) {
+        const char c = root[k];
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-' || c == '.';
+        if (!plain && !(c == '/' && root[k - 1] != '/'))
+            return false;
+    }
+    return true;
+}
+
+Topics::Topics(std::string code, std::string_view root)
+    : game(std::string(root) + "/" + code + "/game"),
+      input(std::string(root) + "/" + code + "/input"),
+      alive(std::string(root) + "/" + code + "/alive"),
+      prefix(std::string(root) + "/" + code + "/")
 {
 }
 

@@ -16,7 +16,7 @@ void fillRandom(unsigned char* bytes, std::size_t size)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::runtime_error("no random source for a game code or secret");
+            throw std::runtime_error("no random source for a game's keys and ids");
         }
         done += static_cast<std::size_t>(got);
     }
@@ -51,17 +51,6 @@ std::string newToken()
 bool isToken(std::string_view text)
 {
     return isLowerHex(text, tokenLength);
-}
-
-bool sameToken(std::string_view a, std::string_view b)
-{
-    // Only the length may leak, and every token has the same one.
-    if (a.size() != b.size())
-        return false;
-    volatile unsigned char diff = 0;
-    for (std::size_t k = 0; k < a.size(); ++k)
-        diff = diff | static_cast<unsigned char>(a[k] ^ b[k]);
-    return diff == 0;
 }
 
 }  // namespace climbfall::net

@@ -1,5 +1,5 @@
-// Unguessable values: program ids and seat secrets, all from the
-// operating system's random source, never from a seeded generator.
+// Unguessable values: game codes' keys, program ids and client ids, all
+// from the operating system's random source, never from a seeded generator.
 #pragma once
 
 #include <cstddef>
@@ -24,11 +24,8 @@ void fillRandom(unsigned char* bytes, std::size_t size);
 // (o -> 0, i and l -> 1); empty when it cannot be a code at all.
 std::string normalisedGameCode(std::string_view typed);
 
-// A new program id or seat secret.
+// A new program id: the name of its inbox.
 std::string newToken();
 bool isToken(std::string_view text);
-
-// Compares two tokens in a time that does not depend on where they differ.
-bool sameToken(std::string_view a, std::string_view b);
 
 }  // namespace climbfall::net

@@ -28,9 +28,10 @@ public:
 
     virtual ~Transport() = default;
 
-    // This program's id in the game, new for every connection, and its client
-    // id at the broker: a broker can then let only the owner read an inbox.
-    const std::string& clientId() const { return id; }
+    // This program's id in the game, new for every connection: the name of
+    // its inbox. It is published, and so it is never the client id the
+    // program connects to the broker with (a transport's own, never told).
+    const std::string& programId() const { return id; }
 
     // Called from within poll(), on the caller's thread.
     void setMessageHandler(MessageHandler handler) { onMessage = std::move(handler); }
@@ -39,7 +40,21 @@ public:
     // A subscription holds across reconnections.
     virtual void subscribe(const std::string& topic) = 0;
     // False when the message could not even be queued (say, while disconnected).
-    virtual bool publish(const std::string& topic, std::string_view payload, bool retain = false) = 0;
+    // A broker that speaks MQTT 5 forgets the message `expirySeconds` after
+    // it was published (0: never), a retained one included; one that speaks
+    // only 3.1.1 keeps it.
+    virtual bool publish(const std::string& topic, std::string_view payload, bool retain = false,
+                         int expirySeconds = 0) = 0;
+    // What the broker publishes for this program when its connection ends
+    // without a goodbye (the program killed, its network gone): from the
+    // next connection on, or from now on where the transport can tell the
+    // broker at once.
+    struct Will {
+        std::string topic, payload;
+        bool retain = false;
+        int expirySeconds = 0;
+    };
+    virtual void setWill(Will will) = 0;
     // Waits up to timeoutMs for traffic, handles it, and reconnects when the
     // connection was lost.
     virtual void poll(int timeoutMs) = 0;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Language.h"
@@ -107,6 +108,26 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
     code->setObjectName(QStringLiteral("NetCode"));
     code->setMaxLength(20);
     form->addRow(tr("Game code"), code);
+
+    advanced = new QToolButton(this);
+    advanced->setObjectName(QStringLiteral("NetAdvanced"));
+    advanced->setText(tr("Advanced"));
+    advanced->setCheckable(true);
+    advanced->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    advanced->setArrowType(Qt::RightArrow);
+    advanced->setAutoRaise(true);
+    form->addRow(advanced);
+    // Every program of a game must use the same: the host's players are told it with the code.
+    topicRoot = new QLineEdit(remembered.topicRoot, this);
+    topicRoot->setObjectName(QStringLiteral("NetTopicRoot"));
+    topicRoot->setMaxLength(static_cast<int>(climbfall::net::maxTopicRootLength));
+    topicRoot->setToolTip(tr("Where the games lie on the broker; every program of a game must use the same."));
+    form->addRow(tr("Topic root"), topicRoot);
+    // A root other than the usual one shows, so that nobody wonders why a game is not found.
+    if (remembered.topicRoot != QLatin1String(climbfall::net::defaultTopicRoot)) {
+        advanced->setChecked(true);
+        advanced->setArrowType(Qt::DownArrow);
+    }
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -118,6 +139,12 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
     connect(hostChoice, &QRadioButton::toggled, this, &NetworkDialog::updateEnabled);
     connect(code, &QLineEdit::textChanged, this, &NetworkDialog::updateEnabled);
     connect(address, &QLineEdit::textChanged, this, &NetworkDialog::updateEnabled);
+    connect(topicRoot, &QLineEdit::textChanged, this, &NetworkDialog::updateEnabled);
+    connect(advanced, &QToolButton::toggled, this, [this](bool open) {
+        advanced->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        updateEnabled();
+        adjustSize();
+    });
     for (int s = 1; s <= 6; ++s)
         connect(remote[s], &QCheckBox::toggled, this, &NetworkDialog::updateEnabled);
     updateEnabled();
@@ -130,7 +157,9 @@ void NetworkDialog::updateEnabled()
     form->setRowVisible(silence, hosting);
     form->setRowVisible(seatsRow, hosting);
     form->setRowVisible(code, !hosting);
-    bool ready = !address->text().trimmed().isEmpty();
+    form->setRowVisible(topicRoot, advanced->isChecked());
+    bool ready = !address->text().trimmed().isEmpty()
+        && climbfall::net::validTopicRoot(topicRoot->text().toStdString());
     if (hosting)
         ready = ready && !choice().remoteSeats.empty();
     else
@@ -142,7 +171,8 @@ NetworkDialog::Choice NetworkDialog::choice() const
 {
     Choice c;
     c.host = hostChoice->isChecked();
-    c.broker = {address->text().trimmed(), port->value(), user->text(), tls->isChecked(), silence->value()};
+    c.broker = {address->text().trimmed(), port->value(), user->text(), tls->isChecked(), silence->value(),
+                topicRoot->text()};
     c.password = password->text();
     for (int s = 1; s <= 6; ++s)
         if (remote[s]->isEnabled() && remote[s]->isChecked())

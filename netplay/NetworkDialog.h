@@ -18,6 +18,7 @@ class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QToolButton;
 
 // A seat as a player knows it: "Bob (blue)".
 QString SeatText(const QString& name, int colourIndex);
@@ -50,6 +51,9 @@ private:
     QLineEdit* password;
     QCheckBox* tls;
     QSpinBox* silence;
+    // The advanced part, shown on request: what players rarely change.
+    QToolButton* advanced;
+    QLineEdit* topicRoot;
     std::array<QCheckBox*, 7> remote{};  // [1..6]
     QLayout* seatsRow;
     QLineEdit* code;

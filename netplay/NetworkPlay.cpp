@@ -7,6 +7,7 @@
 #include "NetworkDialog.h"
 #include "RealTimeDriver.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Transport.h"
 #include "UserOptions.h"
 
@@ -24,19 +25,20 @@ double DiceTap::next()
         scripted.pop_front();
         return climbfall::valueOf(face);
     }
-    const double value = inner.next();
+    const double value = source().next();
     if (recording)
         drawn.push_back(climbfall::faceOf(value));
     return value;
 }
 
 NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport,
-                         climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs)
+                         climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs,
+                         std::string_view topicRoot)
     : parts(std::move(parts)), transport(std::move(transport)), remote(remoteSeats)
 {
     host = std::make_unique<climbfall::net::HostSession>(*this->transport, climbfall::net::SigningKey::generate(),
                                                          std::move(setup), std::move(remoteSeats), this->parts.clock,
-                                                         silenceMs);
+                                                         silenceMs, topicRoot);
     gameCode = host->code();
     host->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     host->open();
@@ -45,11 +47,12 @@ NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport>
     pollTimer.start(pollMs);
 }
 
-NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat)
+NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat,
+                         std::string_view topicRoot)
     : parts(std::move(parts)), transport(std::move(transport)), gameCode(std::move(code)), ownSeat(seat)
 {
     guest = std::make_unique<climbfall::net::GuestSession>(*this->transport, gameCode, std::vector<int>{seat},
-                                                           this->parts.clock);
+                                                           this->parts.clock, topicRoot);
     guest->log = [](const std::string& line) { qInfo("network: %s", line.c_str()); };
     guest->open();
     this->parts.driver.setHoldWhileIdle(true);
@@ -60,6 +63,7 @@ NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport>
 NetworkPlay::~NetworkPlay()
 {
     parts.dice.recording = false;
+    parts.dice.useSource(nullptr);
     parts.driver.setHoldWhileIdle(false);
     // A last word to the others, so that they need not wait for the silence.
     if (host)
@@ -77,6 +81,16 @@ bool NetworkPlay::connected() const
 bool NetworkPlay::playing() const
 {
     return guest && guest->state() == climbfall::net::GuestSession::State::Playing;
+}
+
+std::optional<std::string> NetworkPlay::diceSeed() const
+{
+    return host ? host->seed() : guest->seed();
+}
+
+bool NetworkPlay::mayStart() const
+{
+    return !host || sharedDice != nullptr;
 }
 
 bool NetworkPlay::seatsFilled() const
@@ -148,9 +162,16 @@ void NetworkPlay::poll()
 
 void NetworkPlay::pollHost()
 {
-    host->setGameTime(parts.game.scheduler().now());
+    const climbfall::Scheduler& scheduler = parts.game.scheduler();
+    host->setGameTime(scheduler.now(), scheduler.nextDue() != climbfall::Scheduler::never);
     host->setPace(parts.driver.speed());
     host->poll(0);
+    if (host->seed() && !sharedDice) {
+        sharedDice = std::make_unique<climbfall::net::SharedDice>(*host->seed());
+        parts.dice.useSource(sharedDice.get());
+        qInfo("network: dice seed %s", host->seed()->c_str());
+        emit changed();
+    }
 
     std::set<int> nowLost, nowHeld;
     for (int seat : remote) {
@@ -176,6 +197,20 @@ void NetworkPlay::pollHost()
 void NetworkPlay::pollGuest()
 {
     guest->poll(0);
+    if (guest->hostCheated() && !cheatTold) {
+        cheatTold = true;
+        emit hostCheated();
+        return;
+    }
+    if (guest->hostEnded() && !endTold) {
+        endTold = true;
+        emit hostEnded();
+        return;
+    }
+    if (guest->hostGone() != goneTold) {
+        goneTold = guest->hostGone();
+        emit hostGoneChanged(goneTold);
+    }
     if (playing() && !setupApplied)
         applySetup();
     if (!setupApplied)
@@ -294,6 +329,8 @@ bool NetworkPlay::apply(const Input& input)
         parts.driver.inputAt(hereAt(input.t), [this] { parts.game.stop(); });
         return true;
     }
+    if (input.type == InputType::Seed)
+        return true;  // checked by the session; the faces of every throw are
     // The host's game could throw at this time, so this one can too; should
     // it still be moving, the throw waits for it rather than being lost.
     bool thrown = false;
@@ -307,9 +344,10 @@ bool NetworkPlay::apply(const Input& input)
     return thrown;
 }
 
-GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent)
+GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+                       std::string_view topicRoot, QObject* parent)
     : QObject(parent), transport(std::move(transport)), code(std::move(code)),
-      gameTopic(climbfall::net::Topics(this->code).game)
+      gameTopic(climbfall::net::Topics(this->code, topicRoot).game)
 {
     this->transport->setMessageHandler(
         [this](const std::string& topic, std::string_view payload) { handle(topic, payload); });
@@ -352,6 +390,8 @@ void GameLookup::handle(const std::string& topic, std::string_view payload)
     done = true;
     if (m->kind == climbfall::net::Kind::End)
         emit failed(tr("This game is over."));
+    else if (m->kind == climbfall::net::Kind::Gone)
+        emit failed(tr("The host of this game has gone."));
     else
         emit found(m->setup, m->seats);
 }

@@ -26,22 +26,29 @@ namespace climbfall::net {
 class Transport;
 class HostSession;
 class GuestSession;
+class SharedDice;
 }  // namespace climbfall::net
 
 // Stands between the game and its dice: passes every draw through, keeps
 // the faces a host's throw drew, and gives a joined program the host's faces.
+// A network game's host draws from the game's shared dice instead of its own.
 class DiceTap : public climbfall::RandomSource {
 public:
     explicit DiceTap(climbfall::RandomSource& inner) : inner(inner) {}
-    void reseed() override { inner.reseed(); }
+    void reseed() override { source().reseed(); }
     double next() override;
+    // Null: the program's own dice again.
+    void useSource(climbfall::RandomSource* shared) { instead = shared; }
 
     bool recording = false;
     std::vector<int> take() { return std::exchange(drawn, {}); }
     void push(const std::vector<int>& faces) { scripted.insert(scripted.end(), faces.begin(), faces.end()); }
 
 private:
+    climbfall::RandomSource& source() { return instead ? *instead : inner; }
+
     climbfall::RandomSource& inner;
+    climbfall::RandomSource* instead = nullptr;
     std::vector<int> drawn;
     std::deque<int> scripted;
 };
@@ -66,9 +73,11 @@ public:
     // The host's role: `remoteSeats` are claimed by joined programs. The game
     // gets a new code, code() tells it.
     NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, climbfall::net::GameSetup setup,
-                std::vector<int> remoteSeats, std::int64_t silenceMs);
+                std::vector<int> remoteSeats, std::int64_t silenceMs,
+                std::string_view topicRoot = climbfall::net::defaultTopicRoot);
     // A joined program's role, claiming `seat` of the game with `code`.
-    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat);
+    NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport, std::string code, int seat,
+                std::string_view topicRoot = climbfall::net::defaultTopicRoot);
     ~NetworkPlay() override;
 
     bool hosting() const { return host != nullptr; }
@@ -86,6 +95,12 @@ public:
     bool takenOver(int seat) const;
     // "Throw the dice" may be pressed on this screen for the seat.
     bool mayThrowHere(int seat) const;
+    // The seed of the game's shared dice, once it is made (the host) or
+    // checked (a joined program).
+    std::optional<std::string> diceSeed() const;
+    // The host may start once the game's dice are dealt: every joined seat
+    // held, and its share of the seed revealed or its time up.
+    bool mayStart() const;
 
     // The host's game started or was stopped; an input of the game was made.
     void started();
@@ -108,6 +123,12 @@ signals:
     void startArriving();
     // A joined screen runs at the host's pace, whatever its own setting.
     void paceChanged(int pace);
+    // Joined: the host's dice are not those of the game's shared seed; nothing more is played.
+    void hostCheated();
+    // Joined: the host's program has gone without a word (true), or is back (false).
+    void hostGoneChanged(bool gone);
+    // Joined: the host has ended the network game; nothing more comes.
+    void hostEnded();
 
 private:
     void pollHost();
@@ -137,6 +158,10 @@ private:
     climbfall::Millis hostToHere = 0;             // joined: added to the host's game times
     std::optional<climbfall::net::Input> waiting;  // joined: taken from the record, not yet played
     bool setupApplied = false;
+    bool cheatTold = false;
+    bool goneTold = false;
+    bool endTold = false;
+    std::unique_ptr<climbfall::net::SharedDice> sharedDice;  // host, once the seed is fixed
     bool wasConnected = false;
     QTimer pollTimer;
 };
@@ -150,7 +175,8 @@ class GameLookup : public QObject {
 public:
     static constexpr int giveUpMs = 8000;
 
-    GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code, QObject* parent = nullptr);
+    GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code,
+               std::string_view topicRoot = climbfall::net::defaultTopicRoot, QObject* parent = nullptr);
     ~GameLookup() override;
 
     // Handles what the broker brought; a timer calls it every NetworkPlay::pollMs.

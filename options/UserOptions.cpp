@@ -231,6 +231,9 @@ UserOptions::Network UserOptions::network() const
     const int silence = value(QStringLiteral("network/silence")).toString().toInt(&ok);
     if (ok && silence >= 5 && silence <= 600)
         n.silenceSeconds = silence;
+    const QString root = value(QStringLiteral("network/topic_root")).toString();
+    if (climbfall::net::validTopicRoot(root.toStdString()))
+        n.topicRoot = root;
     return n;
 }
 
@@ -240,5 +243,6 @@ void UserOptions::setNetwork(const Network& network)
            {QStringLiteral("network/port"), network.port},
            {QStringLiteral("network/user"), network.user},
            {QStringLiteral("network/tls"), network.tls ? QStringLiteral("true") : QStringLiteral("false")},
-           {QStringLiteral("network/silence"), network.silenceSeconds}});
+           {QStringLiteral("network/silence"), network.silenceSeconds},
+           {QStringLiteral("network/topic_root"), network.topicRoot}});
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Choices.h"
+#include "Protocol.h"
 
 class QSettings;
 
@@ -62,6 +63,7 @@ public:
         QString user;
         bool tls = false;
         int silenceSeconds = 30;  // a seat silent this long is played by the computer
+        QString topicRoot = QString::fromLatin1(climbfall::net::defaultTopicRoot);  // where the games' topics lie
     };
     Network network() const;
     void setNetwork(const Network& network);

@@ -75,6 +75,9 @@ void GameWatch::observe(const GameEvent& event)
         break;
     case GameEvent::Type::Throw:
         ++player.throws;
+        for (int die = 0; die < event.diceCount && die < 2; ++die)
+            if (event.dice[die] >= 1 && event.dice[die] <= 6)
+                ++player.faces[static_cast<std::size_t>(event.dice[die] - 1)];
         break;
     case GameEvent::Type::Step:
         where.squares[i] = event.square;

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "DiceFairness.h"
 #include "Odds.h"
 #include "Ports.h"
 
@@ -28,6 +29,7 @@ struct PlayerRecord {
     int snakes = 0;
     double startChance = -1;   // at his first chance of the game; -1: never worked out
     double lowestChance = -1;  // the least it fell to
+    climbfall::FaceCounts faces{};  // how often each face came up on his dice
 };
 
 struct PlayedGame {

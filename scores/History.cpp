@@ -78,8 +78,52 @@ const QList<QStringList> migrations = {
     {
         QStringLiteral("ALTER TABLE games ADD COLUMN resumable INTEGER NOT NULL DEFAULT 0"),
     },
+    // How often each face came up on each player's dice, from this version
+    // on (the games before did not count them), with the totals per name
+    // and of everyone that the statistics show, kept by the database itself
+    // as games come in and go (a game resumed goes, and comes in again whole).
+    {
+        QStringLiteral("CREATE TABLE faces ("
+                       " game_id INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE,"
+                       " seat INTEGER NOT NULL,"
+                       " name TEXT NOT NULL,"
+                       " face1 INTEGER NOT NULL, face2 INTEGER NOT NULL, face3 INTEGER NOT NULL,"
+                       " face4 INTEGER NOT NULL, face5 INTEGER NOT NULL, face6 INTEGER NOT NULL,"
+                       " PRIMARY KEY (game_id, seat))"),
+        QStringLiteral("CREATE TABLE dice ("
+                       " name TEXT PRIMARY KEY,"
+                       " dice INTEGER NOT NULL,"
+                       " face1 INTEGER NOT NULL, face2 INTEGER NOT NULL, face3 INTEGER NOT NULL,"
+                       " face4 INTEGER NOT NULL, face5 INTEGER NOT NULL, face6 INTEGER NOT NULL) WITHOUT ROWID"),
+        QStringLiteral("CREATE INDEX dice_by_count ON dice (dice DESC, name)"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN face1 INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN face2 INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN face3 INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN face4 INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN face5 INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE totals ADD COLUMN face6 INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("CREATE TRIGGER faces_counted AFTER INSERT ON faces BEGIN"
+                       " INSERT INTO dice (name, dice, face1, face2, face3, face4, face5, face6) VALUES (NEW.name,"
+                       " NEW.face1 + NEW.face2 + NEW.face3 + NEW.face4 + NEW.face5 + NEW.face6,"
+                       " NEW.face1, NEW.face2, NEW.face3, NEW.face4, NEW.face5, NEW.face6)"
+                       " ON CONFLICT (name) DO UPDATE SET dice = dice + excluded.dice,"
+                       " face1 = face1 + excluded.face1, face2 = face2 + excluded.face2,"
+                       " face3 = face3 + excluded.face3, face4 = face4 + excluded.face4,"
+                       " face5 = face5 + excluded.face5, face6 = face6 + excluded.face6;"
+                       " UPDATE totals SET face1 = face1 + NEW.face1, face2 = face2 + NEW.face2,"
+                       " face3 = face3 + NEW.face3, face4 = face4 + NEW.face4,"
+                       " face5 = face5 + NEW.face5, face6 = face6 + NEW.face6; END"),
+        QStringLiteral("CREATE TRIGGER faces_uncounted AFTER DELETE ON faces BEGIN"
+                       " UPDATE dice SET dice = dice - (OLD.face1 + OLD.face2 + OLD.face3 + OLD.face4 + OLD.face5"
+                       " + OLD.face6), face1 = face1 - OLD.face1, face2 = face2 - OLD.face2,"
+                       " face3 = face3 - OLD.face3, face4 = face4 - OLD.face4,"
+                       " face5 = face5 - OLD.face5, face6 = face6 - OLD.face6 WHERE name = OLD.name;"
+                       " UPDATE totals SET face1 = face1 - OLD.face1, face2 = face2 - OLD.face2,"
+                       " face3 = face3 - OLD.face3, face4 = face4 - OLD.face4,"
+                       " face5 = face5 - OLD.face5, face6 = face6 - OLD.face6; END"),
+    },
 };
-static_assert(History::schemaVersion == 4, "a new schema version needs its migration step");
+static_assert(History::schemaVersion == 5, "a new schema version needs its migration step");
 
 QVariant chance(double value)
 {
@@ -308,6 +352,18 @@ bool History::write(const PlayedGame& game)
         if (!q.exec())
             return broke();
     }
+    q.prepare(QStringLiteral("INSERT INTO faces (game_id, seat, name, face1, face2, face3, face4, face5, face6)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (std::size_t i = 0; i < game.players.size(); ++i) {
+        const PlayerRecord& p = game.players[i];
+        q.addBindValue(id);
+        q.addBindValue(static_cast<int>(i) + 1);
+        q.addBindValue(p.name);
+        for (const long long count : p.faces)
+            q.addBindValue(count);
+        if (!q.exec())
+            return broke();
+    }
     if (!game.record.isEmpty()) {
         q.prepare(QStringLiteral("INSERT INTO records (game_id, record) VALUES (?, ?)"));
         q.addBindValue(id);
@@ -404,6 +460,25 @@ History::Summary History::summary(int lastGames, int leaders)
         return broke();
     while (q.next())
         s.last.append(rowOf(q));
+    // Everyone's dice, then the players who threw the most.
+    const auto faces = [&](int firstColumn) {
+        climbfall::FaceCounts counts{};
+        for (int f = 0; f < 6; ++f)
+            counts[static_cast<std::size_t>(f)] = q.value(firstColumn + f).toLongLong();
+        return counts;
+    };
+    if (!q.exec(QStringLiteral("SELECT face1, face2, face3, face4, face5, face6 FROM totals")) || !q.next())
+        return broke();
+    s.dice.append({QString(), faces(0)});
+    if (!q.exec(QStringLiteral("SELECT name, face1, face2, face3, face4, face5, face6 FROM dice WHERE dice > 0"
+                               " ORDER BY dice DESC, name LIMIT %1")
+                    .arg(leaders + 1)))
+        return broke();
+    while (q.next())
+        s.dice.append({q.value(0).toString(), faces(1)});
+    s.moreDice = s.dice.size() > leaders + 1;
+    if (s.moreDice)
+        s.dice.removeLast();
     s.problem = currentProblem;
     return s;
 }

@@ -36,7 +36,7 @@ public:
     History& operator=(const History&) = delete;
 
     static QString defaultFolder();  // the user's data folder
-    static constexpr int schemaVersion = 4;
+    static constexpr int schemaVersion = 5;
 
     // False when the game is not (yet) in the file; it is then tried again
     // with the next game, unless the database is unusable. Its record
@@ -72,6 +72,15 @@ public:
         std::optional<GameRow> longest, shortest;  // by throws, of the games won
         std::optional<GameRow> comeback;           // the won game whose winner stood lowest
         QList<GameRow> last;                       // newest first
+        // How often each face came up: everyone's first (no name), then the
+        // players who threw the most dice, most first. Games recorded before
+        // the dice were counted are not in it.
+        struct Dice {
+            QString name;
+            climbfall::FaceCounts faces{};
+        };
+        QList<Dice> dice;
+        bool moreDice = false;                     // players with fewer dice left out
         QString problem;                           // as problem() said after reading
     };
     Summary summary(int lastGames = 50, int leaders = 10);

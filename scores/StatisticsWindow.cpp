@@ -54,6 +54,19 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     summary->setObjectName(QStringLiteral("summary"));
     summary->setTextFormat(Qt::PlainText);
     summary->setWordWrap(true);
+    auto* diceLabel = new QLabel(tr("How often each face came up, and whether that is unusual for fair dice (a "
+                                    "chi-square test: unusually uneven means less than one chance in a hundred):"),
+                                 this);
+    diceLabel->setWordWrap(true);
+    diceTable = new QTableWidget(0, 10, this);
+    diceTable->setObjectName(QStringLiteral("dice"));
+    diceTable->setAccessibleName(tr("Dice"));
+    diceTable->setHorizontalHeaderLabels({tr("Player"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                          QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), tr("Dice"),
+                                          tr("p-value"), tr("Verdict")});
+    diceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    diceTable->verticalHeader()->hide();
+    diceTable->horizontalHeader()->setStretchLastSection(true);
     table = new QTableWidget(0, 7, this);
     table->setObjectName(QStringLiteral("lastGames"));
     table->setHorizontalHeaderLabels(
@@ -91,11 +104,13 @@ StatisticsWindow::StatisticsWindow(HistoryThread& history, QWidget* parent) : QD
     layout->addWidget(problem);
     layout->addWidget(notKept);
     layout->addWidget(summary);
+    layout->addWidget(diceLabel);
+    layout->addWidget(diceTable);
     layout->addWidget(table, 1);
     layout->addWidget(olderButton, 0, Qt::AlignLeft);
     layout->addWidget(exportResult);
     layout->addWidget(buttons);
-    resize(720, 480);
+    resize(760, 640);
 
     connect(&history, &HistoryThread::summaryRead, this, &StatisticsWindow::showSummary);
     connect(&history, &HistoryThread::olderGamesRead, this,
@@ -151,6 +166,7 @@ void StatisticsWindow::showSummary(const History::Summary& s)
         lines << tr("Biggest comeback: %1 won from %2 (%3)")
                      .arg(s.comeback->winner, chanceText(s.comeback->winnerLowestChance), when(s.comeback->started));
     summary->setText(lines.join(u'\n'));
+    showDice(s.dice);
 
     table->setRowCount(0);
     oldestShown = 0;
@@ -159,6 +175,53 @@ void StatisticsWindow::showSummary(const History::Summary& s)
     appendGames(s.last);
     showProblem(s.problem);
     emit summaryShown();
+}
+
+QString StatisticsWindow::fairnessVerdict(const climbfall::FaceCounts& faces)
+{
+    switch (climbfall::verdictOn(faces)) {
+    case climbfall::Verdict::TooFewDice: return tr("too few dice to tell");
+    case climbfall::Verdict::NothingUnusual: return tr("nothing unusual");
+    case climbfall::Verdict::UnusuallyUneven: return tr("unusually uneven");
+    }
+    return {};
+}
+
+QString StatisticsWindow::pValueText(const climbfall::FaceCounts& faces)
+{
+    const auto test = climbfall::testFairness(faces);
+    if (!test)
+        return QString();
+    if (test->pValue < 0.001)
+        return QStringLiteral("< %1").arg(QLocale().toString(0.001, 'f', 3));
+    return QLocale().toString(test->pValue, 'f', test->pValue < 0.1 ? 3 : 2);
+}
+
+void StatisticsWindow::showDice(const QList<History::Summary::Dice>& dice)
+{
+    diceTable->setRowCount(static_cast<int>(dice.size()));
+    for (int r = 0; r < dice.size(); ++r) {
+        const History::Summary::Dice& row = dice[r];
+        long long all = 0;
+        QStringList cells{row.name.isEmpty() ? tr("Everyone") : row.name};
+        for (const long long count : row.faces) {
+            cells << QLocale().toString(count);
+            all += count;
+        }
+        cells << QLocale().toString(all) << pValueText(row.faces) << fairnessVerdict(row.faces);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0 && c < 8)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            diceTable->setItem(r, c, item);
+        }
+    }
+    diceTable->resizeColumnsToContents();
+    // As many rows as there are, without a scroll bar of its own.
+    int height = diceTable->horizontalHeader()->height() + 2 * diceTable->frameWidth();
+    for (int r = 0; r < diceTable->rowCount(); ++r)
+        height += diceTable->rowHeight(r);
+    diceTable->setFixedHeight(height);
 }
 
 void StatisticsWindow::appendGames(const QList<History::GameRow>& games)

@@ -1,6 +1,8 @@
 // The history of games played: how many, the leading players' wins, the
-// longest and shortest game, the biggest comeback and the last games (older
-// ones on demand), with an export to CSV. A history that cannot be used is
+// longest and shortest game, the biggest comeback, how often each face came
+// up (of everyone's dice and of each leading player's, with a chi-square
+// test of fairness) and the last games (older ones on demand), with an
+// export to CSV. A history that cannot be used is
 // said here, and only here. Everything is read on the history's own thread
 // and shown when it comes: however large the history, the game never waits.
 #pragma once
@@ -39,6 +41,10 @@ public:
     QString problemText() const;
     QString summaryText() const;
     QTableWidget* lastGames() const { return table; }
+    QTableWidget* dice() const { return diceTable; }
+    // The verdict on some counts, as the window and the simulator's report say it.
+    static QString fairnessVerdict(const climbfall::FaceCounts& faces);
+    static QString pValueText(const climbfall::FaceCounts& faces);
     QPushButton* olderGamesButton() const { return olderButton; }
 
 signals:
@@ -54,6 +60,7 @@ protected:
 private:
     void chooseExportFile();
     void showSummary(const History::Summary& s);
+    void showDice(const QList<History::Summary::Dice>& dice);
     void appendGames(const QList<History::GameRow>& games);
     void showProblem(const QString& text);
     // The game of the current row, when its record is kept; 0 otherwise.
@@ -64,6 +71,7 @@ private:
     QLabel* notKept = nullptr;
     QLabel* summary = nullptr;
     QTableWidget* table = nullptr;
+    QTableWidget* diceTable = nullptr;
     QPushButton* olderButton = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* watchButton = nullptr;

@@ -792,7 +792,7 @@ void MainWindow::renderButtons(const Scene* was)
         // Only the host starts, stops and throws for seats played elsewhere;
         // the rules stay those the game was announced with.
         const bool joined = !network->hosting();
-        startButton->setEnabled(scene.startEnabled && !joined);
+        startButton->setEnabled(scene.startEnabled && !joined && network->mayStart());
         stopButton->setVisible(scene.stopVisible);
         stopButton->setEnabled(!joined);
         throwButton->setEnabled(scene.comDiceEnabled && network->mayThrowHere(game.turn()));
@@ -895,7 +895,7 @@ void MainWindow::findSeatToJoin(const climbfall::net::BrokerAddress& broker, con
             std::fill(a->password.begin(), a->password.end(), '\0');
             delete a;
         });
-    auto* lookup = new GameLookup(makeTransport(broker), normalised, this);
+    auto* lookup = new GameLookup(makeTransport(broker), normalised, choices->network().topicRoot.toStdString(), this);
     auto* waiting = new QMessageBox(QMessageBox::NoIcon, tr("Play over the network"), tr("Looking for the game…"),
                                     QMessageBox::Cancel, this);
     waiting->setObjectName(QStringLiteral("NetLookup"));
@@ -962,14 +962,16 @@ QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker,
     }
     std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
     startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker), std::move(setup),
-                                               std::move(remoteSeats), silenceSeconds * 1000LL));
+                                               std::move(remoteSeats), silenceSeconds * 1000LL,
+                                               choices->network().topicRoot.toStdString()));
     return network->code();
 }
 
 void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
 {
     startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker),
-                                               climbfall::net::normalisedGameCode(code.toStdString()), seat));
+                                               climbfall::net::normalisedGameCode(code.toStdString()), seat,
+                                               choices->network().topicRoot.toStdString()));
 }
 
 void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
@@ -980,6 +982,10 @@ void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
     connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
     connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
     connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
+    // Queued: the game stops and the network goes, after the poll that found it.
+    connect(network.get(), &NetworkPlay::hostCheated, this, &MainWindow::hostCheated, Qt::QueuedConnection);
+    connect(network.get(), &NetworkPlay::hostEnded, this, &MainWindow::hostEnded, Qt::QueuedConnection);
+    connect(network.get(), &NetworkPlay::hostGoneChanged, this, &MainWindow::hostGoneChanged);
     connect(network.get(), &NetworkPlay::told, this, &MainWindow::tellSeatNews);
     connect(network.get(), &NetworkPlay::joined, this, [this](const QString& seat) {
         auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
@@ -1008,6 +1014,8 @@ void MainWindow::leaveNetworkGame()
     brokerLost = false;
     if (networkTrouble)
         networkTrouble->hide();
+    if (hostGoneBox)
+        hostGoneBox->hide();
     setStatusBar(nullptr);  // the status line is network play's alone
     leaveNetworkAction->setVisible(false);
     // A joined screen ran at the host's pace; its own comes back.
@@ -1015,6 +1023,48 @@ void MainWindow::leaveNetworkGame()
     optionsMenu->setSpeedChoosable(true);
     shown.reset();  // every control is drawn anew, as without the network
     render();
+}
+
+void MainWindow::hostCheated()
+{
+    endJoinedGame(tr("The host's dice do not match the game's shared seed."), QStringLiteral("NetCheat"));
+}
+
+void MainWindow::hostEnded()
+{
+    endJoinedGame(tr("The host has ended the network game."), QStringLiteral("NetEnded"));
+}
+
+// Nothing more comes from the host: a game still running here stops where it is.
+void MainWindow::endJoinedGame(const QString& why, const QString& boxName)
+{
+    realTime->input([this] {
+        if (!game.gameRunning())
+            return;
+        keeper->gameStopped();
+        game.stop();
+    });
+    leaveNetworkGame();
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, this);
+    box->setObjectName(boxName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// Told by the broker the moment the host's connection ends without a word;
+// the game waits, as for a lost broker, and goes on if the host comes back.
+void MainWindow::hostGoneChanged(bool gone)
+{
+    const QString sentence = gone ? tr("The host's program has gone. The game waits for it to come back.")
+                                  : tr("The host is back.");
+    if (!hostGoneBox) {
+        hostGoneBox = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), sentence, QMessageBox::Ok, this);
+        hostGoneBox->setObjectName(QStringLiteral("NetHostGone"));
+        hostGoneBox->setModal(false);
+    }
+    hostGoneBox->setText(sentence);
+    hostGoneBox->setVisible(gone);
+    tellSeatNews(sentence);
 }
 
 void MainWindow::networkChanged()

@@ -190,6 +190,11 @@ private:
     NetworkPlay::Parts networkParts();
     void startNetwork(std::unique_ptr<NetworkPlay> play);
     void networkChanged();
+    // A joined game whose host's dice are not the shared seed's stops here.
+    void hostCheated();
+    void hostEnded();
+    void endJoinedGame(const QString& why, const QString& boxName);
+    void hostGoneChanged(bool gone);
     // Just before "Start", and before "Stop" or the winner's box closing.
     void gameStarting();
     void gameStopping();
@@ -239,6 +244,7 @@ private:
     std::unique_ptr<NetworkPlay> network;  // only while a network game is on
     QAction* leaveNetworkAction = nullptr;
     QMessageBox* networkTrouble = nullptr;
+    QMessageBox* hostGoneBox = nullptr;
     bool brokerLost = false;
 
     std::unique_ptr<GameJournal> journal;

@@ -314,6 +314,10 @@ einmal</translation>
         <source>This game is over.</source>
         <translation>Dieses Spiel ist vorbei.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>Der Gastgeber dieses Spiels ist weg.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -435,6 +439,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>In Einstellungen: Pfeil hoch und Pfeil runter wechseln zwischen den Namen, Enter geht zum nächsten Namen und übernimmt beim letzten die Einstellungen wie OK.</translation>
     </message>
     <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Die Würfel kommen aus einem Startwert, an dem das Programm jedes Spielers mitgewirkt hat, und jeder Bildschirm prüft jeden Wurf. Geht das Programm des Gastgebers weg, sagen es alle anderen Bildschirme und warten darauf. Erweitert im Netzwerkdialog zeigt die Topic-Wurzel: wo die Spiele auf dem Broker liegen, für alle Programme eines Spiels dieselbe.</translation>
+    </message>
+    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Spiel speichern unter: Das laufende oder das letzte Spiel wird in eine Datei geschrieben. Noch einmal ansehen in der Statistik, oder climbfall --replay mit dieser Datei, spielt ein Spiel noch einmal so ab, wie es gespielt wurde.</translation>
     </message>
@@ -445,6 +453,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Die anderen wählen jeweils Einem Spiel beitreten, geben den Code ein und wählen einen der freien Plätze. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
+    </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Die Statistik zeigt auch, wie oft jede Augenzahl kam, für alle und für jeden Spieler, und ob das für faire Würfel ungewöhnlich ist.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +533,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
     </message>
     <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Die Würfel des Gastgebers passen nicht zum gemeinsamen Startwert des Spiels.</translation>
+    </message>
+    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hilfe zu Optionen, Netzwerkspiel und Tasten</translation>
     </message>
@@ -543,6 +559,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Joining the game…</source>
         <translation>Beitritt zum Spiel…</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>Der Gastgeber hat das Netzwerkspiel beendet.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Das Programm des Gastgebers ist weg. Das Spiel wartet, bis es zurückkommt.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>Der Gastgeber ist zurück.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -717,6 +745,18 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Wo die Spiele auf dem Broker liegen; alle Programme eines Spiels müssen dieselbe benutzen.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Topic-Wurzel</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1055,42 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>verlassen, kann fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Wie oft jede Augenzahl kam und ob das für faire Würfel ungewöhnlich ist (ein Chi-Quadrat-Test: ungewöhnlich ungleich heißt weniger als eine Chance von hundert):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>p-Wert</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>zu wenige Würfe für ein Urteil</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>nichts Ungewöhnliches</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>ungewöhnlich ungleich</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,10 @@ otra vez</translation>
         <source>This game is over.</source>
         <translation>Esta partida ha terminado.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>El anfitrión de esta partida se ha ido.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -437,6 +441,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>En Ajustes: Arriba y Abajo pasan de un nombre a otro, Intro pasa al nombre siguiente y, en el último, aplica los ajustes como Aceptar.</translation>
     </message>
     <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Los dados salen de una semilla que el programa de cada jugador ayudó a crear, y cada pantalla comprueba cada tirada. Si el programa del anfitrión se va, las demás pantallas lo dicen y lo esperan. Avanzado, en el diálogo de red, muestra la raíz de los topics: dónde están las partidas en el broker, la misma para todos los programas de una partida.</translation>
+    </message>
+    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Guardar la partida como: la partida en curso, o la última, escrita en un archivo. Volver a ver en Estadísticas, o climbfall --replay con ese archivo, reproduce una partida tal como se jugó.</translation>
     </message>
@@ -447,6 +455,10 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Cada uno de los demás elige Unirse a una partida, escribe el código y elige uno de los puestos libres. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
+    </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Las estadísticas muestran también cuántas veces salió cada cara, para todos y para cada jugador, y si eso es inusual para dados justos.</translation>
     </message>
 </context>
 <context>
@@ -523,6 +535,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
     </message>
     <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Los dados del anfitrión no coinciden con la semilla común de la partida.</translation>
+    </message>
+    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Ayuda sobre las opciones, el juego en red y las teclas</translation>
     </message>
@@ -545,6 +561,18 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Joining the game…</source>
         <translation>Uniéndose a la partida…</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>El anfitrión ha terminado la partida en red.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>El programa del anfitrión se ha ido. La partida espera a que vuelva.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>El anfitrión ha vuelto.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -719,6 +747,18 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Dónde están las partidas en el broker; todos los programas de una partida deben usar la misma.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Raíz de los topics</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1057,42 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>abandonada, se puede reanudar</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Cuántas veces salió cada cara y si eso es inusual para dados justos (una prueba de chi cuadrado: inusualmente desigual significa menos de una posibilidad entre cien):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valor p</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>muy pocos dados para saberlo</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>nada inusual</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>inusualmente desigual</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
     </message>
 </context>
 <context>

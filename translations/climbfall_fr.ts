@@ -315,6 +315,10 @@ again</source>
         <source>This game is over.</source>
         <translation>Cette partie est terminée.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>L’hôte de cette partie est parti.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -435,6 +439,10 @@ couper les effets sonores.</translation>
         <translation>Dans Réglages : Haut et Bas passent d’un nom à l’autre, Entrée passe au nom suivant et, sur le dernier, applique les réglages comme OK.</translation>
     </message>
     <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Les dés viennent d’une graine que le programme de chaque joueur a aidé à créer, et chaque écran vérifie chaque lancer. Si le programme de l’hôte s’en va, tous les autres écrans le disent et l’attendent. Avancé, dans la fenêtre réseau, montre la racine des topics : l’endroit où les parties se trouvent sur le broker, la même pour tous les programmes d’une partie.</translation>
+    </message>
+    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Enregistrer la partie sous : la partie en cours, ou la dernière, écrite dans un fichier. Revoir dans Statistiques, ou climbfall --replay avec ce fichier, rejoue une partie telle qu’elle a été jouée.</translation>
     </message>
@@ -445,6 +453,10 @@ couper les effets sonores.</translation>
     <message>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Chacun des autres choisit Rejoindre une partie, tape le code et choisit l’une des places libres. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
+    </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Les statistiques montrent aussi combien de fois chaque face est sortie, pour tout le monde et pour chaque joueur, et si c’est inhabituel pour des dés équitables.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +533,10 @@ couper les effets sonores.</translation>
         <translation>La connexion au broker est perdue. La partie l’attend.</translation>
     </message>
     <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Les dés de l&apos;hôte ne correspondent pas à la graine commune de la partie.</translation>
+    </message>
+    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aide sur les options, le jeu en réseau et les touches</translation>
     </message>
@@ -543,6 +559,18 @@ couper les effets sonores.</translation>
     <message>
         <source>Joining the game…</source>
         <translation>Connexion à la partie…</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>L’hôte a mis fin à la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Le programme de l’hôte est parti. La partie attend son retour.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>L’hôte est de retour.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -717,6 +745,18 @@ couper les effets sonores.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>L’endroit où les parties se trouvent sur le broker ; tous les programmes d’une partie doivent utiliser la même.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Racine des topics</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1055,42 @@ couper les effets sonores.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>quittée, peut être reprise</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Combien de fois chaque face est sortie, et si c’est inhabituel pour des dés équitables (un test du khi-deux : inhabituellement inégal signifie moins d’une chance sur cent) :</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valeur p</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>trop peu de dés pour le dire</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>rien d’inhabituel</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>inhabituellement inégal</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
     </message>
 </context>
 <context>

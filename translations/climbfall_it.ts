@@ -315,6 +315,10 @@ again</source>
         <source>This game is over.</source>
         <translation>Questa partita è finita.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>L’host di questa partita se n’è andato.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -436,6 +440,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>In Impostazioni: Su e Giù passano da un nome all’altro, Invio passa al nome successivo e, sull’ultimo, applica le impostazioni come OK.</translation>
     </message>
     <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>I dadi vengono da un seme che il programma di ogni giocatore ha contribuito a creare, e ogni schermo controlla ogni lancio. Se il programma dell’host se ne va, tutti gli altri schermi lo dicono e lo aspettano. Avanzate, nella finestra di rete, mostra la radice dei topic: dove si trovano le partite sul broker, la stessa per tutti i programmi di una partita.</translation>
+    </message>
+    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Salva la partita come: la partita in corso, o l’ultima, scritta in un file. Riguarda in Statistiche, o climbfall --replay con quel file, rigioca una partita così come è stata giocata.</translation>
     </message>
@@ -446,6 +454,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Ciascuno degli altri sceglie Partecipa a una partita, scrive il codice e sceglie uno dei posti liberi. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
+    </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>Le statistiche mostrano anche quante volte è uscita ogni faccia, per tutti e per ogni giocatore, e se è insolito per dadi onesti.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +534,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>La connessione al broker è persa. La partita la attende.</translation>
     </message>
     <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>I dadi dell&apos;host non corrispondono al seme comune della partita.</translation>
+    </message>
+    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aiuto su opzioni, gioco in rete e tasti</translation>
     </message>
@@ -544,6 +560,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Joining the game…</source>
         <translation>Ingresso nella partita…</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>L’host ha terminato la partita in rete.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Il programma dell’host se n’è andato. La partita aspetta che ritorni.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>L’host è tornato.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -718,6 +746,18 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Dove si trovano le partite sul broker; tutti i programmi di una partita devono usare la stessa.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Radice dei topic</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1056,42 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>lasciata, si può riprendere</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Quante volte è uscita ogni faccia, e se è insolito per dadi onesti (un test del chi quadrato: insolitamente irregolare significa meno di una probabilità su cento):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valore p</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>troppo pochi dadi per dirlo</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>niente di insolito</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>insolitamente irregolare</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tutti</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@ keer</translation>
         <source>This game is over.</source>
         <translation>Dit spel is afgelopen.</translation>
     </message>
+    <message>
+        <source>The host of this game has gone.</source>
+        <translation>De host van dit spel is weg.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -435,6 +439,10 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>In Instellingen: Omhoog en Omlaag gaan van naam naar naam, Enter gaat naar de volgende naam en past bij de laatste de instellingen toe zoals OK.</translation>
     </message>
     <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>De dobbelstenen komen uit een startwaarde die het programma van elke speler mee heeft gemaakt, en elk scherm controleert elke worp. Gaat het programma van de host weg, dan zeggen alle andere schermen dat en wachten erop. Geavanceerd, in het netwerkvenster, toont de topic-basis: waar de spellen op de broker staan, dezelfde voor alle programma’s van een spel.</translation>
+    </message>
+    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Spel opslaan als: het lopende of het laatste spel wordt naar een bestand geschreven. Opnieuw bekijken in Statistieken, of climbfall --replay met dat bestand, speelt een spel opnieuw af zoals het gespeeld werd.</translation>
     </message>
@@ -445,6 +453,10 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Elk van de anderen kiest Aan een spel deelnemen, typt de code en kiest een van de vrije plaatsen. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
+    </message>
+    <message>
+        <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
+        <translation>De statistiek toont ook hoe vaak elk aantal ogen viel, voor iedereen en voor elke speler, en of dat ongewoon is voor eerlijke dobbelstenen.</translation>
     </message>
 </context>
 <context>
@@ -521,6 +533,10 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
     </message>
     <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>De dobbelstenen van de gastheer kloppen niet met het gedeelde zaad van het spel.</translation>
+    </message>
+    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hulp bij de opties, het netwerkspel en de toetsen</translation>
     </message>
@@ -543,6 +559,18 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Joining the game…</source>
         <translation>Je doet mee aan het spel…</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>De host heeft het netwerkspel beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Het programma van de host is weg. Het spel wacht tot het terugkomt.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>De host is terug.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -717,6 +745,18 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Where the games lie on the broker; every program of a game must use the same.</source>
+        <translation>Waar de spellen op de broker staan; alle programma’s van een spel moeten dezelfde gebruiken.</translation>
+    </message>
+    <message>
+        <source>Topic root</source>
+        <translation>Topic-basis</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1055,42 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>left, can be resumed</source>
         <translation>verlaten, kan hervat worden</translation>
+    </message>
+    <message>
+        <source>How often each face came up, and whether that is unusual for fair dice (a chi-square test: unusually uneven means less than one chance in a hundred):</source>
+        <translation>Hoe vaak elk aantal ogen viel, en of dat ongewoon is voor eerlijke dobbelstenen (een chikwadraattoets: ongewoon ongelijk betekent minder dan één kans op honderd):</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dobbelstenen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>p-waarde</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>too few dice to tell</source>
+        <translation>te weinig worpen om iets te zeggen</translation>
+    </message>
+    <message>
+        <source>nothing unusual</source>
+        <translation>niets ongewoons</translation>
+    </message>
+    <message>
+        <source>unusually uneven</source>
+        <translation>ongewoon ongelijk</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Iedereen</translation>
     </message>
 </context>
 <context>

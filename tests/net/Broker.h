@@ -160,6 +160,13 @@ public:
         }
     }
 
+    // What the broker wrote about its clients: who connected, under which id.
+    QByteArray log() const
+    {
+        QFile file(dir.filePath(QStringLiteral("mosquitto.log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     bool tls() const { return !setup.certFile.isEmpty(); }
     QString url() const { return (tls() ? QStringLiteral("mqtts://127.0.0.1:%1") : QStringLiteral("mqtt://127.0.0.1:%1")).arg(port); }
     const int port;

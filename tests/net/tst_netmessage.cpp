@@ -8,6 +8,7 @@
 #include "Protocol.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Sha256.h"
 #include "Signing.h"
 #include "Transport.h"
@@ -23,10 +24,10 @@ inline std::string q(std::string text)
     return text;
 }
 const std::string id = "0123456789abcdef0123456789abcdef";
-const std::string secret = "fedcba9876543210fedcba9876543210";
 const std::string key = std::string(64, 'b');   // the form of a public key
 const std::string sig = std::string(128, 'c');  // the form of a signature
-const std::string leave = q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}");
+const std::string commit = std::string(64, 'd');  // the form of a commitment, a value, a seed
+const std::string leave = q("{'kind':'leave','key':'") + key + q("','c':7,'sig':'") + sig + q("'}");
 
 QByteArray with(const std::string& body)
 {
@@ -42,45 +43,71 @@ private slots:
     {
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
-        const std::string game = q("{'kind':'game','key':'") + key + q("','host':'") + id
-                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'sig':'") + sig + q("'}");
+        const std::string game = q("{'kind':'game','key':'") + key + q("','inbox':'") + id
+                               + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}");
         QTest::newRow("game") << with(game) << true;
         // The settings dialog's rows, whichever the host's players sit in.
         const auto gameWithColours = [&](const std::string& names, const std::string& colours) {
-            return with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':") + q(names)
+            return with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':") + q(names)
                         + q(",'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':") + q(colours)
-                        + q(",'sig':'") + sig + q("'}"));
+                        + q(",'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}"));
+        };
+        // What a joined program writes names the key of its seats, counts, and is signed.
+        const auto mine = [&](const std::string& kind, const std::string& fields) {
+            return with(q("{'kind':'") + kind + q("',") + q(fields) + (fields.empty() ? "" : ",") + q("'key':'") + key
+                        + q("','c':7,'sig':'") + sig + q("'}"));
         };
         QTest::newRow("six colours") << gameWithColours("['A','B','C','D','E','F']", "[6,5,4,3,2,1]") << true;
-        QTest::newRow("claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,3]}")) << true;
-        QTest::newRow("grant") << with(q("{'kind':'grant','id':'") + id + q("','seats':[2],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << true;
-        QTest::newRow("refusal") << with(q("{'kind':'grant','id':'") + id + q("','seats':[],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("game without its connection's number") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("game on connection 0") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'commit':'") + commit + q("','link':0,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("gone") << with(q("{'kind':'gone','key':'") + key + q("','link':3,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("gone without its connection") << with(q("{'kind':'gone','key':'") + key + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("gone without key") << with(q("{'kind':'gone','link':3,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("gone, connection as text") << with(q("{'kind':'gone','key':'") + key + q("','link':'3','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("claim") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,3],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("grant") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("refusal") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[],'key':'") + key + q("','sig':'") + sig + q("'}")) << true;
         QTest::newRow("start") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + sig + q("'}")) << true;
         QTest::newRow("stop") << with(q("{'kind':'input','n':7,'t':20480,'what':'stop','sig':'") + sig + q("'}")) << true;
         QTest::newRow("throw, redrawn") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[4,4,6],'sig':'") + sig + q("'}")) << true;
-        QTest::newRow("press") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2,'n':5}")) << true;
+        QTest::newRow("press") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':2,'n':5,'sig':'") + sig + q("'}")) << true;
         QTest::newRow("alive") << with(q("{'kind':'alive','n':5,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << true;
         QTest::newRow("alive, fastest pace") << with(q("{'kind':'alive','n':5,'t':30000,'pace':4,'sig':'") + sig + q("'}")) << true;
-        QTest::newRow("beat") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
-        QTest::newRow("sync") << with(q("{'kind':'sync','id':'") + id + q("','secret':'") + secret + q("','from':0}")) << true;
-        QTest::newRow("leave") << with(q("{'kind':'leave','id':'") + id + q("','secret':'") + secret + q("'}")) << true;
+        QTest::newRow("beat") << mine("beat", "") << true;
+        QTest::newRow("sync") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'from':0,'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("leave") << with(leave) << true;
+        QTest::newRow("deal") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("'],'keys':['") + key + q("'],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("deal, the host alone") << with(q("{'kind':'deal','commits':['") + commit + q("'],'keys':[],'sig':'") + sig + q("'}")) << true;
+        QTest::newRow("reveal") << with(q("{'kind':'reveal','key':'") + key + q("','c':3,'value':'") + commit + q("','sig':'") + sig + q("'}")) << true;
+        QTest::newRow("seed") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("','") + commit + q("'],'values':['") + commit + q("',''],'sig':'") + sig + q("'}")) << true;
         QTest::newRow("end, spaced") << with(" { \"kind\" : \"end\" , \"key\" : \"" + key + "\" ,\n \"sig\" : \"" + sig + "\" } \n") << true;
 
         QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("game without commitment") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[2],'colours':[2,5],'link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("claim without commitment") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("deal: a key short") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("'],'keys':[],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("deal: no commitment") << with(q("{'kind':'deal','commits':[],'keys':[],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("deal: seven") << with(q("{'kind':'deal','commits':['") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("','") + commit + q("'],'keys':['") + key + q("','") + key + q("','") + key + q("','") + key + q("','") + key + q("','") + key + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("reveal: short value") << with(q("{'kind':'reveal','key':'") + key + q("','c':3,'value':'abcd','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed not first") << with(q("{'kind':'input','n':1,'t':0,'what':'seed','commits':['") + commit + q("'],'values':['") + commit + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed without the host's value") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("'],'values':[''],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed: values and commitments apart") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("','") + commit + q("'],'values':['") + commit + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seed: value in capitals") << with(q("{'kind':'input','n':0,'t':0,'what':'seed','commits':['") + commit + q("'],'values':['") + std::string(64, 'D') + q("'],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("start with values") << with(q("{'kind':'input','n':0,'t':0,'what':'start','values':['") + commit + q("'],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("not JSON") << QByteArray("kind=end") << false;
         QTest::newRow("array") << with("[" + leave + "]") << false;
         QTest::newRow("trailing bytes") << with(leave + "x") << false;
         QTest::newRow("two objects") << with(leave + leave) << false;
-        QTest::newRow("duplicate key") << with(q("{'kind':'leave','id':'") + id + q("','id':'") + id + q("','secret':'") + secret + q("'}")) << false;
+        QTest::newRow("duplicate key") << with(q("{'kind':'leave','key':'") + key + q("','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("unknown kind") << with(q("{'kind':'move'}")) << false;
         QTest::newRow("no kind") << with(q("{'n':1,'t':2}")) << false;
-        QTest::newRow("unknown field") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'admin':true}")) << false;
-        QTest::newRow("missing field") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':2}")) << false;
-        QTest::newRow("seat as text") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':'2','n':5}")) << false;
-        QTest::newRow("seat 7") << with(q("{'kind':'press','id':'") + id + q("','secret':'") + secret + q("','seat':7,'n':5}")) << false;
-        QTest::newRow("seat 0") << with(q("{'kind':'claim','id':'") + id + q("','seats':[0]}")) << false;
-        QTest::newRow("seat twice") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2,2]}")) << false;
-        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','id':'") + id + q("','seats':[]}")) << false;
+        QTest::newRow("unknown field") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','admin':true,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("missing field") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':2,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat as text") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':'2','n':5,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat 7") << with(q("{'kind':'press','key':'") + key + q("','c':7,'seat':7,'n':5,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat 0") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[0],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("seat twice") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2,2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("no seats claimed") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
         QTest::newRow("face 7") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[7],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("four faces") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','seat':2,'faces':[1,1,1,1],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("throw without seat") << with(q("{'kind':'input','n':3,'t':9100,'what':'throw','faces':[1],'sig':'") + sig + q("'}")) << false;
@@ -88,7 +115,13 @@ private slots:
         QTest::newRow("input unsigned") << with(q("{'kind':'input','n':0,'t':0,'what':'start'}")) << false;
         QTest::newRow("short signature") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'abcd'}")) << false;
         QTest::newRow("signature in capitals") << with(q("{'kind':'input','n':0,'t':0,'what':'start','sig':'") + std::string(128, 'C') + q("'}")) << false;
-        QTest::newRow("signed claim") << with(q("{'kind':'claim','id':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("claim unsigned") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1}")) << false;
+        QTest::newRow("beat unsigned") << with(q("{'kind':'beat','key':'") + key + q("','c':7}")) << false;
+        QTest::newRow("beat without key") << with(q("{'kind':'beat','c':7,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("beat without counter") << with(q("{'kind':'beat','key':'") + key + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("counter 0") << with(q("{'kind':'beat','key':'") + key + q("','c':0,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("key too short") << with(q("{'kind':'beat','key':'") + id + q("','c':7,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("a secret, as once") << with(q("{'kind':'beat','id':'") + id + q("','secret':'") + id + q("'}")) << false;
         QTest::newRow("negative time") << with(q("{'kind':'input','n':0,'t':-1,'what':'start','sig':'") + sig + q("'}")) << false;
         QTest::newRow("fraction") << with(q("{'kind':'alive','n':5.0,'t':30000,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("exponent") << with(q("{'kind':'alive','n':5,'t':3e4,'pace':1,'sig':'") + sig + q("'}")) << false;
@@ -97,23 +130,21 @@ private slots:
         QTest::newRow("huge number") << with(q("{'kind':'alive','n':5,'t':99999999999999999999999,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("null") << with(q("{'kind':'alive','n':null,'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("nested object") << with(q("{'kind':'alive','n':{'v':1},'t':0,'pace':1,'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("nested array") << with(q("{'kind':'claim','id':'") + id + q("','seats':[[2]]}")) << false;
-        QTest::newRow("secret too short") << with(q("{'kind':'beat','id':'") + id + q("','secret':'fedcba98'}")) << false;
-        QTest::newRow("secret in capitals") << with(q("{'kind':'beat','id':'") + id + q("','secret':'FEDCBA9876543210FEDCBA9876543210'}")) << false;
-        QTest::newRow("grant without secret") << with(q("{'kind':'grant','id':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("grant to no one") << with(q("{'kind':'grant','seats':[2],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("refusal with secret") << with(q("{'kind':'grant','id':'") + id + q("','seats':[],'secret':'") + secret + q("','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("sync without secret") << with(q("{'kind':'sync','id':'") + id + q("','from':0}")) << false;
+        QTest::newRow("nested array") << with(q("{'kind':'claim','inbox':'") + id + q("','seats':[[2]],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant without key") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant to no one") << with(q("{'kind':'grant','seats':[2],'key':'") + key + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("grant with a counter") << with(q("{'kind':'grant','inbox':'") + id + q("','seats':[2],'key':'") + key + q("','c':1,'commit':'") + commit + q("','sig':'") + sig + q("'}")) << false;
+        QTest::newRow("sync without start") << with(q("{'kind':'sync','key':'") + key + q("','c':7,'sig':'") + sig + q("'}")) << false;
         QTest::newRow("end without key") << with(q("{'kind':'end','sig':'") + sig + q("'}")) << false;
-        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'sig':'") + sig + q("'}")) << false;
-        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"host\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"sig\":\"" + sig + "\"}") << false;
-        QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','host':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("game key too short") << with(q("{'kind':'game','key':'") + id + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("one name") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("open seat beyond the names") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[3],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("name of controls only") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\u0007\\t'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("raw control in a string") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\x01ob\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"link\":1,\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("lone surrogate") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','\\ud800'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'colours':[2,5],'commit':'") + commit + q("','link':1,'sig':'") + sig + q("'}")) << false;
+        QTest::newRow("bad UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"B\xC3\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"link\":1,\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("overlong UTF-8") << with("{\"kind\":\"game\",\"key\":\"" + key + "\",\"inbox\":\"" + id + "\",\"names\":[\"Ann\",\"\xC0\xAF\"],\"two_dice\":true,\"exact_finish\":false,\"sound\":true,\"open\":[],\"colours\":[2,5],\"commit\":\"" + commit + "\",\"link\":1,\"sig\":\"" + sig + "\"}") << false;
+        QTest::newRow("no colours") << with(q("{'kind':'game','key':'") + key + q("','inbox':'") + id + q("','names':['Ann','Bob'],'two_dice':true,'exact_finish':false,'sound':true,'open':[],'sig':'") + sig + q("'}")) << false;
         QTest::newRow("colour 0") << gameWithColours("['Ann','Bob']", "[0,1]") << false;
         QTest::newRow("colour 7") << gameWithColours("['Ann','Bob']", "[1,7]") << false;
         QTest::newRow("one colour twice") << gameWithColours("['Ann','Bob']", "[3,3]") << false;
@@ -175,7 +206,7 @@ private slots:
         if (clean.isEmpty())
             return;
         // And so they arrive in a game message.
-        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .sig = sig};
+        Message game{.kind = Kind::Game, .id = id, .setup = {.names = {"Bob", raw.toStdString()}, .colours = {1, 2}}, .key = key, .commit = commit, .link = 1, .sig = sig};
         const auto read = parseMessage(encode(game));
         QVERIFY(read.has_value());
         QCOMPARE(QByteArray::fromStdString(read->setup.names[1]), clean);
@@ -218,18 +249,11 @@ private slots:
         QCOMPARE(QString::fromStdString(normalisedGameCode(typed.toStdString())), code);
     }
 
-    void secretsAreRandomAndComparedWhole()
+    void programIdsAreRandom()
     {
         const std::string a = newToken(), b = newToken();
         QVERIFY(isToken(a) && isToken(b));
         QVERIFY(a != b);
-        QVERIFY(sameToken(a, std::string(a)));
-        QVERIFY(!sameToken(a, b));
-        std::string lastDiffers = a;
-        lastDiffers.back() = lastDiffers.back() == '0' ? '1' : '0';
-        QVERIFY(!sameToken(a, lastDiffers));
-        QVERIFY(!sameToken(a, a.substr(0, 31)));
-        QVERIFY(!sameToken(a, ""));
     }
 
     void hashes_data()
@@ -279,8 +303,11 @@ private slots:
         const SigningKey other = SigningKey::generate();
         const std::string code = host.code();
         const std::vector<Message> messages{
-            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey()},
-            {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .secret = secret},
+            {.kind = Kind::Game, .id = id, .setup = {.names = {"Ann", "Bob \xC3\xA9"}, .colours = {2, 5}}, .seats = {2}, .key = host.publicKey(), .commit = commit, .link = 1},
+            {.kind = Kind::Gone, .key = host.publicKey(), .link = 2},
+            {.kind = Kind::Deal, .commits = {commit, std::string(64, 'e')}, .keys = {key}},
+            {.kind = Kind::Input, .input = {.n = 0, .t = 100, .type = InputType::Seed, .commits = {commit, commit}, .values = {commit, ""}}},
+            {.kind = Kind::Grant, .id = id, .seats = {2, 3}, .key = SigningKey::generate().publicKey()},
             {.kind = Kind::Input, .input = {.n = 4, .t = 12040, .type = InputType::Throw, .seat = 2, .faces = {4, 4, 6}}},
             {.kind = Kind::Input, .input = {.n = 5, .t = 13000, .type = InputType::Stop}},
             {.kind = Kind::Alive, .n = 12, .t = 90210, .pace = 4},
@@ -294,21 +321,21 @@ private slots:
             QVERIFY(read.has_value());
             QCOMPARE(signedText(code, *read), text);  // the reader rebuilds the very text signed
             QVERIFY(fromHostOf(code, host.publicKey(), *read));
-            if (m.kind == Kind::Game || m.kind == Kind::End)
+            if (m.kind == Kind::Game || m.kind == Kind::End || m.kind == Kind::Gone)
                 QVERIFY(fromHostOf(code, "", *read));  // before the host's key is known
 
             QVERIFY(!fromHostOf(other.code(), other.publicKey(), *read));  // another game
             Message forged = m;
             forged.sig = other.sign(text);
             QVERIFY(!fromHostOf(code, host.publicKey(), forged));
-            if (m.kind == Kind::Game || m.kind == Kind::End) {
+            if (m.kind == Kind::Game || m.kind == Kind::End || m.kind == Kind::Gone) {
                 // Signed by its own key, which does not hash to the code.
                 forged.key = other.publicKey();
                 forged.sig = other.sign(signedText(code, forged));
                 QVERIFY(!fromHostOf(code, "", forged));
                 QVERIFY(!fromHostOf(code, host.publicKey(), forged));
             } else {
-                QVERIFY(!fromHostOf(code, "", *read));  // nothing but a game or end names its key
+                QVERIFY(!fromHostOf(code, "", *read));  // nothing but a game, an end or a will names its key
             }
 
             for (std::size_t at = 0; at < payload.size(); ++at)
@@ -320,6 +347,91 @@ private slots:
                         QFAIL(qPrintable(QStringLiteral("bit %1 of byte %2 flipped in %3 still holds")
                                              .arg(bit).arg(at).arg(QString::fromStdString(payload))));
                 }
+        }
+    }
+
+    // What a joined program writes holds under the key it names, and under
+    // nothing else: not another game's, not with a bit changed anywhere.
+    void onlyASeatsOwnKeySignsForIt()
+    {
+        const SigningKey seat = SigningKey::generate();
+        const SigningKey other = SigningKey::generate();
+        const std::string code = SigningKey::generate().code();
+        const std::vector<Message> messages{
+            {.kind = Kind::Claim, .id = id, .seats = {2, 3}, .counter = 1, .commit = commit},
+            {.kind = Kind::Reveal, .counter = 6, .value = commit},
+            {.kind = Kind::Press, .counter = 2, .seat = 3, .n = 17},
+            {.kind = Kind::Beat, .counter = 3},
+            {.kind = Kind::Sync, .counter = 4, .n = 400},
+            {.kind = Kind::Leave, .counter = 5},
+        };
+        for (Message m : messages) {
+            m.key = seat.publicKey();
+            m.sig = seat.sign(signedText(code, m));
+            const std::string payload = encode(m);
+            const auto read = parseMessage(payload);
+            QVERIFY(read.has_value());
+            QVERIFY(signedByItsKey(code, *read));
+            QVERIFY(!fromHostOf(code, seat.publicKey(), *read));  // no joined program writes for the host
+            QVERIFY(!signedByItsKey(other.code(), *read));
+
+            Message posing = *read;
+            posing.key = other.publicKey();
+            QVERIFY(!signedByItsKey(code, posing));
+            posing.sig = other.sign(signedText(code, *read));
+            QVERIFY(!signedByItsKey(code, posing));
+
+            for (std::size_t at = 0; at < payload.size(); ++at)
+                for (int bit = 0; bit < 8; ++bit) {
+                    std::string flipped = payload;
+                    flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+                    const auto changed = parseMessage(flipped);
+                    if (changed && signedByItsKey(code, *changed))
+                        QFAIL(qPrintable(QStringLiteral("bit %1 of byte %2 flipped in %3 still holds")
+                                             .arg(bit).arg(at).arg(QString::fromStdString(payload))));
+                }
+        }
+    }
+
+    // The shared dice are the ChaCha20 keystream of RFC 8439: its own
+    // example block, and faces from every keystream byte below 252.
+    void sharedDiceFollowTheStandard()
+    {
+        std::uint8_t key[32], nonce[12]{0, 0, 0, 0x09, 0, 0, 0, 0x4a, 0, 0, 0, 0};
+        for (int k = 0; k < 32; ++k)
+            key[k] = static_cast<std::uint8_t>(k);
+        const std::vector<std::uint8_t> block = SharedDice::keystream(key, nonce, 1, 16);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(block.data()), 16).toHex(),
+                 QByteArray("10f1e7e4d13b5915500fdd1fa32071c4"));
+
+        const std::string seed = sharedSeed("AB12CD34EF", {newContribution(), newContribution()});
+        std::uint8_t seedKey[32];
+        for (int k = 0; k < 32; ++k)
+            seedKey[k] = static_cast<std::uint8_t>(std::stoi(seed.substr(2 * k, 2), nullptr, 16));
+        static constexpr std::uint8_t zero[12]{};
+        const std::vector<std::uint8_t> stream = SharedDice::keystream(seedKey, zero, 0, 4096);
+        SharedDice dice(seed);
+        std::array<int, 7> counts{};
+        for (const std::uint8_t byte : stream) {
+            if (byte >= 252)
+                continue;
+            const int face = dice.nextFace();
+            QCOMPARE(face, byte % 6 + 1);
+            ++counts[face];
+        }
+        for (int face = 1; face <= 6; ++face)  // about 680 each
+            QVERIFY2(counts[face] > 550 && counts[face] < 810, qPrintable(QString::number(counts[face])));
+
+        // A throw of two dice draws a third face only after a double.
+        SharedDice again(seed);
+        SharedDice single(seed);
+        for (int k = 0; k < 200; ++k) {
+            const std::vector<int> faces = again.throwFaces(true);
+            QCOMPARE(faces[0], single.nextFace());
+            QCOMPARE(faces[1], single.nextFace());
+            QCOMPARE(faces.size(), faces[0] == faces[1] ? std::size_t{3} : std::size_t{2});
+            if (faces.size() == 3)
+                QCOMPARE(faces[2], single.nextFace());
         }
     }
 

@@ -15,7 +15,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");  // empty: accepted
         const QStringList net{"--net", "mqtt://127.0.0.1:1883"};
-        QTest::newRow("host") << net + QStringList{"--create", "--names", "A,B,C", "--seats", "1,3", "--silence", "1000"} << "";
+        QTest::newRow("host") << net + QStringList{"--create", "--names", "A,B,C", "--seats", "1,3", "--silence", "3000"} << "";
         QTest::newRow("joiner, code as typed") << net + QStringList{"--join", "ab12-cd34-ef", "--seats", "2"} << "";
         QTest::newRow("TLS with a user") << QStringList{"--net", "mqtts://broker.example", "--user", "ann", "--join", "AB12CD34EF", "--seats", "2"} << "";
         QTest::newRow("neither create nor join") << net + QStringList{"--seats", "1"} << "either --create or --join";
@@ -32,6 +32,20 @@ private slots:
         QTest::newRow("password in the address") << QStringList{"--net", "mqtt://ann:secret@host:1883", "--create", "--seats", "1"} << "--net needs mqtt://";
         QTest::newRow("other scheme") << QStringList{"--net", "tcp://host:1883", "--create", "--seats", "1"} << "--net needs mqtt://";
         QTest::newRow("seats without --net") << QStringList{"--seats", "1"} << "--seats needs --net";
+        QTest::newRow("silence shorter than three beats") << net + QStringList{"--create", "--seats", "1", "--silence", "2999"} << "--silence";
+        QTest::newRow("a topic root of its own") << net + QStringList{"--join", "AB12CD34EF", "--seats", "2", "--topic-root", "club/ladders_2.x"} << "";
+        QTest::newRow("topic root: a wildcard") << net + QStringList{"--join", "AB12CD34EF", "--seats", "2", "--topic-root", "club/#"} << "--topic-root";
+        QTest::newRow("topic root: the broker's own") << net + QStringList{"--create", "--seats", "1", "--topic-root", "$SYS/x"} << "--topic-root";
+        QTest::newRow("topic root: an empty level") << net + QStringList{"--create", "--seats", "1", "--topic-root", "club//x"} << "--topic-root";
+        QTest::newRow("topic root: too long") << net + QStringList{"--create", "--seats", "1", "--topic-root", QString(101, 'a')} << "--topic-root";
+        QTest::newRow("topic root without --net") << QStringList{"--topic-root", "club"} << "--topic-root needs --net";
+        QTest::newRow("end expiry") << net + QStringList{"--create", "--seats", "1", "--end-expiry", "2"} << "";
+        QTest::newRow("end expiry: 0") << net + QStringList{"--create", "--seats", "1", "--end-expiry", "0"} << "--end-expiry";
+        QTest::newRow("no dice report of a network game") << net + QStringList{"--create", "--seats", "1", "--dice-report"} << "--dice-report";
+        QTest::newRow("end expiry is the host's") << net + QStringList{"--join", "AB12CD34EF", "--seats", "2", "--end-expiry", "2"} << "host's to choose";
+        // The dice of a network game come from everyone's shares of its seed.
+        QTest::newRow("host picks the seed") << net + QStringList{"--create", "--seats", "1", "--seed", "7"} << "the game's shared seed";
+        QTest::newRow("host picks the shared seed") << net + QStringList{"--create", "--seats", "1", "--dice-seed", QString(64, 'a')} << "the game's shared seed";
     }
 
     void arguments()

@@ -7,6 +7,7 @@
 #include "FakeTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Signing.h"
 
 using namespace climbfall::net;
@@ -39,11 +40,12 @@ struct Table {
     };
     std::vector<std::unique_ptr<Guest>> guests;
 
-    Table()
+    explicit Table(int endExpirySeconds = defaultEndExpirySeconds)
     {
         host.log = [this](const std::string& text) { hostLog.push_back(text); };
-        hostLine.poll(0);  // connects
+        host.endExpirySeconds = endExpirySeconds;
         host.open();
+        hostLine.poll(0);  // connects, leaving its will with the broker
     }
 
     GuestSession& join(std::vector<int> seats)
@@ -61,8 +63,9 @@ struct Table {
     void run(std::int64_t ms = 0, const GuestSession* except = nullptr)
     {
         for (std::int64_t passed = 0;; passed += 100) {
-            for (int round = 0; round < 4; ++round) {
-                host.poll(0);
+            for (int round = 0; round < 8; ++round) {
+                if (!hostAway)
+                    host.poll(0);
                 for (const auto& g : guests)
                     if (g->session.get() != except)
                         g->session->poll(0);
@@ -71,6 +74,19 @@ struct Table {
                 break;
             now += 100;
         }
+    }
+
+    // The host's program polls no more: killed, or stopped in a debugger.
+    bool hostAway = false;
+
+    // The messages of a kind published since the broker's log had `from` entries.
+    long long published(Kind kind, std::size_t from) const
+    {
+        return std::count_if(broker.log.begin() + static_cast<std::ptrdiff_t>(from), broker.log.end(),
+                             [&](const auto& entry) {
+                                 const auto m = parseMessage(entry.second);
+                                 return m && m->kind == kind;
+                             });
     }
 
     // A program that knows the code and writes whatever it likes.
@@ -91,23 +107,33 @@ struct Table {
         return {};
     }
 
-    // What the host handed to a program in its grant, as one that reads
-    // every inbox (a broker without a limit on reading) would see it.
-    std::string secretOf(const GuestSession& guest) const
+    std::string hostInbox() const { return topic("to/" + host.id()); }
+
+    // A throw as the host's game draws it: the next faces of the game's shared seed.
+    std::optional<SharedDice> dice;
+    Input fair(int seat, long long t)
+    {
+        if (!dice)
+            dice.emplace(*host.seed());
+        return {.t = t, .type = InputType::Throw, .seat = seat, .faces = dice->throwFaces(false)};
+    }
+
+    // The key the host granted a program its seats for, as anyone reading its inbox sees it.
+    std::string grantedKeyOf(const GuestSession& guest) const
     {
         for (const auto& [where, payload] : broker.log)
             if (where == topic("to/" + guest.id()))
-                if (const auto m = parseMessage(payload); m && m->kind == Kind::Grant)
-                    return m->secret;
+                if (const auto m = parseMessage(payload); m && m->kind == Kind::Grant && !m->seats.empty())
+                    return m->key;
         return {};
     }
 
-    // Inputs the host sent to one program's inbox so far.
-    long long repliesTo(const GuestSession& guest) const
+    // Inputs the host sent to one inbox so far.
+    long long repliesTo(const std::string& inbox) const
     {
         return std::count_if(broker.log.begin(), broker.log.end(), [&](const auto& entry) {
             const auto m = parseMessage(entry.second);
-            return entry.first == topic("to/" + guest.id()) && m && m->kind == Kind::Input;
+            return entry.first == topic("to/" + inbox) && m && m->kind == Kind::Input;
         });
     }
 
@@ -148,6 +174,28 @@ Input throwOf(int seat, long long t, std::vector<int> faces)
     return {.t = t, .type = InputType::Throw, .seat = seat, .faces = std::move(faces)};
 }
 
+// A joined program's messages made by hand: a key of its own, a counter of
+// its own, and whatever it cares to sign.
+struct Hand {
+    std::string code;
+    SigningKey key = SigningKey::generate();
+    std::string inbox = newToken();
+    long long counter = 0;
+    std::string value = newContribution();
+
+    std::string sign(Message m)
+    {
+        m.key = key.publicKey();
+        m.counter = ++counter;
+        m.sig = key.sign(signedText(code, m));
+        return encode(m);
+    }
+    std::string claim(std::vector<int> seats)
+    {
+        return sign({.kind = Kind::Claim, .id = inbox, .seats = std::move(seats), .commit = commitmentOf(code, value)});
+    }
+};
+
 }  // namespace
 
 class TestNetSession : public QObject {
@@ -164,15 +212,140 @@ private slots:
         QCOMPARE(three.state(), GuestSession::State::Playing);
         QVERIFY(table.host.seatsFilled());
         QCOMPARE(two.setup()->names, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+        QVERIFY(table.host.seed());  // every seat held: the dice dealt, revealed, the seed made
 
         table.host.publishInput({.type = InputType::Start});
-        table.host.publishInput(throwOf(1, 0, {3}));
-        table.host.publishInput(throwOf(2, 5600, {4, 4, 1}));
+        table.host.publishInput(table.fair(1, 0));
+        table.host.publishInput(table.fair(2, 5600));
         table.run();
         const std::vector<Input> expected(table.host.record().begin(), table.host.record().end());
-        QCOMPARE(expected.size(), std::size_t{3});
+        QCOMPARE(expected.size(), std::size_t{4});
+        QCOMPARE(expected[0].type, InputType::Seed);
         QVERIFY(table.taken(two) == expected);
         QVERIFY(table.taken(three) == expected);
+    }
+
+    // No face before every joined seat's holder has helped make the seed:
+    // the commitments are dealt once all seats are held, then revealed.
+    void theDiceComeFromEverySeatHoldersShare()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.run(1000);
+        QVERIFY(!table.host.seed());
+        GuestSession& three = table.join({3});
+        table.run();
+        QVERIFY(table.host.seed());
+
+        const std::vector<Input> twos = table.taken(two);
+        QCOMPARE(twos.size(), std::size_t{1});
+        const Input& seed = twos[0];
+        QCOMPARE(seed.type, InputType::Seed);
+        QCOMPARE(seed.values.size(), std::size_t{3});  // the host's and each program's
+        for (std::size_t k = 0; k < seed.values.size(); ++k)
+            QCOMPARE(commitmentOf(table.code, seed.values[k]), seed.commits[k]);
+        QCOMPARE(sharedSeed(table.code, seed.values), *table.host.seed());
+        QCOMPARE(table.taken(three).size(), std::size_t{1});
+        QCOMPARE(two.seed(), table.host.seed());
+        QCOMPARE(three.seed(), table.host.seed());
+
+        table.host.publishInput({.type = InputType::Start});
+        for (int k = 0; k < 20; ++k)
+            table.host.publishInput(table.fair(k % 3 + 1, 1000LL * k));
+        table.run();
+        QCOMPARE(table.taken(two).size(), std::size_t{21});
+        QVERIFY(!two.hostCheated());
+    }
+
+    // A holder that does not reveal its share in time loses its seats; the
+    // seed is made of the others'.
+    void aShareNotRevealedInTimeIsLeftOut()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        Hand silent{table.code};
+        table.inject(table.hostInbox(), silent.claim({3}));
+        table.run();
+        QVERIFY(table.host.seatsFilled());
+        QVERIFY(!table.host.seed());
+        table.run(revealLimitMs + 500);
+        QVERIFY(table.host.seed());
+        QVERIFY(!table.host.seatHeld(3));
+        const Input seed = table.host.record().front();
+        QCOMPARE(seed.values.size(), std::size_t{3});
+        QCOMPARE(std::count(seed.values.begin(), seed.values.end(), std::string()), 1);
+        QCOMPARE(table.taken(two).size(), std::size_t{1});
+        QVERIFY(!two.hostCheated());
+        QCOMPARE(two.seed(), table.host.seed());
+    }
+
+    void seedsThatDoNotHold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("as dealt") << "";
+        QTest::newRow("the host's value changed") << "host value";
+        QTest::newRow("the host's commitment changed") << "host commitment";
+        QTest::newRow("another's value changed") << "other value";
+        QTest::newRow("this program's value left out") << "mine out";
+        QTest::newRow("another's value left out") << "other out";
+        QTest::newRow("commitments other than those dealt") << "redealt";
+        QTest::newRow("a late program: nothing revealed, another's left out") << "late";
+    }
+
+    // What a joined program checks of the record's first input before any
+    // face counts; and each face after it.
+    void seedsThatDoNotHold()
+    {
+        QFETCH(QString, change);
+        const std::string code = "AB12CD34EF";
+        const std::vector<std::string> values{newContribution(), newContribution(), newContribution()};
+        Input seed{.type = InputType::Seed, .values = values};
+        for (const std::string& v : values)
+            seed.commits.push_back(commitmentOf(code, v));
+        SeedCheck check{code, seed.commits[0], seed.commits, seed.commits[1], values[1]};
+        bool holds = change.isEmpty();
+        if (change == "host value")
+            seed.values[0] = newContribution();
+        else if (change == "host commitment") {
+            seed.values[0] = newContribution();
+            seed.commits[0] = commitmentOf(code, seed.values[0]);
+        } else if (change == "other value")
+            seed.values[2] = newContribution();
+        else if (change == "mine out")
+            seed.values[1].clear();
+        else if (change == "other out")
+            holds = true, seed.values[2].clear();  // that holder did not reveal: its seat is lost
+        else if (change == "redealt") {
+            seed.values[2] = newContribution();
+            seed.commits[2] = commitmentOf(code, seed.values[2]);
+        } else if (change == "late") {
+            check.dealt.clear();
+            seed.values[1].clear();
+            holds = true;
+        }
+        QCOMPARE(seedHolds(check, seed), holds);
+    }
+
+    // The host draws a face of its own: every joined program stops there.
+    void aFaceNotOfTheSharedSeedStopsTheGame()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        GuestSession& three = table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.host.publishInput(table.fair(1, 0));
+        Input altered = table.fair(2, 4000);
+        altered.faces[0] = altered.faces[0] % 6 + 1;
+        table.host.publishInput(altered);
+        table.host.publishInput(table.fair(3, 8000));
+        table.run();
+        for (GuestSession* guest : {&two, &three}) {
+            QCOMPARE(table.taken(*guest).size(), std::size_t{3});  // the seed, the start, the fair throw
+            QVERIFY(guest->hostCheated());
+            QVERIFY(!guest->hasNextInput());
+        }
+        QVERIFY(table.linesLike(table.guestLog, "the host's dice do not match the game's shared seed") >= 2);
     }
 
     // A joined screen at the old, faster pace runs ahead of a host that slowed
@@ -188,6 +361,108 @@ private slots:
         QCOMPARE(two.hostClock().pace, 4);
     }
 
+    // A joined program beats once a second; the host says "alive" only when
+    // it has news: a longer record, a new pace, or its game time while its
+    // game's timers run. An idle game costs the broker a beat a second for
+    // each joined program, nothing more.
+    void beatsOnceASecondAndAliveOnlyWithNews()
+    {
+        Table table;
+        table.join({2});
+        table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run(2000);
+
+        std::size_t from = table.broker.log.size();
+        table.run(10000);  // nothing happens
+        QVERIFY2(table.published(Kind::Beat, from) <= 2 * 11, qPrintable(QString::number(table.published(Kind::Beat, from))));
+        QVERIFY(table.published(Kind::Beat, from) >= 2 * 9);
+        QCOMPARE(table.published(Kind::Alive, from), 0);
+
+        from = table.broker.log.size();
+        table.host.setGameTime(5000, false);  // a clock that runs on, nothing due
+        table.run(3000);
+        QCOMPARE(table.published(Kind::Alive, from), 0);
+        for (long long t = 6000; t < 16000; t += 100) {  // a move under way: its time, once a second
+            table.host.setGameTime(t, true);
+            table.run(100);
+        }
+        QVERIFY2(table.published(Kind::Alive, from) >= 9 && table.published(Kind::Alive, from) <= 11,
+                 qPrintable(QString::number(table.published(Kind::Alive, from))));
+
+        table.host.setGameTime(16000, false);
+        table.run(1000);
+        from = table.broker.log.size();
+        table.host.publishInput(table.fair(1, 16000));
+        table.run(1000);
+        QCOMPARE(table.published(Kind::Alive, from), 1);  // the record's new length
+    }
+
+    // The broker publishes the host's will the moment its connection ends
+    // without a word: every joined program knows at once that the host has
+    // gone, and so does one that comes later (the will is retained, for as
+    // long as a game's end). A host that connects again is back; its old
+    // will, played again, is stale.
+    void theHostsWillTellsEveryoneItHasGone()
+    {
+        Table table(7);
+        GuestSession& two = table.join({2});
+        GuestSession& three = table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run();
+        QVERIFY(!two.hostGone());
+
+        table.hostAway = true;
+        table.hostLine.cut();
+        table.run();  // no time passes
+        QVERIFY(two.hostGone());
+        QVERIFY(three.hostGone());
+        QVERIFY(!two.hostEnded());  // it may come back
+        const FakeBroker::Kept will = table.broker.retainedMessages().at(table.topic("game"));
+        QCOMPARE(parseMessage(will.payload)->kind, Kind::Gone);
+        QCOMPARE(will.expirySeconds, 7);
+        GuestSession& late = table.join({3});
+        table.run();
+        QVERIFY(late.hostGone());
+
+        table.hostAway = false;  // its next poll connects again
+        table.run();
+        QVERIFY(!two.hostGone());
+        QVERIFY(!three.hostGone());
+        table.inject(table.topic("game"), will.payload, true);
+        table.run();
+        QVERIFY(!two.hostGone());
+        QVERIFY(!three.hostGone());
+        QVERIFY(table.host.seatsFilled());
+
+        // Its end, too, is kept only for a while.
+        table.host.close();
+        const FakeBroker::Kept end = table.broker.retainedMessages().at(table.topic("game"));
+        QCOMPARE(parseMessage(end.payload)->kind, Kind::End);
+        QCOMPARE(end.expirySeconds, 7);
+    }
+
+    // A joined program whose connection broke asks for what it missed as
+    // soon as it is back, without waiting for the host's next news.
+    void aJoinedProgramBackOnTheBrokerCatchesUpAtOnce()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run(1500);  // the host told its record's length a moment ago
+        QCOMPARE(table.taken(two).size(), std::size_t{2});
+
+        table.guests.front()->line->cut();
+        table.host.publishInput(table.fair(1, 0));  // lost on the way to seat 2's program
+        table.host.publishInput(table.fair(2, 4000));
+        table.run();  // no time passes: no alive yet
+        QCOMPARE(table.taken(two).size(), std::size_t{2});
+    }
+
     // Only the holder's press counts, once, and only at the point of the game it was made for.
     void aPressCountsOnlyFromItsSeatsHolder()
     {
@@ -197,17 +472,23 @@ private slots:
         table.run();
         table.host.publishInput({.type = InputType::Start});
         table.run();
-        QVERIFY(table.taken(two).size() == 1);
+        QCOMPARE(table.taken(two).size(), std::size_t{2});  // the seed and the start
 
-        const std::string inbox = "climbfall/v1/" + table.code + "/to/" + table.host.id();
-        const auto forged = [&](std::string id, int seat) {
-            Message press{.kind = Kind::Press, .id = std::move(id), .secret = newToken(), .seat = seat, .n = 1};
-            table.inject(inbox, encode(press));
+        const auto forged = [&](bool holdersKey, int seat) {
+            Hand other{table.code};
+            Message press{.kind = Kind::Press, .seat = seat, .n = 1};
+            std::string payload = other.sign(press);
+            if (holdersKey) {  // the holder's public key, known to all, with a signature of another key
+                auto m = *parseMessage(payload);
+                m.key = table.grantedKeyOf(two);
+                payload = encode(m);
+            }
+            table.inject(table.hostInbox(), payload);
             table.run();
             return table.host.takePress(seat);
         };
-        QVERIFY(!forged(newToken(), 2));
-        QVERIFY(!forged(two.id(), 2));  // the holder's id is no secret
+        QVERIFY(!forged(false, 2));
+        QVERIFY(!forged(true, 2));
         table.run(refusalReportMs);
         QCOMPARE(table.linesLike(table.hostLog, "ignored a press"), 2);
 
@@ -221,7 +502,7 @@ private slots:
         QVERIFY(!table.host.takePress(2));
 
         // Once the input is made, the same press cannot make another.
-        table.host.publishInput(throwOf(2, 4000, {5}));
+        table.host.publishInput(table.fair(2, 4000));
         table.run(600);
         QVERIFY(!table.host.takePress(2));
     }
@@ -244,7 +525,7 @@ private slots:
         // Seat 3 went silent with it: not filled until someone claims it.
         QVERIFY(!table.host.seatsFilled());
 
-        // The old holder's secret no longer moves seat 2.
+        // The old holder's key no longer moves seat 2.
         first.press(2);
         table.run(600);
         QVERIFY(!table.host.takePress(2));
@@ -259,7 +540,7 @@ private slots:
         table.run();
         table.host.publishInput({.type = InputType::Start});
         for (int k = 1; k <= 30; ++k)
-            table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
+            table.host.publishInput(table.fair(k % 3 + 1, k * 1000LL));
         table.run();
 
         table.guests.erase(table.guests.begin());  // seat 2's program dies
@@ -271,30 +552,101 @@ private slots:
         QVERIFY(table.taken(again) == record);
     }
 
+    // Whoever reads every message (a broker with no limit on reading) sees
+    // each seat's key, counter and signature. Played again, changed, or
+    // signed anew by a key of its own, nothing it sends counts for a seat;
+    // and beats played again do not keep a silent holder's seat.
+    void nothingReadOnTheWireActsForASeat()
+    {
+        Table table;
+        GuestSession& two = table.join({2});
+        GuestSession& three = table.join({3});
+        table.run();
+        table.host.publishInput({.type = InputType::Start});
+        table.run();
+        table.taken(two);
+        table.taken(three);
+        two.press(2);
+        table.run(600);
+        QVERIFY(table.host.takePress(2));
+        table.host.publishInput(table.fair(2, 1000));
+        table.run(600);
+        table.taken(two);
+        table.taken(three);
+
+        Hand outsider{table.code};
+        // A claim of its own for a seat that is free is every program's right: only while both are held.
+        const auto attack = [&](const std::vector<std::pair<std::string, std::string>>& wire, bool ownClaims) {
+            for (const auto& [where, payload] : wire) {
+                const auto m = parseMessage(payload);
+                if (!m || hostKind(m->kind))
+                    continue;
+                table.inject(table.hostInbox(), payload);  // played again
+                for (const int seat : {2, 3}) {
+                    Message changed = *m;
+                    changed.seat = seat;
+                    changed.n = static_cast<long long>(table.host.record().size());
+                    changed.counter += 1000;
+                    changed.seats = {seat};
+                    table.inject(table.hostInbox(), encode(changed));
+                    if (ownClaims || changed.kind != Kind::Claim)
+                        table.inject(table.hostInbox(), outsider.sign(changed));  // with a key of its own
+                    auto posing = *parseMessage(outsider.sign(changed));
+                    posing.key = m->key;  // in the holder's name
+                    table.inject(table.hostInbox(), encode(posing));
+                }
+            }
+        };
+        const long long repliesBefore = table.repliesTo(two.id()) + table.repliesTo(three.id());
+        const auto genuine = table.broker.log;  // a copy: the attack adds to the log
+        attack(genuine, true);
+        table.run();
+        QVERIFY(!table.host.takePress(2));
+        QVERIFY(!table.host.takePress(3));
+        QCOMPARE(table.repliesTo(two.id()) + table.repliesTo(three.id()), repliesBefore);
+        QVERIFY(table.host.seatsFilled());
+        // The holders' own counters were not disturbed: their presses still count.
+        three.press(3);
+        table.run(600);
+        QVERIFY(table.host.takePress(3));
+
+        // Seat 2's program goes silent; its old beats, played again, keep nothing.
+        for (std::int64_t passed = 0; passed <= silence + 500; passed += 500) {
+            attack(genuine, false);
+            table.run(500, &two);
+        }
+        QVERIFY(!table.host.seatHeld(2));
+        QVERIFY(table.host.seatHeld(3));
+    }
+
     // A long record is sent a chunk of 400 inputs at a time, one chunk for
     // each request: never thousands into one inbox at once.
     void aLongRecordComesInChunks()
     {
         Table table;
         table.join({2});
+        table.join({3});
         table.run();
         table.host.publishInput({.type = InputType::Start});
         for (int k = 1; k < 1000; ++k)
-            table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
+            table.host.publishInput(table.fair(k % 3 + 1, k * 1000LL));
         table.run();
+        const auto recordSize = static_cast<long long>(table.host.record().size());
 
+        table.guests.pop_back();  // seat 3's program dies, and comes back
+        table.run(silence + 500);
         GuestSession& late = table.join({3});
         table.run();  // the grant, and the first request
         QCOMPARE(late.state(), GuestSession::State::Playing);
-        QCOMPARE(table.repliesTo(late), 400);
-        for (long long answered = 400; answered < 1000;) {
+        QCOMPARE(table.repliesTo(late.id()), 400);
+        for (long long answered = 400; answered < recordSize;) {
             table.run(syncIntervalMs);
-            const long long now = table.repliesTo(late);
+            const long long now = table.repliesTo(late.id());
             QVERIFY2(now - answered <= 400, qPrintable(QString::number(now - answered)));
             QVERIFY(now > answered);
             answered = now;
         }
-        QCOMPARE(table.repliesTo(late), 1000);  // nothing sent twice
+        QCOMPARE(table.repliesTo(late.id()), recordSize);  // nothing sent twice
         const std::vector<Input> record(table.host.record().begin(), table.host.record().end());
         QVERIFY(table.taken(late) == record);
     }
@@ -318,14 +670,15 @@ private slots:
         table.run();
         table.host.publishInput({.type = InputType::Start});
         table.run();
-        QCOMPARE(table.taken(two).size(), std::size_t{1});
+        QCOMPARE(table.taken(two).size(), std::size_t{2});
 
-        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6})};
-        fake.input.n = 1;
+        const Input fair = table.fair(1, 0);
+        Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {fair.faces[0] % 6 + 1})};
+        fake.input.n = 2;
         if (signer == "other")
             fake.sig = SigningKey::generate().sign(signedText(table.code, fake));
         else if (signer == "replayed")
-            fake.sig = parseMessage(table.lastOn(table.topic("input")))->sig;  // of input 0
+            fake.sig = parseMessage(table.lastOn(table.topic("input")))->sig;  // of input 1
         else
             fake.sig = std::string(signatureHexLength, '0');
         QVERIFY(fake.sig.size() == signatureHexLength);
@@ -334,11 +687,11 @@ private slots:
         QVERIFY(!two.hasNextInput());
         QVERIFY(table.linesLike(table.guestLog, "ignored a message the host did not sign") >= 1);
 
-        table.host.publishInput(throwOf(1, 0, {2}));
+        table.host.publishInput(fair);
         table.run();
         const std::vector<Input> taken = table.taken(two);
         QCOMPARE(taken.size(), std::size_t{1});
-        QCOMPARE(taken[0].faces, std::vector<int>{2});
+        QCOMPARE(taken[0].faces, fair.faces);
     }
 
     // Whoever knows the code can write the retained game announcement: with a
@@ -360,14 +713,16 @@ private slots:
         const SigningKey forger = SigningKey::generate();
         FakeTransport forgerLine(table.broker);
         forgerLine.poll(0);
-        forgerLine.subscribe(table.topic("to/" + forgerLine.clientId()));
+        forgerLine.subscribe(table.topic("to/" + forgerLine.programId()));
         bool claimReached = false;
         forgerLine.setMessageHandler([&](const std::string&, std::string_view) { claimReached = true; });
         Message game{.kind = Kind::Game,
-                     .id = forgerLine.clientId(),
+                     .id = forgerLine.programId(),
                      .setup = {.names = {"Mallory", "Bob", "Cy"}, .colours = {1, 2, 3}},
                      .seats = {2, 3},
-                     .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey()};
+                     .key = hostsKey ? parseMessage(table.lastOn(table.topic("game")))->key : forger.publicKey(),
+                     .commit = commitmentOf(table.code, newContribution()),
+                     .link = 1};
         game.sig = forger.sign(signedText(table.code, game));
         forgerLine.publish(table.topic("game"), encode(game), true);
 
@@ -391,39 +746,45 @@ private slots:
     void catchUpRequestsAreRateLimited()
     {
         Table table;
-        GuestSession& two = table.join({2});
+        Hand two{table.code};
+        table.inject(table.hostInbox(), two.claim({2}));
         table.run();
+        QVERIFY(table.host.seatHeld(2));
         table.host.publishInput({.type = InputType::Start});
         for (int k = 1; k < 10; ++k)
             table.host.publishInput(throwOf(k % 3 + 1, k * 1000LL, {k % 6 + 1}));
         table.run();
-        table.now += syncIntervalMs;  // past the catch-up that came with the grant
-        const long long before = table.repliesTo(two);
-        const std::string inbox = table.topic("to/" + table.host.id());
-        const std::string secret = table.secretOf(two);
-        QVERIFY(!secret.empty());
-        const std::string sync = encode({.kind = Kind::Sync, .id = two.id(), .secret = secret, .n = 0});
+        const long long before = table.repliesTo(two.inbox);
 
-        for (int k = 0; k < 50; ++k)
-            table.inject(inbox, sync);
+        std::string first;
+        for (int k = 0; k < 50; ++k) {
+            const std::string sync = two.sign({.kind = Kind::Sync, .n = 0});
+            if (k == 0)
+                first = sync;
+            table.inject(table.hostInbox(), sync);
+        }
         table.run();
-        QCOMPARE(table.repliesTo(two) - before, 10);  // one answer, the whole record
+        QCOMPARE(table.repliesTo(two.inbox) - before, 10);  // one answer, the whole record
         QCOMPARE(table.linesLike(table.hostLog, "dropped "), 1);  // told once, not 49 times
 
         table.now += syncIntervalMs;
-        table.inject(inbox, sync);
+        table.inject(table.hostInbox(), first);  // played again: not the holder's newest
         table.run();
-        QCOMPARE(table.repliesTo(two) - before, 20);
+        QCOMPARE(table.repliesTo(two.inbox) - before, 10);
+        table.inject(table.hostInbox(), two.sign({.kind = Kind::Sync, .n = 0}));
+        table.run();
+        QCOMPARE(table.repliesTo(two.inbox) - before, 20);
 
-        // Without the seat's secret, nobody is answered, however new its id.
+        // Without a seat's key, nobody is answered, however new its own.
+        table.now += syncIntervalMs;
         for (int k = 0; k < 20; ++k)
-            table.inject(inbox, encode({.kind = Kind::Sync, .id = newToken(), .secret = newToken(), .n = 0}));
+            table.inject(table.hostInbox(), Hand{table.code}.sign({.kind = Kind::Sync, .n = 0}));
         const auto sent = table.broker.log.size();
         table.run(refusalReportMs);
         QVERIFY(std::none_of(table.broker.log.begin() + static_cast<std::ptrdiff_t>(sent), table.broker.log.end(),
                              [](const auto& entry) { return entry.first.find("/to/") != std::string::npos
                                                          && entry.second.find("\"input\"") != std::string::npos; }));
-        QCOMPARE(table.linesLike(table.hostLog, "ignored a catch-up request without a seat's secret"), 20);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a catch-up request not freshly signed by a seat's key"), 21);
     }
 
     void junkToTheHostChangesNothing()
@@ -435,9 +796,9 @@ private slots:
         const std::string inbox = "climbfall/v1/" + table.code + "/to/" + table.host.id();
         table.inject(inbox, "{\"kind\":\"claim\"");
         table.inject(inbox, std::string(100000, '{'));
-        table.inject(inbox, q("{'kind':'claim','id':'") + newToken() + q("','seats':[2],'force':true}"));
+        table.inject(inbox, q("{'kind':'claim','inbox':'") + newToken() + q("','seats':[2],'force':true}"));
         // A well-formed claim of a held seat is refused, not granted.
-        table.inject(inbox, encode({.kind = Kind::Claim, .id = newToken(), .seats = {2}}));
+        table.inject(inbox, Hand{table.code}.claim({2}));
         table.run(refusalReportMs);
         QCOMPARE(table.linesLike(table.hostLog, "ignored a malformed"), 3);
         two.press(2);
@@ -470,13 +831,14 @@ private slots:
         Message fake{.kind = Kind::Input, .input = throwOf(1, 0, {6}), .sig = std::string(signatureHexLength, '0')};
         fake.input.n = 1;
         const std::string forgedInput = encode(fake);
+        const std::string forgedPress = Hand{table.code}.sign({.kind = Kind::Press, .seat = 2, .n = 1});
         const std::int64_t began = table.now;
         constexpr int flood = 10'000;
         for (int k = 0; k < flood; ++k) {
             if (k % 2)
                 stranger.publish(inbox, "{\"kind\":\"press\"");
             else
-                stranger.publish(inbox, encode({.kind = Kind::Press, .id = two.id(), .secret = newToken(), .seat = 2, .n = 1}));
+                stranger.publish(inbox, forgedPress);
             stranger.publish(table.topic("input"), forgedInput);
             if (k % 500 == 499)
                 table.run(100);
@@ -485,7 +847,7 @@ private slots:
         const std::int64_t seconds = (table.now - began) / refusalReportMs + 1;
 
         QCOMPARE(table.linesLike(table.hostLog, "ignored a malformed message"), flood / 2);
-        QCOMPARE(table.linesLike(table.hostLog, "ignored a press for seat 2 without its secret"), flood / 2);
+        QCOMPARE(table.linesLike(table.hostLog, "ignored a press for seat 2 not freshly signed by its key"), flood / 2);
         QCOMPARE(table.linesLike(table.guestLog, "ignored a message the host did not sign"), flood);
         QVERIFY2(std::int64_t(table.hostLog.size() - hostLines) <= seconds, std::to_string(table.hostLog.size()).c_str());
         QVERIFY2(std::int64_t(table.guestLog.size() - guestLines) <= seconds, std::to_string(table.guestLog.size()).c_str());
@@ -498,6 +860,7 @@ private slots:
     {
         Table table;
         GuestSession& two = table.join({2});
+        table.join({3});
         table.run();
         table.host.publishInput({.type = InputType::Start});
         table.run();
@@ -505,15 +868,18 @@ private slots:
         table.broker.setUp(false);
         table.run(300);
         QVERIFY(!table.hostLine.connected());
-        table.host.publishInput(throwOf(1, 0, {4}));  // lost
+        table.host.publishInput(table.fair(1, 0));  // lost
         table.broker.setUp(true);
         table.run(1500);
-        QCOMPARE(table.taken(two).size(), std::size_t{2});
+        QCOMPARE(table.taken(two).size(), std::size_t{3});
 
+        // Seat 3's program dies; a newcomer finds the game announced again.
+        table.guests.erase(table.guests.begin() + 1);
+        table.run(silence + 500);
         GuestSession& three = table.join({3});
         table.run(1000);
         QCOMPARE(three.state(), GuestSession::State::Playing);
-        QCOMPARE(table.taken(three).size(), std::size_t{2});
+        QCOMPARE(table.taken(three).size(), std::size_t{3});
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +21,10 @@
 #include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
+#include "Secrets.h"
+#include "Session.h"
+#include "Signing.h"
+#include "SharedDice.h"
 #include "MoveLog.h"
 #include "Access.h"
 #include "ScriptedRandom.h"
@@ -68,6 +73,15 @@ struct NetworkGame {
         host.options->ok();
         code = host.window->hostNetworkGame({.host = "localhost"}, remoteSeats, silenceSeconds);
         join(guest);
+        // The seat held, the shares of the dice's seed revealed: the host may start.
+        runUntil([&] { return host.window->networkPlay()->mayStart(); }, 3000);
+    }
+
+    // The first face the game's shared dice give.
+    int firstFace() const
+    {
+        const std::optional<std::string> seed = host.window->networkPlay()->diceSeed();
+        return seed ? climbfall::net::SharedDice(*seed).nextFace() : 0;
     }
 
     void useBroker(MainWindowFixture& f)
@@ -147,6 +161,17 @@ struct NetworkGame {
 };
 
 // What a player sees of the game, as far as a stop and a start change it.
+// A game whose first throw shows at least `face`. The players' shares of
+// the seed decide the dice, so a few games may be made to find one.
+std::unique_ptr<NetworkGame> gameOpeningWithAtLeast(int face, int guestSpeed = 1)
+{
+    for (;;) {
+        auto game = std::make_unique<NetworkGame>(QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        if (game->firstFace() >= face)
+            return game;
+    }
+}
+
 QString board(const climbfall::Game& game)
 {
     const climbfall::Scene& scene = game.scene();
@@ -173,10 +198,9 @@ class PairedGame {
     // First, so that they outlast the programs that use them.
     climbfall::testing::Broker broker;
     QTemporaryDir dir;
-    climbfall::ScriptedRandom hostDice{seed};
+    climbfall::ScriptedRandom hostDice{7};  // its own dice; a network game's come from the shared seed
 
 public:
-    static constexpr int seed = 69;  // a short game: fifteen throws
     static QStringList names() { return {QStringLiteral("Ann"), QStringLiteral("Bob")}; }
 
     PairedGame(bool windowHosts, bool windowJoins) : windowHosts(windowHosts), windowJoins(windowJoins) {}
@@ -205,6 +229,9 @@ public:
                 stepHost();
             if (guest)
                 stepGuest(passed);
+            for (MainWindowFixture* f : {host.get(), guest.get()})
+                if (f && f->window->networkPlay() && f->window->networkPlay()->diceSeed())
+                    seenSeed = QString::fromStdString(*f->window->networkPlay()->diceSeed());
             if (done())
                 return true;
             for (const auto& sim : {hostSim.get(), guestSim.get()})
@@ -224,6 +251,18 @@ public:
         QFile file(dir.filePath(who + QStringLiteral(".err")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The dice's seed of the game, as a window or a simulator told it.
+    QString diceSeed() const
+    {
+        if (!seenSeed.isEmpty())
+            return seenSeed;
+        for (const QString who : {"host", "guest"})
+            for (const QByteArray& line : errors(who).split('\n'))
+                if (line.startsWith("climbfall-sim: dice seed "))
+                    return QString::fromLatin1(line.mid(25));
+        return {};
+    }
+
     QByteArray whatWentWrong() const { return "host: " + errors("host") + "\nguest: " + errors("guest"); }
 
     const bool windowHosts, windowJoins;
@@ -270,8 +309,7 @@ private:
         // It thinks a moment before each of its own throws, and its game
         // runs on virtual time: its throw comes while a screen that follows
         // in real time still shows the move before.
-        hostSim = sim(QStringLiteral("host"), {"--create", "--names", names().join(','), "--seed", QString::number(seed),
-                                              "--seats", "1", "--think", "100"});
+        hostSim = sim(QStringLiteral("host"), {"--create", "--names", names().join(','), "--seats", "1", "--think", "20"});
         if (!QTest::qWaitFor([&] { return errors("host").contains('\n'); }, 10000))
             return false;
         const QByteArray first = errors("host").split('\n').first();
@@ -301,7 +339,7 @@ private:
         net->poll();
         climbfall::Game& game = host->window->game;
         if (!hostStarted) {
-            if (net->seatsFilled()) {
+            if (net->mayStart()) {
                 host->control<QPushButton>("Command1")->click();
                 hostStarted = true;
             }
@@ -312,16 +350,20 @@ private:
                 throwButton(*host)->click();
             return;
         }
-        const climbfall::Millis due = game.scheduler().nextDue();
-        if (due != climbfall::Scheduler::never)
+        // The whole move at once, tick by tick: nothing of another program's lies in between.
+        for (climbfall::Millis due = game.scheduler().nextDue(); due != climbfall::Scheduler::never && !game.scene().comDiceEnabled;
+             due = game.scheduler().nextDue()) {
             host->advance(due - game.scheduler().now());
+            if (over(*host))
+                break;
+        }
     }
 
-    // The joined window runs twenty times as fast as real time, behind a
+    // The joined window runs a hundred times as fast as real time, behind a
     // host that plays at once.
     void stepGuest(climbfall::Millis passed)
     {
-        guest->advance(passed * 20);
+        guest->advance(passed * 100);
         if (NetworkPlay* net = guest->window->networkPlay())
             net->poll();
         if (throwButton(*guest)->isEnabled())
@@ -344,14 +386,20 @@ private:
     }
 
     QString code;
+    QString seenSeed;
     bool hostStarted = false;
 };
 
-// A trace without its times.
+// A trace without its times, up to the winner's announcement: where a
+// simulator's run ends, while a window's game goes on behind its winner's box.
 QByteArray events(const QByteArray& trace)
 {
     static const QRegularExpression time(QStringLiteral("^\\{\"t\":\\d+,"), QRegularExpression::MultilineOption);
-    return QString::fromUtf8(trace).replace(time, QStringLiteral("{")).toUtf8();
+    QByteArray events = QString::fromUtf8(trace).replace(time, QStringLiteral("{")).toUtf8();
+    const qsizetype announced = events.indexOf("\"event\":\"announce\"");
+    if (announced >= 0)
+        events.truncate(events.indexOf('\n', announced) + 1);
+    return events;
 }
 #endif
 
@@ -563,6 +611,146 @@ private slots:
                                            && net.host.window->networkPlay()->playedElsewhere(3); }));
     }
 
+    // The topic root is chosen in the dialog's advanced part and kept with
+    // the other network choices; a game hosted under it lies wholly there,
+    // and a program with the same root joins it. A root that would be a
+    // wildcard, or the broker's own, cannot be chosen.
+    void aGameUnderATopicRootOfThePlayersChoosing()
+    {
+        FakeBroker broker;
+        MainWindowFixture host;
+        MainWindowFixture guest;
+        for (MainWindowFixture* f : {&host, &guest})
+            f->window->makeTransport = [&](const climbfall::net::BrokerAddress&) {
+                return std::make_unique<FakeTransport>(broker);
+            };
+        host.window->show();
+        host.window->armFirstSettings();
+        QTRY_VERIFY(host.options && host.options->isVisible());
+        host.options->type({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        host.options->ok();
+        host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        auto* dialog = host.window->findChild<NetworkDialog*>();
+        QTRY_VERIFY(dialog && dialog->isVisible());
+        auto* root = dialog->findChild<QLineEdit*>(QStringLiteral("NetTopicRoot"));
+        QVERIFY(!root->isVisible());
+        dialog->findChild<QToolButton*>(QStringLiteral("NetAdvanced"))->click();
+        QVERIFY(root->isVisible());
+        QCOMPARE(root->text(), QStringLiteral("climbfall/v1"));
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (const char* refused : {"club/#", "club/+/x", "$SYS/x", "club//x", "/club", ""}) {
+            root->setText(QString::fromLatin1(refused));
+            QVERIFY2(!ok->isEnabled(), refused);
+        }
+        root->setText(QStringLiteral("club/ladders-2"));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QCOMPARE(host.window->userOptions().network().topicRoot, QStringLiteral("club/ladders-2"));
+        QVERIFY(host.window->networkPlay());
+        const QString code = host.window->networkPlay()->code();
+
+        // The choice is the user's, kept for every window: the joiner's too.
+        guest.window->joinNetworkGame({.host = "localhost"}, code, 2);
+        for (int k = 0; k < 200 && !guest.window->networkPlay()->playing(); ++k)
+            for (MainWindowFixture* f : {&host, &guest}) {
+                f->advance(20);
+                f->window->networkPlay()->poll();
+            }
+        QVERIFY(guest.window->networkPlay()->playing());
+        QVERIFY(!broker.log.empty());
+        for (const auto& [topic, payload] : broker.log)
+            QVERIFY2(QString::fromStdString(topic).startsWith(QStringLiteral("club/ladders-2/") + code + u'/'),
+                     topic.c_str());
+
+        // Seen again in the dialog, open at its advanced part so that it is not overlooked.
+        host.window->leaveNetworkGame();
+        host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        NetworkDialog* again = nullptr;
+        QTRY_VERIFY((again = host.window->findChild<NetworkDialog*>()) && again != dialog && again->isVisible());
+        QVERIFY(again->findChild<QLineEdit*>(QStringLiteral("NetTopicRoot"))->isVisible());
+    }
+
+    // The broker tells a joined screen at once that the host's program has
+    // gone (its will): the screen says so and the game waits; should the
+    // host come back, it goes on. An end from the host leaves the network
+    // game, saying why.
+    void aJoinedScreenIsToldWhenTheHostHasGone()
+    {
+        FakeBroker broker;
+        FakeTransport hostLine(broker);
+        climbfall::Millis now = 0;
+        bool hostAway = false;
+        auto host = std::make_unique<climbfall::net::HostSession>(
+            hostLine, climbfall::net::SigningKey::generate(), climbfall::net::GameSetup{.names = {"Ann", "Bob"}},
+            std::vector<int>{2}, [&] { return now; }, 5000);
+        host->open();
+        MainWindowFixture guest;
+        guest.window->makeTransport = [&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        guest.window->joinNetworkGame({.host = "localhost"}, QString::fromStdString(host->code()), 2);
+        const auto step = [&] {
+            now += 20;
+            guest.advance(20);
+            if (!hostAway)
+                host->poll(0);
+            if (NetworkPlay* net = guest.window->networkPlay())
+                net->poll();
+            QCoreApplication::processEvents();
+        };
+        for (int k = 0; k < 200 && !host->seed(); ++k)
+            step();
+        QVERIFY(guest.window->networkPlay()->playing());
+        const auto goneBox = [&] { return guest.window->findChild<QMessageBox*>(QStringLiteral("NetHostGone")); };
+        QVERIFY(!goneBox() || !goneBox()->isVisible());
+
+        hostAway = true;
+        hostLine.cut();
+        step();
+        QVERIFY(goneBox() && goneBox()->isVisible());
+        QCOMPARE(goneBox()->text(), QStringLiteral("The host's program has gone. The game waits for it to come back."));
+        QCOMPARE(guest.window->statusBar()->currentMessage(), goneBox()->text());
+        QVERIFY(guest.window->networkPlay());  // still in the game
+
+        hostAway = false;  // connects again
+        step();
+        QVERIFY(!goneBox()->isVisible());
+        QCOMPARE(guest.window->statusBar()->currentMessage(), QStringLiteral("The host is back."));
+
+        host->close();
+        for (int k = 0; k < 10 && guest.window->networkPlay(); ++k)
+            step();
+        QVERIFY(!guest.window->networkPlay());
+        auto* ended = guest.window->findChild<QMessageBox*>(QStringLiteral("NetEnded"));
+        QVERIFY(ended && ended->isVisible());
+        QCOMPARE(ended->text(), QStringLiteral("The host has ended the network game."));
+    }
+
+    // Waiting for the host's Start, or for a player to throw, a network game
+    // costs the broker a beat a second from each joined screen and nothing
+    // more: the host tells its game time only while its game moves.
+    void anIdleGameCostsTheBrokerOnlyBeats()
+    {
+        NetworkGame net;
+        const auto count = [&](std::size_t from, climbfall::net::Kind kind) {
+            return std::count_if(net.broker.log.begin() + static_cast<std::ptrdiff_t>(from), net.broker.log.end(),
+                                 [&](const auto& entry) {
+                                     const auto m = climbfall::net::parseMessage(entry.second);
+                                     return m && m->kind == kind;
+                                 });
+        };
+        net.runUntil([] { return false; }, 1000);
+        std::size_t from = net.broker.log.size();
+        net.runUntil([] { return false; }, 10000);  // before the Start
+        QCOMPARE(count(from, climbfall::net::Kind::Alive), 0);
+        QVERIFY(count(from, climbfall::net::Kind::Beat) <= 11);
+
+        QVERIFY(net.upToTheJoinedSeat());
+        net.runUntil([] { return false; }, 1000);
+        from = net.broker.log.size();
+        net.runUntil([] { return false; }, 10000);  // the joined player thinks
+        QCOMPARE(count(from, climbfall::net::Kind::Alive), 0);
+        QVERIFY(count(from, climbfall::net::Kind::Beat) <= 11);
+    }
+
     // The host's box with the game's code: the code to copy, and the title whole.
     void gameCodeBoxShowsItsTitle()
     {
@@ -616,7 +804,8 @@ private slots:
     void hostsStopIsPlayedOnTheJoinedScreen()
     {
         QFETCH(int, guestSpeed);
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        const auto made = gameOpeningWithAtLeast(4, guestSpeed);  // the move goes past square 3
+        NetworkGame& net = *made;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
@@ -701,15 +890,16 @@ private slots:
         QFETCH(bool, windowHosts);
         QFETCH(bool, windowJoins);
         QVERIFY2(!climbfall::testing::Broker::program().isEmpty(), "mosquitto is not installed (scripts/test.sh installs it)");
-        QProcess alone;
-        alone.start(QStringLiteral(CLIMBFALL_SIM), {"--names", PairedGame::names().join(','), "--seed",
-                                                    QString::number(PairedGame::seed), "--trace"});
-        QVERIFY(alone.waitForFinished(30000));
-        const QByteArray expected = alone.readAllStandardOutput();
-        QVERIFY(expected.count('\n') > 50);
 
         PairedGame game(windowHosts, windowJoins);
         QVERIFY2(game.play(), game.whatWentWrong());
+        const QString seed = game.diceSeed();
+        QVERIFY2(!seed.isEmpty(), game.whatWentWrong());
+        QProcess alone;
+        alone.start(QStringLiteral(CLIMBFALL_SIM), {"--names", PairedGame::names().join(','), "--dice-seed", seed, "--trace"});
+        QVERIFY(alone.waitForFinished(30000));
+        const QByteArray expected = alone.readAllStandardOutput();
+        QVERIFY(expected.count('\n') > 50);
         for (QProcess* sim : {game.hostSim.get(), game.guestSim.get()})
             if (sim) {
                 QVERIFY(sim->state() == QProcess::NotRunning || sim->waitForFinished(10000));
@@ -725,12 +915,122 @@ private slots:
 #endif
     }
 
-    // A joined program that stood still (a busy computer, a debugger) while    // A joined program that stood still (a busy computer, a debugger) while
-    // the host's move went on is back at the host's time at once, not at the
-    // next throw.
+    // A host (a test double here) whose face is not the shared seed's: the
+    // joined screen says so, and its game stops there.
+    void aHostsDiceNotOfTheSharedSeedStopTheJoinedGame()
+    {
+        FakeBroker broker;
+        FakeTransport line(broker);
+        climbfall::Millis now = 0;
+        climbfall::net::HostSession host(line, climbfall::net::SigningKey::generate(),
+                                         {.names = {"Ann", "Bob"}}, {2}, [&] { return now; }, 5000);
+        line.poll(0);
+        host.open();
+        MainWindowFixture guest;
+        guest.window->makeTransport = [&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        guest.window->joinNetworkGame({.host = "localhost"}, QString::fromStdString(host.code()), 2);
+        const auto step = [&] {
+            now += 20;
+            guest.advance(20);
+            host.poll(0);
+            if (NetworkPlay* net = guest.window->networkPlay())
+                net->poll();
+        };
+        for (int k = 0; k < 200 && !host.seed(); ++k)
+            step();
+        QVERIFY(host.seed());
+
+        climbfall::net::SharedDice dice(*host.seed());
+        host.publishInput({.t = 0, .type = climbfall::net::InputType::Start});
+        const int fair = dice.nextFace();
+        host.publishInput({.t = 0, .type = climbfall::net::InputType::Throw, .seat = 1, .faces = {fair % 6 + 1}});
+        for (int k = 0; k < 100 && guest.window->networkPlay(); ++k) {
+            step();
+            QCoreApplication::processEvents();  // where the stop is queued
+        }
+        QVERIFY(!guest.window->networkPlay());  // left the game
+        auto* box = guest.window->findChild<QMessageBox*>(QStringLiteral("NetCheat"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("The host's dice do not match the game's shared seed."));
+        QVERIFY(!guest.window->game.gameRunning());
+        QVERIFY(!guest.window->game.scene().dice[0].rolling);  // the altered face was never thrown here
+    }
+
+    // A program that claims a seat and keeps beating, but never reveals its
+    // share of the dice's seed: once the time for it is up the dice are made
+    // without it, and the host's computer plays its seat.
+    void aSeatWhoseShareIsNeverRevealedIsPlayedByTheComputer()
+    {
+        using namespace climbfall::net;
+        FakeBroker broker;
+        climbfall::ScriptedRandom hostDice{7};
+        MainWindowFixture host{true, &hostDice};
+        host.window->makeTransport = [&](const BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        host.window->show();
+        host.window->armFirstSettings();
+        QTRY_VERIFY(host.options && host.options->isVisible());
+        host.options->type({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        host.options->ok();
+        const std::string code = host.window->hostNetworkGame({.host = "localhost"}, {2}, silenceSeconds).toStdString();
+
+        const Topics topics(code);
+        FakeTransport line(broker);
+        std::string hostInbox;
+        line.setMessageHandler([&](const std::string& topic, std::string_view payload) {
+            if (const auto m = parseMessage(payload); m && topic == topics.game && m->kind == Kind::Game)
+                hostInbox = topics.to(m->id);
+        });
+        line.subscribe(topics.game);
+        const SigningKey key = SigningKey::generate();
+        long long counter = 0;
+        const auto send = [&](Message m) {
+            m.key = key.publicKey();
+            m.counter = ++counter;
+            m.sig = key.sign(signedText(code, m));
+            line.publish(hostInbox, encode(m));
+        };
+        climbfall::Millis sinceBeat = 0;
+        const auto step = [&] {
+            host.advance(20);
+            host.window->networkPlay()->poll();
+            line.poll(0);
+            if ((sinceBeat += 20) >= 1000 && counter > 0) {
+                sinceBeat = 0;
+                send({.kind = Kind::Beat});
+            }
+        };
+        const auto runUntil = [&](const std::function<bool()>& done, climbfall::Millis ms) {
+            for (climbfall::Millis t = 0; t < ms && !done(); t += 20)
+                step();
+            return done();
+        };
+        QVERIFY(runUntil([&] { return !hostInbox.empty(); }, 1000));
+        send({.kind = Kind::Claim, .id = newToken(), .seats = {2}, .commit = commitmentOf(code, newContribution())});
+        NetworkPlay& net = *host.window->networkPlay();
+        QVERIFY(runUntil([&] { return net.seatsFilled(); }, 1000));
+        QVERIFY(!net.mayStart());  // the dice wait for its share
+        QVERIFY(runUntil([&] { return net.mayStart(); }, revealLimitMs + 1000));
+        QVERIFY(net.takenOver(2));
+
+        host.control<QPushButton>("Command1")->click();
+        QPushButton* throwButton = host.control<QPushButton>("ComDice");
+        QVERIFY(runUntil([&] { return throwButton->isEnabled(); }, 20000));
+        throwButton->click();
+        QVERIFY(runUntil([&] { return host.window->game.turn() == 2; }, 20000));
+        QVERIFY(host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (computer)")));
+        // Its throw made by the computer, the turn comes back to this screen's player.
+        QVERIFY(runUntil([&] { return host.window->game.turn() == 1 && throwButton->isEnabled(); },
+                         ComputerPlayers::thinkingMs + 20000));
+    }
+
+    // A joined program that stood still (a busy computer, a debugger) while
+    // the host's move went on is back at the host's time with the host's
+    // next word of its time (once a second while a move is under way), not
+    // at the next throw.
     void stalledJoinedScreenCatchesUp()
     {
-        NetworkGame net;
+        const auto made = gameOpeningWithAtLeast(4);  // a move long enough to stall in
+        NetworkGame& net = *made;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
@@ -745,7 +1045,7 @@ private slots:
         QVERIFY(host.scheduler().nextDue() != climbfall::Scheduler::never);  // still moving there
         QVERIFY(host.scheduler().now() - guest.scheduler().now() > NetworkPlay::catchUpMs);
 
-        for (int k = 0; k < 20; ++k)
+        for (int k = 0; k < (climbfall::net::beatIntervalMs + 200) / 20; ++k)
             net.step();
         QVERIFY(host.scheduler().now() - guest.scheduler().now() < 400);
     }

@@ -700,6 +700,84 @@ private slots:
         QCOMPARE(table->item(table->rowCount() - 1, 1)->text(), QString::number(all[table->rowCount() - 1].players));
     }
 
+    // Every face shown is counted for the player who threw it: one die, or
+    // both of two (a second die drawn again shows its last face only).
+    void facesShownAreCountedForTheirPlayer()
+    {
+        GameWatch watch;
+        watch.gameStarted(threePlayers());
+        watch.observe(turn(1));
+        watch.observe({.type = Type::Throw, .player = 1, .dice = {3, 0}, .diceCount = 1});
+        watch.observe(turn(2));
+        watch.observe({.type = Type::Throw, .player = 2, .dice = {6, 2}, .diceCount = 2});
+        watch.observe({.type = Type::Throw, .player = 2, .dice = {6, 6}, .diceCount = 2});
+        const auto& players = watch.game().players;
+        QVERIFY(players[0].faces == (climbfall::FaceCounts{0, 0, 1, 0, 0, 0}));
+        QVERIFY(players[1].faces == (climbfall::FaceCounts{0, 1, 0, 0, 0, 3}));
+        QVERIFY(players[2].faces == climbfall::FaceCounts{});
+    }
+
+    // How often each face came up, of everyone's dice and of the players
+    // who threw the most, with the chi-square verdict in the statistics
+    // window. A game left by Exit and then resumed goes out of the counts,
+    // and comes in again whole at its end: counted once.
+    void diceAreCountedAndTestedInTheHistory()
+    {
+        QTemporaryDir dir;
+        const auto withFaces = [](PlayedGame game, const std::vector<climbfall::FaceCounts>& faces) {
+            for (std::size_t p = 0; p < faces.size(); ++p)
+                game.players[p].faces = faces[p];
+            return game;
+        };
+        {
+            History history(dir.path());
+            QVERIFY(history.record(withFaces(playedGame({"Anna", "Bob", "Cleo"}, 1, 20),
+                                             {{11, 9, 10, 12, 8, 10}, {4, 4, 4, 4, 4, 40}, {2, 2, 2, 2, 2, 2}})));
+            QVERIFY(history.record(withFaces(playedGame({"Bob", "Anna"}, 2, 10), {{1, 1, 1, 1, 1, 5}, {5, 5, 5, 5, 5, 5}})));
+            PlayedGame left = withFaces(playedGame({"Anna", "Dan"}, 0, 10), {{50, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}});
+            left.resumable = true;
+            QVERIFY(history.record(left));
+            QVERIFY(history.summary().dice.first().faces[0] > 60);
+            QVERIFY(history.settleResumable(true));  // resumed: it comes in again when it ends
+        }
+        History history(dir.path());
+        const History::Summary s = history.summary(50, 2);
+        QCOMPARE(s.dice.size(), 3);  // everyone, and the two who threw the most
+        QVERIFY(s.moreDice);
+        QCOMPARE(s.dice[0].name, QString());
+        QVERIFY(s.dice[0].faces == (climbfall::FaceCounts{23, 21, 22, 24, 20, 62}));
+        QCOMPARE(s.dice[1].name, QStringLiteral("Anna"));  // 90 dice
+        QVERIFY(s.dice[1].faces == (climbfall::FaceCounts{16, 14, 15, 17, 13, 15}));
+        QCOMPARE(s.dice[2].name, QStringLiteral("Bob"));  // 70
+        QVERIFY(s.dice[2].faces == (climbfall::FaceCounts{5, 5, 5, 5, 5, 45}));
+
+        HistoryThread reader(dir.path());
+        StatisticsWindow window(reader);
+        QSignalSpy shown(&window, &StatisticsWindow::summaryShown);
+        window.refresh();
+        QVERIFY(shown.wait());
+        QTableWidget* dice = window.dice();
+        QCOMPARE(dice->rowCount(), 4);  // everyone, Anna, Bob, Cleo
+        const auto row = [dice](int r) {
+            QStringList cells;
+            for (int c = 0; c < dice->columnCount(); ++c)
+                cells << dice->item(r, c)->text();
+            return cells;
+        };
+        QCOMPARE(row(0).first(), QStringLiteral("Everyone"));
+        QCOMPARE(row(0).mid(1, 7), (QStringList{"23", "21", "22", "24", "20", "62", "172"}));
+        QCOMPARE(row(0).last(), QStringLiteral("unusually uneven"));
+        QCOMPARE(row(1).first(), QStringLiteral("Anna"));
+        QCOMPARE(row(1).at(8), QStringLiteral("0.98"));  // chi-square 2/3, five degrees of freedom
+        QCOMPARE(row(1).last(), QStringLiteral("nothing unusual"));
+        QCOMPARE(row(2).first(), QStringLiteral("Bob"));
+        QCOMPARE(row(2).at(8), QStringLiteral("< 0.001"));
+        QCOMPARE(row(2).last(), QStringLiteral("unusually uneven"));
+        QCOMPARE(row(3).first(), QStringLiteral("Cleo"));
+        QCOMPARE(row(3).at(8), QString());
+        QCOMPARE(row(3).last(), QStringLiteral("too few dice to tell"));
+    }
+
     // A history kept by the version before: its games count in the totals.
     void earlierHistoryIsTakenUp()
     {
@@ -726,9 +804,16 @@ private slots:
         QCOMPARE(before.longest->id, games.longest);
         QCOMPARE(before.shortest->id, games.shortest);
         QCOMPARE(before.comeback->id, games.comeback);
-        QVERIFY(history.record(playedGame({"P00", "Bob"}, 1, 99)));
+        QCOMPARE(before.dice.size(), 1);  // its dice were never counted: nobody's
+        QVERIFY(before.dice.first().faces == climbfall::FaceCounts{});
+        PlayedGame counted = playedGame({"P00", "Bob"}, 1, 99);
+        counted.players[0].faces = {20, 20, 20, 20, 20, 20};
+        QVERIFY(history.record(counted));
         const History::Summary after = history.summary(50);
         QCOMPARE(after.games, 41);
+        QCOMPARE(after.dice.size(), 2);
+        QVERIFY(after.dice.first().faces == (climbfall::FaceCounts{20, 20, 20, 20, 20, 20}));
+        QCOMPARE(after.dice.last().name, QStringLiteral("P00"));
         QCOMPARE(after.longest->winner, QStringLiteral("P00"));
         QCOMPARE(after.longest->throws, 198);
         const auto won = games.wins.find(QStringLiteral("P00"));

@@ -41,6 +41,9 @@ private slots:
         QTest::newRow("odds with trace") << QStringList{"--odds", "--trace"} << "--trace";
         QTest::newRow("speed: 3") << QStringList{"--speed", "3"} << "--speed";
         QTest::newRow("speed: 0") << QStringList{"--speed", "0"} << "--speed";
+        QTest::newRow("dice-seed: short") << QStringList{"--dice-seed", "abc"} << "--dice-seed";
+        QTest::newRow("dice-seed: capitals") << QStringList{"--dice-seed", QString(64, 'A')} << "--dice-seed";
+        QTest::newRow("dice-seed with rolls") << QStringList{"--dice-seed", QString(64, 'a'), "--rolls", "3"} << "--rolls";
         // Offered by the toolkit for its own options, which a program without a window has none of.
         QTest::newRow("help-all") << QStringList{"--help-all"} << "help-all";
         QTest::newRow("replay and resume") << QStringList{"--replay", "a", "--resume", "b"} << "--resume";
@@ -50,7 +53,11 @@ private slots:
         QTest::newRow("resume: the record's run") << QStringList{"--resume", "a", "--games", "3"} << "--games";
         QTest::newRow("replay: no file") << QStringList{"--replay", ""} << "--replay";
         QTest::newRow("record with odds") << QStringList{"--record", "a", "--odds"} << "--odds";
+        QTest::newRow("dice report with trace") << QStringList{"--dice-report", "--trace"} << "--trace";
+        QTest::newRow("dice report with odds") << QStringList{"--dice-report", "--odds"} << "--odds";
         QTest::newRow("record: no file") << QStringList{"--record", ""} << "--record";
+        QTest::newRow("record with dice-seed") << QStringList{"--record", "a", "--dice-seed", QString(64, 'a')} << "--dice-seed";
+        QTest::newRow("replay with dice-seed") << QStringList{"--replay", "a", "--dice-seed", QString(64, 'a')} << "--dice-seed";
     }
 
     void badArgumentsExitWithStatus2()
@@ -104,7 +111,8 @@ private slots:
         for (const char* option : {"--players", "--names", "--two-dice", "--exact-finish", "--sound-off", "--place",
                                    "--rolls", "--seed", "--max-throws", "--games", "--trace", "--odds", "--speed", "--next",
                                    "--net", "--create", "--join", "--seats", "--silence", "--net-wait", "--think", "--user",
-                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume"})
+                                   "--cafile", "CLIMBFALL_MQTT_PASSWORD", "--record", "--replay", "--resume", "--topic-root",
+                                   "--end-expiry", "--dice-report"})
             QVERIFY2(run.out.contains(option), option);
     }
 

@@ -15,18 +15,19 @@ the first seat, the joined one's for the second); before every throw, both
 screens show the same turn and every token on the same square, and each
 banner marks as " (online)" only the seat played on the other computer; at
 the end the tokens still agree, and both winner's boxes name the same
-winner, the one this game must have: the host's wall clock stands still
-(the still_clock library), so its dice, reseeded from that clock, show the
-same faces on every throw, and the first player wins. The joined program
-runs on its own clock: only the faces the host sends can make its game the
-same.
+winner, the one this game must have: the dice come from the seed both
+programs made together, which the host writes to its log, and
+climbfall-sim plays the very game from that seed alone. Each program draws
+its keys, ids and share of the seed from a fixed stream (the fixed_random
+library), so the game is the same, short one on every run; the check itself
+does not rely on that.
 
 Run it through run.sh, which gives it its own session and accessibility
 buses; this starts the two virtual screens, the broker and the programs
 itself, and stops exactly those. Screenshots of both screens at the end
 (or at a failure) and each program's standard error land in OUT_DIR.
 
-Usage: play.py PROGRAM STILL_CLOCK_LIBRARY WORK_DIR OUT_DIR
+Usage: play.py PROGRAM FIXED_RANDOM_LIBRARY WORK_DIR OUT_DIR
 Exits 0 when every check passes, 1 when one fails; says why either way."""
 import os
 import re
@@ -42,18 +43,17 @@ from check import Failure, act, action_index, find, showing, walk  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
 NAMES = ("Ann", "Bob")
+# The fixed random streams of the two programs: a game of a few dozen throws.
+RANDOM_SEEDS = {"host": "11", "joined": "22"}
 NAME_BOXES = ("Name of the red player", "Name of the blue player")
 JOINED_SEAT = 2
 SEAT_COLOURS = ("red", "blue", "magenta", "yellow", "cyan", "green")
-# The host's standing wall clock: its dice show a 4 on every throw (see
-# tests/atspi), and the first player, throwing first, wins.
-STILL_CLOCK_SECONDS = "1764547206"
-WINNER = NAMES[0]
 TURN_BANNER = re.compile(r"(.+)'s turn\.(.*)")
 NETWORK_TITLE = "Play over the network"
 START_TIMEOUT = 40  # the splash alone stays 3.5 s; a loaded machine starts slowly
 STEP_TIMEOUT = 20  # no stage of a game at the fastest pace takes this long
 GAME_TIMEOUT = 200  # the game itself takes about 90 s
+DICE_SEED = re.compile(r"network: dice seed ([0-9a-f]{64})")
 
 
 def free_loopback_port():
@@ -435,12 +435,28 @@ def play(host, joined):
     return presses
 
 
+def this_games_winner(program_path, host_log):
+    """The winner of the game the shared seed in the host's log makes, as
+    one simulator alone plays it."""
+    with open(host_log, encoding="utf-8", errors="replace") as f:
+        found = DICE_SEED.search(f.read())
+    if not found:
+        raise Failure("the host wrote no dice seed to its log")
+    simulator = os.path.join(os.path.dirname(program_path), "climbfall-sim")
+    result = subprocess.run([simulator, "--names", ",".join(NAMES), "--dice-seed", found.group(1)],
+                            capture_output=True, text=True, timeout=60, check=False)
+    match = re.search(r'"wins":\[(\d+),(\d+)\]', result.stdout)
+    if result.returncode != 0 or not match:
+        raise Failure(f"climbfall-sim could not play the seed's game: {result.stderr.strip()}")
+    return NAMES[0] if match.group(1) == "1" else NAMES[1]
+
+
 def stop_on_term(signum, frame):
     raise Failure("stopped from outside (out of time?)")
 
 
 def main():
-    program_path, still_clock, work, out = sys.argv[1:5]
+    program_path, fixed_random, work, out = sys.argv[1:5]
     # Told to stop (run.sh's time limit), it still stops what it started.
     signal.signal(signal.SIGTERM, stop_on_term)
     processes = Processes()
@@ -466,9 +482,8 @@ def main():
                     f.write("[pace]\nspeed=4\n")
             env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=os.path.join(home, "config"),
                        XDG_DATA_HOME=os.path.join(home, "data"), QT_QPA_PLATFORM="xcb",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            if role == "host":
-                env.update(LD_PRELOAD=still_clock, STILL_CLOCK_SECONDS=STILL_CLOCK_SECONDS)
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LD_PRELOAD=fixed_random,
+                       FIXED_RANDOM_SEED=RANDOM_SEEDS[role])
             log_path = os.path.join(out, f"{role}.log")
             log = open(log_path, "w")
             process = processes.start([program_path], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -482,11 +497,12 @@ def main():
         fill_network_dialog(joined, port, code)
         wait_for(programs, "an enabled \"Start\" on the host",
                  lambda: act(host.control(Atspi.Role.PUSH_BUTTON, "Start")))
+        winner = this_games_winner(program_path, host.log_path)
         presses = play(host, joined)
         print(f"presses: {presses}", flush=True)
         winners = {p.role: p.winner() for p in programs}
-        if set(winners.values()) != {WINNER}:
-            problems.append(f"the winner's boxes name {winners}; {WINNER} is this game's winner")
+        if set(winners.values()) != {winner}:
+            problems.append(f"the winner's boxes name {winners}; {winner} is this game's winner")
         boards = {p.role: p.board()[2] for p in programs}
         if boards[host.role] != boards[joined.role]:
             problems.append(f"the tokens stand differently at the end: {boards}")

@@ -6,12 +6,12 @@
 # dbus-x11, at-spi2-core, python3-pyatspi, mosquitto and imagemagick
 # (scripts/test.sh installs them); without them it says so and exits 77,
 # which ctest reports as skipped.
-# Usage: tests/twoscreens/run.sh [BUILD_DIR] [STILL_CLOCK_LIBRARY]
+# Usage: tests/twoscreens/run.sh [BUILD_DIR] [FIXED_RANDOM_LIBRARY]
 # The screenshots and logs land in BUILD_DIR/tests/twoscreens/.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
-clock=${2:-$build/tests/atspi/libstill_clock.so}
+random=${2:-$build/tests/twoscreens/libfixed_random.so}
 game=$build/bin/climbfall
 out=$build/tests/twoscreens
 
@@ -28,7 +28,7 @@ if [ -z "${CLIMBFALL_TWOSCREENS_INNER:-}" ]; then
     echo "skipped: ${missing[*]} missing (scripts/test.sh installs them)"
     exit 77
   fi
-  for file in "$game" "$clock"; do
+  for file in "$game" "$random"; do
     [ -f "$file" ] || { echo "no $file: build it first" >&2; exit 1; }
   done
   work=$(mktemp -d)
@@ -42,7 +42,7 @@ if [ -z "${CLIMBFALL_TWOSCREENS_INNER:-}" ]; then
   # The desktop's own accessibility bus, if it names one, is not ours.
   unset AT_SPI_BUS_ADDRESS
   status=0
-  dbus-run-session -- "$0" "$build" "$clock" || status=$?
+  dbus-run-session -- "$0" "$build" "$random" || status=$?
   exit "$status"
 fi
 work=$CLIMBFALL_TWOSCREENS_INNER
@@ -55,6 +55,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
   { echo "no accessibility bus:" >&2; cat "$work/bus.log" >&2; exit 1; }
 
 status=0
-PATH=$PATH:/usr/sbin timeout 400 /usr/bin/python3 "$here/play.py" "$game" "$clock" "$work" "$out" || status=$?
+PATH=$PATH:/usr/sbin timeout 400 /usr/bin/python3 "$here/play.py" "$game" "$random" "$work" "$out" || status=$?
 [ "$status" -ne 124 ] || echo "PROBLEM: the check itself ran out of time (400 s)"
 exit "$status"

@@ -13,6 +13,7 @@
 #include "MosquittoTransport.h"
 #include "Secrets.h"
 #include "Session.h"
+#include "SharedDice.h"
 #include "Signing.h"
 #include "SimOptions.h"
 #include "Simulation.h"
@@ -61,9 +62,16 @@ void think(Session& session, int ms)
         session.poll(pollMs);
 }
 
+// Every face comes from the game's shared seed. (--rolls makes a host that
+// draws other faces first: what the joined programs must catch.)
 class HostDriver : public RunDriver {
 public:
-    HostDriver(net::HostSession& session, const NetOptions& options) : session(session), options(options) {}
+    HostDriver(net::HostSession& session, const SimOptions& options)
+        : session(session), options(*options.net), twoDice(options.rules.twoDice), shared(*session.seed())
+    {
+    }
+
+    void attach(Simulation& sim) { simulation = &sim; }
 
     bool started(Game& g) override
     {
@@ -74,6 +82,7 @@ public:
     bool mayThrow(Game& g) override
     {
         session.setGameTime(g.now());
+        simulation->dice().push(shared.throwFaces(twoDice));
         if (contains(options.seats, g.turn())) {
             think(session, options.thinkMs);
             session.poll(0);
@@ -108,6 +117,9 @@ public:
 private:
     net::HostSession& session;
     const NetOptions& options;
+    bool twoDice;
+    net::SharedDice shared;
+    Simulation* simulation = nullptr;
 };
 
 // A joined program plays the host's inputs, in order, at their game times.
@@ -119,14 +131,23 @@ public:
     // Exit statuses: the host went away, or its game went another way.
     static constexpr int hostGone = 3;
     static constexpr int divergedStatus = 4;
+    static constexpr int hostCheated = 5;
 
-    GuestDriver(net::GuestSession& session, const NetOptions& options) : session(session), options(options) {}
+    GuestDriver(net::GuestSession& session, const net::Transport& transport, const NetOptions& options)
+        : session(session), transport(transport), options(options)
+    {
+    }
 
     void attach(Simulation& sim) { simulation = &sim; }
 
     bool started(Game& g) override
     {
-        const std::optional<net::Input> input = next();
+        std::optional<net::Input> input = next();
+        // The dice's seed comes first; the session has checked it.
+        if (input && input->type == net::InputType::Seed) {
+            say("dice seed " + *session.seed());
+            input = next();
+        }
         if (!input)
             return false;
         if (input->type != net::InputType::Start)
@@ -180,16 +201,29 @@ public:
 
 private:
     // The next input of the host's record; none once the host has ended
-    // its game or been silent for longer than this process waits.
+    // its game, or has gone (or the broker has) for longer than this process waits.
     std::optional<net::Input> next()
     {
         for (;;) {
             if (std::optional<net::Input> input = session.nextInput())
                 return input;
+            if (session.hostCheated()) {
+                say("The host's dice do not match the game's shared seed.");
+                status = hostCheated;
+                return std::nullopt;
+            }
             if (session.hostEnded())
                 return gone("the host ended the game before it was over");
-            if (session.hostSilentMs() > options.waitMs)
-                return gone("the host has not been heard from for " + std::to_string(options.waitMs) + " ms");
+            const std::int64_t now = wallMs();
+            const bool away = session.hostGone() || !transport.connected();
+            if (!away)
+                awaySince.reset();
+            else if (!awaySince)
+                awaySince = now;
+            else if (now - *awaySince > options.waitMs)
+                return gone(session.hostGone() ? "the host has not come back for " + std::to_string(options.waitMs) + " ms"
+                                               : "no connection to the broker for " + std::to_string(options.waitMs)
+                                                     + " ms");
             session.poll(pollMs);
         }
     }
@@ -209,8 +243,10 @@ private:
     }
 
     net::GuestSession& session;
+    const net::Transport& transport;
     const NetOptions& options;
     Simulation* simulation = nullptr;
+    std::optional<std::int64_t> awaySince;  // since the host, or the broker, is away
     std::vector<int> expected;
     Millis offset = 0;  // added to the host's game times
 };
@@ -232,14 +268,17 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
         if (!contains(netOptions.seats, seat))
             remote.push_back(seat);
 
-    net::HostSession session(transport, net::SigningKey::generate(), setup, remote, wallMs, netOptions.silenceMs);
+    net::HostSession session(transport, net::SigningKey::generate(), setup, remote, wallMs, netOptions.silenceMs,
+                             netOptions.topicRoot);
     std::fprintf(stderr, "code %s\n", session.code().c_str());
     std::fflush(stderr);
 
     session.log = say;
+    session.endExpirySeconds = netOptions.endExpirySeconds;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
-    while (!session.seatsFilled()) {
+    // The seats claimed, then the dice's seed made of everyone's shares.
+    while (!session.seed()) {
         if (wallMs() > deadline) {
             say(notInTime(transport, "no one claimed the other seats in time"));
             session.close();
@@ -248,9 +287,11 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
         }
         session.poll(pollMs);
     }
+    say("dice seed " + *session.seed());
 
-    HostDriver driver(session, netOptions);
+    HostDriver driver(session, options);
     Simulation simulation(options, options.trace ? &out : nullptr, &driver);
+    driver.attach(simulation);
     simulation.run();
     out.waitForBytesWritten(-1);
     if (driver.failed) {
@@ -275,7 +316,7 @@ int host(const SimOptions& options, QIODevice& out, net::MosquittoTransport& tra
 int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transport)
 {
     const NetOptions& netOptions = *base.net;
-    net::GuestSession session(transport, netOptions.code, netOptions.seats, wallMs);
+    net::GuestSession session(transport, netOptions.code, netOptions.seats, wallMs, netOptions.topicRoot);
     session.log = say;
     session.open();
     const std::int64_t deadline = wallMs() + netOptions.waitMs;
@@ -285,7 +326,8 @@ int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transp
             return 3;
         }
         if (wallMs() > deadline) {
-            say(notInTime(transport, session.state() == net::GuestSession::State::LookingForGame
+            say(notInTime(transport, session.hostGone() ? "the host of this game has gone"
+                                     : session.state() == net::GuestSession::State::LookingForGame
                                          ? "found no game with this code"
                                      : session.refused() ? "the host refused the seats asked for"
                                                          : "the host did not answer"));
@@ -298,7 +340,7 @@ int join(const SimOptions& base, QIODevice& out, net::MosquittoTransport& transp
     const net::GameSetup& setup = *session.setup();
     options.names = setup.names;
     options.rules = setup.rules;
-    GuestDriver driver(session, netOptions);
+    GuestDriver driver(session, transport, netOptions);
     Simulation simulation(options, options.trace ? &out : nullptr, &driver);
     driver.attach(simulation);
     simulation.run();

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "Hex.h"
 #include "Secrets.h"
+#include "SharedDice.h"
 #include "Transport.h"
 
 namespace climbfall::sim {
@@ -53,7 +55,8 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
     const bool create = parser.isSet("create");
     const bool join = parser.isSet("join");
     if (!parser.isSet("net")) {
-        for (const char* option : {"create", "join", "seats", "silence", "user", "cafile", "net-wait", "think"})
+        for (const char* option : {"create", "join", "seats", "silence", "user", "cafile", "net-wait", "think",
+                                   "topic-root", "end-expiry"})
             if (parser.isSet(option))
                 throw Failure{QStringLiteral("--%1 needs --net").arg(option)};
         return;
@@ -74,7 +77,7 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
                               .arg(parser.value("join"))};
         // The host decides the game.
         for (const char* option : {"players", "names", "two-dice", "exact-finish", "sound-off", "rolls", "seed",
-                                   "silence"})
+                                   "silence", "end-expiry"})
             if (parser.isSet(option))
                 throw Failure{QStringLiteral("--%1 is the host's to choose: not with --join").arg(option)};
     }
@@ -82,6 +85,10 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
     for (const char* option : {"place", "next", "games", "max-throws", "speed", "odds"})
         if (parser.isSet(option))
             throw Failure{QStringLiteral("--%1 cannot be combined with --net").arg(option)};
+    for (const char* option : {"seed", "dice-seed"})
+        if (parser.isSet(option))
+            throw Failure{QStringLiteral("--%1 cannot be combined with --net: the dice come from the game's shared seed")
+                              .arg(option)};
     if (!parser.isSet("seats"))
         throw Failure{QStringLiteral("--net needs --seats, the seats this process plays")};
     net.seats = numberList("seats", parser.value("seats"), 1, 6);
@@ -93,7 +100,18 @@ void readNet(const QCommandLineParser& parser, SimOptions& o)
             if (seat > o.players())
                 throw Failure{QStringLiteral("--seats: there is no seat %1 among %2 players").arg(seat).arg(o.players())};
     if (parser.isSet("silence"))
-        net.silenceMs = static_cast<int>(wholeNumber("silence", parser.value("silence"), 500, 3'600'000));
+        net.silenceMs =
+            static_cast<int>(wholeNumber("silence", parser.value("silence"), net::minSilenceMs, 3'600'000));
+    if (parser.isSet("end-expiry"))
+        net.endExpirySeconds = static_cast<int>(wholeNumber("end-expiry", parser.value("end-expiry"), 1, 86'400));
+    if (parser.isSet("topic-root")) {
+        net.topicRoot = parser.value("topic-root").toStdString();
+        if (!net::validTopicRoot(net.topicRoot))
+            throw Failure{QStringLiteral("--topic-root needs levels of letters, digits, '_', '-' and '.' joined by "
+                                         "'/' (at most %1 characters), not \"%2\"")
+                              .arg(net::maxTopicRootLength)
+                              .arg(parser.value("topic-root"))};
+    }
     if (parser.isSet("think"))
         net.thinkMs = static_cast<int>(wholeNumber("think", parser.value("think"), 0, 600'000));
     if (parser.isSet("net-wait"))
@@ -111,8 +129,10 @@ void readRecordOptions(const QCommandLineParser& parser, SimOptions& o)
         throw Failure{QStringLiteral("--record needs a file name")};
     const bool replay = parser.isSet("replay");
     const bool resume = parser.isSet("resume");
-    if (parser.isSet("record") && (parser.isSet("net") || parser.isSet("odds")))
-        throw Failure{QStringLiteral("--record cannot be combined with --%1").arg(parser.isSet("net") ? "net" : "odds")};
+    // A record says its dice by a seed of the simulator's own source or by the faces of a window's game.
+    for (const char* option : {"net", "odds", "dice-seed"})
+        if (parser.isSet("record") && parser.isSet(option))
+            throw Failure{QStringLiteral("--record cannot be combined with --%1").arg(option)};
     if (!replay && !resume)
         return;
     if (replay && resume)
@@ -123,7 +143,7 @@ void readRecordOptions(const QCommandLineParser& parser, SimOptions& o)
     if (o.replayFile.empty())
         throw Failure{QStringLiteral("--%1 needs a file name").arg(mode)};
     for (const char* option : {"players", "names", "two-dice", "exact-finish", "sound-off", "place", "rolls", "next",
-                               "games", "max-throws", "speed", "odds", "net"})
+                               "games", "max-throws", "speed", "odds", "net", "dice-seed"})
         if (parser.isSet(option))
             throw Failure{QStringLiteral("--%1 is the record's to say: not with --%2").arg(option, mode)};
     // The record's own dice, unless they were the clock's: then the seed
@@ -182,6 +202,14 @@ SimOptions read(const QCommandLineParser& parser)
             throw Failure{QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, not \"%1\"")
                               .arg(parser.value("seed"))};
     }
+    if (parser.isSet("dice-seed")) {
+        o.diceSeed = parser.value("dice-seed").toStdString();
+        if (!net::isLowerHex(o.diceSeed, net::valueHexLength))
+            throw Failure{QStringLiteral("--dice-seed needs 64 lowercase hexadecimal digits, not \"%1\"")
+                              .arg(parser.value("dice-seed"))};
+        if (parser.isSet("rolls"))
+            throw Failure{QStringLiteral("--dice-seed cannot be combined with --rolls")};
+    }
     if (parser.isSet("max-throws"))
         o.maxThrows = wholeNumber("max-throws", parser.value("max-throws"), 1, 1'000'000'000'000LL);
     if (parser.isSet("games"))
@@ -194,6 +222,11 @@ SimOptions read(const QCommandLineParser& parser)
     }
     o.trace = parser.isSet("trace");
     o.odds = parser.isSet("odds");
+    o.diceReport = parser.isSet("dice-report");
+    // Lines of their own after the summary: not among a trace's, nor with odds or a game of several processes.
+    for (const char* option : {"trace", "odds", "net"})
+        if (o.diceReport && parser.isSet(option))
+            throw Failure{QStringLiteral("--dice-report cannot be combined with --%1").arg(option)};
     if (parser.isSet("next"))
         o.next = static_cast<int>(wholeNumber("next", parser.value("next"), 1, o.players()));
     // There is no run to trace.
@@ -227,9 +260,14 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "S1,S2,..."},
         {"rolls",
          "The die faces (1..6) that the random source gives, in the order they are drawn (a second-die redraw "
-         "takes one too); when they run out, the seeded random source takes over.",
+         "takes one too); when they run out, the seeded random source takes over. With --net --create, the host "
+         "draws them before the shared seed's faces: a host whose dice the joined processes must refuse.",
          "D,D,..."},
         {"seed", "Seed of the random source (default: from the clock).", "N"},
+        {"dice-seed",
+         "Draw every face from this shared seed, as a network game does (each --net process prints its game's as "
+         "\"dice seed HEX\" on standard error): the dice of that game, to replay or check it.",
+         "HEX"},
         {"max-throws",
          "End the run once N throws have played out: at the next enabling of \"Throw the dice\" (its turn event "
          "is still printed), or at the announcement of a win, whichever comes first.",
@@ -258,13 +296,21 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
         {"seats", "With --net: the seats (1..6) this process plays.", "S,S,..."},
         {"silence",
          "With --create: milliseconds after which a joined seat that is not heard from may be claimed again "
-         "(default 10000).",
+         "(3000 or more; default 10000).",
          "MS"},
         {"net-wait",
          "With --net: milliseconds to wait for the game, its players and the host before giving up with exit status 3 "
-         "(default 120000): a joined process also gives up once the host has ended the game or has not been heard "
-         "from for MS, a hosting one once a joined seat has had no player for MS.",
+         "(default 120000): a joined process also gives up once the host has ended the game, or has gone (the broker "
+         "tells at once) and not come back within MS, a hosting one once a joined seat has had no player for MS.",
          "MS"},
+        {"topic-root",
+         "With --net: the topics' root, under which every game lies as ROOT/CODE/... (default climbfall/v1); "
+         "every process of a game must name the same.",
+         "ROOT"},
+        {"end-expiry",
+         "With --create: seconds after which a broker that speaks MQTT 5 forgets the game's last announcement once "
+         "it is over (default 300).",
+         "S"},
         {"think",
          "With --net: wait MS real milliseconds before each press of \"Throw the dice\" for this process's seats, "
          "as a person would (default 0).",
@@ -284,6 +330,11 @@ ParseResult parseArguments(const QStringList& arguments, std::uint64_t clockSeed
          "ends as the whole one did. For a record whose dice were the clock's, the dice after its last throw come "
          "from --seed.",
          "FILE"},
+        {"dice-report",
+         "After the summary line, print for each player and then for all (\"all\") how often each face came up on "
+         "the dice (\"faces\", ones first), with Pearson's chi-square test of fairness: \"chi_square\", "
+         "\"p_value\" and a \"verdict\" (\"nothing unusual\", \"unusually uneven\" below p = 0.01, or \"too few "
+         "dice to tell\" below 30 dice), one JSON line each."},
         {"odds", "Print the exact odds (expected throws and rounds from square 0, each seat's chance) as JSON; "
                  "with --place or --next, each player's chance from those squares instead."},
     });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Rules.h"
+#include "Session.h"
 
 namespace climbfall::sim {
 
@@ -23,6 +24,8 @@ struct NetOptions {
     int waitMs = 120000;         // how long to wait for the game, its seats and the host
     std::string user;            // the broker's user; the password comes from the environment
     std::string caFile;          // TLS: the certificate authority (else the system's)
+    std::string topicRoot = net::defaultTopicRoot;  // where the game's topics lie
+    int endExpirySeconds = net::defaultEndExpirySeconds;  // host: how long the broker keeps the game's last word
 };
 
 struct SimOptions {
@@ -33,10 +36,12 @@ struct SimOptions {
     std::vector<bool> missTurn;  // empty, or per seat: loses his first turn (tests only)
     std::vector<int> rolls;  // die faces given before the seeded source
     std::uint64_t seed = 1;
+    std::string diceSeed;  // a network game's shared seed: every face drawn from it instead
     std::optional<long long> maxThrows;
     long long games = 1;
     bool trace = false;
     bool odds = false;
+    bool diceReport = false;  // how often each face came up, and whether that was fair
     int speed = 1;  // the game's pace: every time of the run divided by it
     std::optional<NetOptions> net;
     // Game records: where to write this run's, and one to play again (--replay)

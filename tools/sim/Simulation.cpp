@@ -62,6 +62,8 @@ Simulation::Simulation(const SimOptions& options, QIODevice* traceOut, RunDriver
     : options(options), header(headerOf(options)), random(options.seed), driver(driver)
 {
     random.push(options.rolls);
+    if (!options.diceSeed.empty())
+        shared = std::make_unique<net::SharedDice>(options.diceSeed);
     GamePort* port = this;
     if (traceOut) {
         tracer = std::make_unique<trace::TracePort>(*port, *traceOut, [this] { return shownTime(); });
@@ -115,10 +117,17 @@ std::vector<int> Simulation::throwDice()
 {
     Game& g = *engine;
     const int seat = g.turn();
+    if (shared)
+        random.push(shared->throwFaces(options.rules.twoDice));
     draws.take();
     g.throwDice();
     std::vector<int> faces = draws.take();
     writeInput(record::InputType::Throw, seat, faces);
+    // The faces shown: a second die drawn again shows only its last face.
+    if (seat >= 1 && seat <= static_cast<int>(result.faces.size()))
+        for (int die = 0; die < (options.rules.twoDice ? 2 : 1); ++die)
+            if (const int face = g.scene().dice[die].face; face >= 1 && face <= 6)
+                ++result.faces[static_cast<std::size_t>(seat - 1)][static_cast<std::size_t>(face - 1)];
     return faces;
 }
 
@@ -215,6 +224,7 @@ RunResult Simulation::run()
     Game& g = *engine;
     Scheduler& clock = g.scheduler();
     result = {};
+    result.faces.assign(static_cast<std::size_t>(g.players()), FaceCounts{});
     announced = false;
     writeRecord(writer.header(header));
     bool go = true;
@@ -281,6 +291,39 @@ QByteArray summaryLine(const RunResult& result, int players, double elapsedMs)
         .field("virtual_ms_mean", mean(static_cast<double>(virtualMs)))
         .field("elapsed_ms", trace::number(elapsedMs))
         .line();
+}
+
+QByteArray diceReport(const RunResult& result, const std::vector<std::string>& names)
+{
+    const auto line = [](const std::string& who, const FaceCounts& faces) {
+        long long dice = 0;
+        QByteArray list = "[";
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            list += (f ? "," : "") + trace::number(faces[f]);
+            dice += faces[f];
+        }
+        list += "]";
+        const auto test = testFairness(faces);
+        const char* verdict = "too few dice to tell";
+        if (test)
+            verdict = test->unusual ? "unusually uneven" : "nothing unusual";
+        return trace::ObjectWriter()
+            .field("dice", who)
+            .field("faces", list)
+            .field("count", dice)
+            .field("chi_square", test ? trace::number(test->chiSquare) : QByteArray("null"))
+            .field("p_value", test ? trace::number(test->pValue) : QByteArray("null"))
+            .field("verdict", verdict)
+            .line();
+    };
+    QByteArray report;
+    FaceCounts all{};
+    for (std::size_t seat = 0; seat < result.faces.size(); ++seat) {
+        for (std::size_t f = 0; f < all.size(); ++f)
+            all[f] += result.faces[seat][f];
+        report += line(seat < names.size() ? names[seat] : "Player " + std::to_string(seat + 1), result.faces[seat]);
+    }
+    return report + line("all", all);
 }
 
 }  // namespace climbfall::sim

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "DiceFairness.h"
 #include "Game.h"
 #include "Record.h"
 #include "RecordFormat.h"
 #include "ScriptedRandom.h"
+#include "SharedDice.h"
 #include "SimOptions.h"
 
 class QIODevice;
@@ -54,6 +56,7 @@ struct GameRecord {
 struct RunResult {
     std::vector<GameRecord> games;  // the games that were won, in order
     long long throws = 0;           // every throw of the run, an unfinished game's included
+    std::vector<FaceCounts> faces;  // [seat - 1]: how often each face came up on that seat's dice
     Millis end = 0;                 // virtual time when the run ended
 };
 
@@ -115,6 +118,7 @@ private:
     QIODevice* recordOut = nullptr;
     record::Writer writer;
     ScriptedRandom random;
+    std::unique_ptr<net::SharedDice> shared;  // --dice-seed
     DrawLog draws{random};
     RunDriver* driver;
     std::unique_ptr<trace::TracePort> tracer;
@@ -126,5 +130,8 @@ private:
 
 // The summary line printed without --trace.
 QByteArray summaryLine(const RunResult& result, int players, double elapsedMs);
+// --dice-report: a line for each player's dice and one for everyone's (named
+// "all"): how often each face came up, with the chi-square test of fairness.
+QByteArray diceReport(const RunResult& result, const std::vector<std::string>& names);
 
 }  // namespace climbfall::sim

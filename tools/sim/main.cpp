@@ -189,6 +189,8 @@ int main(int argc, char* argv[])
     const sim::RunResult result = simulation->run();
     if (!options.trace)
         out.write(sim::summaryLine(result, options.players(), static_cast<double>(elapsed.nsecsElapsed()) / 1e6));
+    if (options.diceReport)
+        out.write(sim::diceReport(result, options.names));
     const int recorded = finishRecord(recordFile);
     const int written = finish(out);
     return written ? written : recorded;
