@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Gesprochener Kommentar</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Zugprotokoll</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>Die Namen der Spieler neben ihren Farben, die Würfel und die Regeln</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Name des Spielers %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Farbe %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Einstellungen: mit Tab zu den Optionen und Namen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Gewinner</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Wer das Spiel gewonnen hat</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Spielbrett</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Das Spielbrett mit 100 Feldern, Leitern und Schlangen</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>Wer am Zug ist</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Würfelt für den Spieler, der am Zug ist</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Beginnt ein Spiel mit den Spielern aus den Einstellungen</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Beendet das Spiel sofort</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Spielfigur von %1 (%2), auf Feld %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Spielfigur von %1 (%2), wartet neben dem Brett</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Farbe von %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Gemeinsames Feld von %1 und anderen</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Würfel %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Würfel %1 zeigt %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Würfel %1 rollt</translation>
     </message>
 </context>
 <context>
@@ -446,6 +338,10 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Die anderen wählen jeweils Einem Spiel beitreten, geben den Code ein und wählen einen der freien Plätze. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -627,6 +523,82 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Das Spiel ließ sich nicht in %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Das Spielbrett mit 100 Feldern, Leitern und Schlangen</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Würfelt für den Spieler, der am Zug ist</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Beginnt ein Spiel mit den Spielern aus den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Beendet das Spiel sofort</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Spielfigur von %1 (%2), auf Feld %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Spielfigur von %1 (%2), wartet neben dem Brett</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Farbe von %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Gemeinsames Feld von %1 und anderen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Würfel %1 zeigt %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Würfel %1 rollt</translation>
     </message>
 </context>
 <context>
@@ -872,6 +844,50 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>Play with two dice</source>
         <translation>Mit zwei Würfeln spielen</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Die Namen der Spieler neben ihren Farben, die Würfel und die Regeln</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Farbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Name des Spielers %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Einstellungen: mit Tab zu den Optionen und Namen</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -1065,6 +1081,14 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gewinner</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Wer das Spiel gewonnen hat</translation>
     </message>
 </context>
 </TS>

@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cian</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Comentario hablado</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Registro de jugadas</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>Los nombres de los jugadores junto a sus colores, los dados y las reglas</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Nombre del jugador %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Color %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Ajustes: pulsa Tab para llegar a las opciones y los nombres</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Ganador</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Quién ha ganado la partida</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>El tablero de 100 casillas con sus escaleras y serpientes</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>A quién le toca</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Tira los dados por el jugador al que le toca</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Empieza una partida con los jugadores de Ajustes</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Termina la partida enseguida</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Ficha %2 de %1, en la casilla %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Ficha %2 de %1, esperando junto al tablero</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Color de %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Casilla compartida por %1 y otros</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dado %1 muestra %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dado %1, rodando</translation>
     </message>
 </context>
 <context>
@@ -448,6 +340,10 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Cada uno de los demás elige Unirse a una partida, escribe el código y elige uno de los puestos libres. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -629,6 +525,82 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>No se pudo guardar la partida en %1: %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>El tablero de 100 casillas con sus escaleras y serpientes</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Tira los dados por el jugador al que le toca</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Empieza una partida con los jugadores de Ajustes</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termina la partida enseguida</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Ficha %2 de %1, en la casilla %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Ficha %2 de %1, esperando junto al tablero</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Color de %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Casilla compartida por %1 y otros</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dado %1 muestra %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dado %1, rodando</translation>
     </message>
 </context>
 <context>
@@ -874,6 +846,50 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>Play with two dice</source>
         <translation>Jugar con dos dados</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Los nombres de los jugadores junto a sus colores, los dados y las reglas</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Color %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Ajustes: pulsa Tab para llegar a las opciones y los nombres</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -1067,6 +1083,14 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Quién ha ganado la partida</translation>
     </message>
 </context>
 </TS>

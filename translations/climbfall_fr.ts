@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Commentaire parlé</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Journal des coups</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>Les noms des joueurs face à leurs couleurs, les dés et les règles</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Nom du joueur %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Couleur %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Réglages : Tab pour atteindre les options et les noms</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Gagnant</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Qui a gagné la partie</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Le plateau de 100 cases avec ses échelles et ses serpents</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>À qui le tour</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Lance les dés pour le joueur dont c’est le tour</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Commence une partie avec les joueurs saisis dans Réglages</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Termine la partie tout de suite</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Pion %2 de %1, case %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Pion %2 de %1, en attente à côté du plateau</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Couleur de %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Case partagée par %1 et d’autres</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dé %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dé %1 montre %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dé %1, en train de rouler</translation>
     </message>
 </context>
 <context>
@@ -446,6 +338,10 @@ couper les effets sonores.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Chacun des autres choisit Rejoindre une partie, tape le code et choisit l’une des places libres. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -627,6 +523,82 @@ couper les effets sonores.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Impossible d’enregistrer la partie dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Le plateau de 100 cases avec ses échelles et ses serpents</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>À qui le tour</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Lance les dés pour le joueur dont c’est le tour</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Commence une partie avec les joueurs saisis dans Réglages</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termine la partie tout de suite</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pion %2 de %1, case %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pion %2 de %1, en attente à côté du plateau</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Couleur de %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Case partagée par %1 et d’autres</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dé %1 montre %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dé %1, en train de rouler</translation>
     </message>
 </context>
 <context>
@@ -872,6 +844,50 @@ couper les effets sonores.</translation>
         <source>Play with two dice</source>
         <translation>Jouer avec deux dés</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Les noms des joueurs face à leurs couleurs, les dés et les règles</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Couleur %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Réglages : Tab pour atteindre les options et les noms</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -1065,6 +1081,14 @@ couper les effets sonores.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gagnant</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Qui a gagné la partie</translation>
     </message>
 </context>
 </TS>

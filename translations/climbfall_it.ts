@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>ciano</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Commento parlato</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Registro delle mosse</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>I nomi dei giocatori accanto ai loro colori, i dadi e le regole</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Nome del giocatore %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Colore %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Impostazioni: premi Tab per raggiungere opzioni e nomi</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Vincitore</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Chi ha vinto la partita</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tabellone</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Il tabellone di 100 caselle con scale e serpenti</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>Di chi è il turno</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Lancia i dadi per il giocatore di turno</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Inizia una partita con i giocatori inseriti in Impostazioni</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Termina subito la partita</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Pedina %2 di %1, sulla casella %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Pedina %2 di %1, in attesa accanto al tabellone</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Colore di %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Casella condivisa da %1 e altri</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dado %1 mostra %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dado %1, in rotazione</translation>
     </message>
 </context>
 <context>
@@ -447,6 +339,10 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Ciascuno degli altri sceglie Partecipa a una partita, scrive il codice e sceglie uno dei posti liberi. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -628,6 +524,82 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Impossibile salvare la partita in %1: %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Il tabellone di 100 caselle con scale e serpenti</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Di chi è il turno</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Lancia i dadi per il giocatore di turno</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Inizia una partita con i giocatori inseriti in Impostazioni</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termina subito la partita</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pedina %2 di %1, sulla casella %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pedina %2 di %1, in attesa accanto al tabellone</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Colore di %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Casella condivisa da %1 e altri</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dado %1 mostra %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dado %1, in rotazione</translation>
     </message>
 </context>
 <context>
@@ -873,6 +845,50 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>Play with two dice</source>
         <translation>Gioca con due dadi</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>I nomi dei giocatori accanto ai loro colori, i dadi e le regole</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Colore %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Impostazioni: premi Tab per raggiungere opzioni e nomi</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -1066,6 +1082,14 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Vincitore</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Chi ha vinto la partita</translation>
     </message>
 </context>
 </TS>

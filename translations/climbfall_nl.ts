@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyaan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Gesproken commentaar</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Zettenlog</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>De namen van de spelers bij hun kleuren, de dobbelstenen en de regels</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Naam van speler %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Kleur %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Instellingen: druk op Tab voor de opties en namen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Winnaar</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Wie het spel heeft gewonnen</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Speelbord</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Het bord van 100 vakjes met ladders en slangen</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>Wie er aan de beurt is</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Gooit de dobbelstenen voor de speler die aan de beurt is</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Begint een spel met de spelers uit Instellingen</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Beëindigt het spel meteen</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Pion van %1 (%2), op vakje %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Pion van %1 (%2), wacht naast het bord</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Kleur van %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Gedeeld vakje van %1 en anderen</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dobbelsteen %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dobbelsteen %1 toont %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dobbelsteen %1 rolt</translation>
     </message>
 </context>
 <context>
@@ -446,6 +338,10 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Each of the others chooses Join a game, types the code and picks one of the open seats. The host&apos;s names and rules apply, and every throw is made on the host&apos;s computer.</source>
         <translation>Elk van de anderen kiest Aan een spel deelnemen, typt de code en kiest een van de vrije plaatsen. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>LiveText</name>
@@ -627,6 +523,82 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>The game could not be saved in %1: %2</source>
         <translation>Het spel kon niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Het bord van 100 vakjes met ladders en slangen</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wie er aan de beurt is</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Gooit de dobbelstenen voor de speler die aan de beurt is</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Begint een spel met de spelers uit Instellingen</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Beëindigt het spel meteen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pion van %1 (%2), op vakje %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pion van %1 (%2), wacht naast het bord</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Kleur van %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Gedeeld vakje van %1 en anderen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dobbelsteen %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dobbelsteen %1 toont %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dobbelsteen %1 rolt</translation>
     </message>
 </context>
 <context>
@@ -872,6 +844,50 @@ ook de geluidseffecten uitzetten.</translation>
         <source>Play with two dice</source>
         <translation>Spelen met twee dobbelstenen</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>De namen van de spelers bij hun kleuren, de dobbelstenen en de regels</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Kleur %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Naam van speler %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Instellingen: druk op Tab voor de opties en namen</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
@@ -1065,6 +1081,14 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Wie het spel heeft gewonnen</translation>
     </message>
 </context>
 </TS>

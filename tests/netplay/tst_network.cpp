@@ -72,9 +72,9 @@ struct NetworkGame {
 
     void useBroker(MainWindowFixture& f)
     {
-        f.window->makeTransport = [this](const climbfall::net::BrokerAddress&) {
+        f.window->setTransportMaker([this](const climbfall::net::BrokerAddress&) {
             return std::make_unique<FakeTransport>(broker);
-        };
+        });
     }
 
     void join(MainWindowFixture& f, int seat = 2)
@@ -133,16 +133,16 @@ struct NetworkGame {
     // Clicks each seat's button on its own screen until the host has a winner.
     bool playToTheEnd()
     {
-        for (int throws = 0; host.window->game.winner().empty(); ++throws) {
+        for (int throws = 0; host.window->game().winner().empty(); ++throws) {
             if (throws > 400 || !runUntil([&] {
-                    return !host.window->game.winner().empty() || throwOn(host)->isEnabled()
+                    return !host.window->game().winner().empty() || throwOn(host)->isEnabled()
                            || throwOn(guest)->isEnabled();
                 }))
                 return false;
-            if (host.window->game.winner().empty())
+            if (host.window->game().winner().empty())
                 (throwOn(host)->isEnabled() ? throwOn(host) : throwOn(guest))->click();
         }
-        return runUntil([&] { return !guest.window->game.winner().empty(); });
+        return runUntil([&] { return !guest.window->game().winner().empty(); });
     }
 };
 
@@ -299,7 +299,7 @@ private:
     {
         NetworkPlay* net = host->window->networkPlay();
         net->poll();
-        climbfall::Game& game = host->window->game;
+        const climbfall::Game& game = host->window->game();
         if (!hostStarted) {
             if (net->seatsFilled()) {
                 host->control<QPushButton>("Command1")->click();
@@ -334,7 +334,7 @@ private:
     // Won, and the win announced.
     static bool over(const MainWindowFixture& f)
     {
-        return !f.window->game.winner().empty() && f.window->game.scheduler().nextDue() == climbfall::Scheduler::never;
+        return !f.window->game().winner().empty() && f.window->game().scheduler().nextDue() == climbfall::Scheduler::never;
     }
 
     bool done() const
@@ -377,17 +377,17 @@ private slots:
         QVERIFY(net.guest.window->networkPlay()->playing());
         QVERIFY(!net.guest.control<QPushButton>("Command1")->isEnabled());  // only the host starts
         net.host.control<QPushButton>("Command1")->click();
-        QVERIFY(net.runUntil([&] { return net.guest.window->game.gameRunning(); }));
+        QVERIFY(net.runUntil([&] { return net.guest.window->game().gameRunning(); }));
 
         int throws = 0;
-        while (net.host.window->game.winner().empty() && throws < 400) {
+        while (net.host.window->game().winner().empty() && throws < 400) {
             QVERIFY(net.runUntil([&] {
-                return !net.host.window->game.winner().empty() || net.throwOn(net.host)->isEnabled()
+                return !net.host.window->game().winner().empty() || net.throwOn(net.host)->isEnabled()
                        || net.throwOn(net.guest)->isEnabled();
             }));
-            if (!net.host.window->game.winner().empty())
+            if (!net.host.window->game().winner().empty())
                 break;
-            const int seat = net.host.window->game.turn();
+            const int seat = net.host.window->game().turn();
             MainWindowFixture& mine = seat == 2 ? net.guest : net.host;
             MainWindowFixture& other = seat == 2 ? net.host : net.guest;
             QVERIFY(net.runUntil([&] { return net.throwOn(mine)->isEnabled(); }));
@@ -395,11 +395,11 @@ private slots:
             QCOMPARE(net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (online)")), seat == 2);
             net.throwOn(mine)->click();
             ++throws;
-            QVERIFY(net.runUntil([&] { return !net.host.window->game.scene().comDiceEnabled; }));
+            QVERIFY(net.runUntil([&] { return !net.host.window->game().scene().comDiceEnabled; }));
         }
-        QVERIFY(!net.host.window->game.winner().empty());
-        QVERIFY(net.runUntil([&] { return !net.guest.window->game.winner().empty(); }));
-        QCOMPARE(net.guest.window->game.winner(), net.host.window->game.winner());
+        QVERIFY(!net.host.window->game().winner().empty());
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game().winner().empty(); }));
+        QCOMPARE(net.guest.window->game().winner(), net.host.window->game().winner());
         QVERIFY(net.runUntil([&] { return net.moves(net.guest).size() == net.moves(net.host).size(); }, 5000));
         QCOMPARE(net.moves(net.guest), net.moves(net.host));
         QVERIFY(net.moves(net.host).size() > throws);
@@ -411,22 +411,22 @@ private slots:
     {
         NetworkGame net;
         QVERIFY(net.upToTheJoinedSeat());
-        QCOMPARE(net.host.window->game.turn(), 2);
+        QCOMPARE(net.host.window->game().turn(), 2);
         QVERIFY(!net.throwOn(net.host)->isEnabled());
         QVERIFY(net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (online)")));
 
         net.throwOn(net.guest)->click();
-        QVERIFY(net.guest.window->game.scene().comDiceEnabled);  // not thrown here
-        QVERIFY(net.runUntil([&] { return !net.host.window->game.scene().comDiceEnabled; }));
-        QVERIFY(net.runUntil([&] { return !net.guest.window->game.scene().comDiceEnabled; }));
-        QCOMPARE(net.guest.window->game.scene().dice[0].face, net.host.window->game.scene().dice[0].face);
+        QVERIFY(net.guest.window->game().scene().comDiceEnabled);  // not thrown here
+        QVERIFY(net.runUntil([&] { return !net.host.window->game().scene().comDiceEnabled; }));
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game().scene().comDiceEnabled; }));
+        QCOMPARE(net.guest.window->game().scene().dice[0].face, net.host.window->game().scene().dice[0].face);
     }
 
     void lostBrokerPausesTheGame()
     {
         NetworkGame net;
         net.host.control<QPushButton>("Command1")->click();
-        QVERIFY(net.runUntil([&] { return net.host.window->game.turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
+        QVERIFY(net.runUntil([&] { return net.host.window->game().turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
 
         net.host.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(net.host.window.get()));
@@ -465,10 +465,10 @@ private slots:
             net.guest.window.reset();
         else
             std::erase(net.screens, &net.guest);  // heard no more
-        QVERIFY(net.runUntil([&] { return !net.host.window->game.scene().comDiceEnabled; },
+        QVERIFY(net.runUntil([&] { return !net.host.window->game().scene().comDiceEnabled; },
                              silenceSeconds * 1000 + ComputerPlayers::thinkingMs + 2000));
         QVERIFY(net.host.window->networkPlay()->takenOver(2));
-        QCOMPARE(net.host.window->game.scene().dice[0].face > 0, true);
+        QCOMPARE(net.host.window->game().scene().dice[0].face > 0, true);
 
         MainWindowFixture again;
         net.useBroker(again);
@@ -590,12 +590,12 @@ private slots:
     void joinedScreenShowsTheHostsColours()
     {
         NetworkGame net({QString(), QStringLiteral("Ann"), QString(), QString(), QStringLiteral("Bob")});
-        QCOMPARE(net.host.window->game.colourOf(2), 5);
-        QCOMPARE(net.guest.window->game.colourOf(1), 2);
-        QCOMPARE(net.guest.window->game.colourOf(2), 5);
+        QCOMPARE(net.host.window->game().colourOf(2), 5);
+        QCOMPARE(net.guest.window->game().colourOf(1), 2);
+        QCOMPARE(net.guest.window->game().colourOf(2), 5);
         QVERIFY(net.upToTheJoinedSeat());
-        const climbfall::Scene& host = net.host.window->game.scene();
-        const climbfall::Scene& guest = net.guest.window->game.scene();
+        const climbfall::Scene& host = net.host.window->game().scene();
+        const climbfall::Scene& guest = net.guest.window->game().scene();
         for (int i = 1; i <= 2; ++i) {
             QCOMPARE(guest.tokens[i].colourIndex, host.tokens[i].colourIndex);
             QCOMPARE(guest.icons[i].colourIndex, host.icons[i].colourIndex);
@@ -620,32 +620,32 @@ private slots:
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
-        climbfall::Game& game = net.host.window->game;
+        const climbfall::Game& game = net.host.window->game();
         // Mid-move: a screen ahead of the host's time would have seen more of it.
         QVERIFY(net.runUntil([&] { return game.squareOf(1) == 3; }));
         QCOMPARE(net.moves(net.host).size(), 1);  // the throw is told once the token lands
         net.host.control<QPushButton>("Command2")->click();
         QVERIFY(!game.gameRunning());
 
-        QVERIFY(net.runUntil([&] { return !net.guest.window->game.gameRunning(); }, 2000));
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game().gameRunning(); }, 2000));
         net.step(1000);
-        QCOMPARE(board(net.guest.window->game), board(game));
+        QCOMPARE(board(net.guest.window->game()), board(game));
         QCOMPARE(net.moves(net.guest), net.moves(net.host));
         QVERIFY(!net.guest.control<QPushButton>("Command1")->isEnabled());  // only the host starts
         QVERIFY(net.host.control<QPushButton>("Command1")->isEnabled());
 
         net.host.control<QPushButton>("Command1")->click();
-        QVERIFY(net.runUntil([&] { return net.guest.window->game.gameRunning(); }));
+        QVERIFY(net.runUntil([&] { return net.guest.window->game().gameRunning(); }));
         net.step(1000);
-        QCOMPARE(board(net.guest.window->game), board(game));
+        QCOMPARE(board(net.guest.window->game()), board(game));
 
         net.guest.window.reset();
         MainWindowFixture late;
         net.useBroker(late);
         net.screens.push_back(&late);
         net.join(late);
-        QVERIFY(net.runUntil([&] { return late.window->game.gameRunning(); }, 3000));
-        QCOMPARE(board(late.window->game), board(game));
+        QVERIFY(net.runUntil([&] { return late.window->game().gameRunning(); }, 3000));
+        QCOMPARE(board(late.window->game()), board(game));
         QCOMPARE(net.moves(late), net.moves(net.host));
     }
 
@@ -669,7 +669,7 @@ private slots:
 
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.playToTheEnd());
-        QCOMPARE(net.guest.window->game.winner(), net.host.window->game.winner());
+        QCOMPARE(net.guest.window->game().winner(), net.host.window->game().winner());
         QVERIFY(net.runUntil([&] { return net.moves(net.guest).size() == net.moves(net.host).size(); }, 5000));
         QCOMPARE(net.moves(net.guest), net.moves(net.host));
         QCOMPARE(net.guest.window->driver().speed(), hostSpeed);
@@ -734,8 +734,8 @@ private slots:
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
-        climbfall::Game& host = net.host.window->game;
-        climbfall::Game& guest = net.guest.window->game;
+        const climbfall::Game& host = net.host.window->game();
+        const climbfall::Game& guest = net.guest.window->game();
         QVERIFY(net.runUntil([&] { return guest.scheduler().nextDue() != climbfall::Scheduler::never; }));
 
         std::erase(net.screens, &net.guest);
