@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "Language.h"
+#include "Captions.h"
 #include "PlayerColours.h"
 #include "Secrets.h"
 
@@ -50,7 +50,7 @@ QString SeatText(const QString& name, int colourIndex)
     return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), colourName(colourIndex));
 }
 
-NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players, QWidget* parent) : QDialog(parent)
+NetworkDialog::NetworkDialog(const NetworkChoice& remembered, int players, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NetworkPlay"));
     setWindowTitle(tr("Play over the network"));

@@ -27,14 +27,12 @@
 #include "Disc.h"
 #include "GameEvents.h"
 #include "GameJournal.h"
+#include "Captions.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
-#include "MosquittoTransport.h"
 #include "MoveLog.h"
-#include "NetworkDialog.h"
-#include "Secrets.h"
-#include "Session.h"
+#include "NetworkGame.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"
@@ -169,9 +167,6 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
       writeSettingsFile(std::move(writeSettingsFile)),
       choices(std::make_unique<UserOptions>())
 {
-    makeTransport = [](const climbfall::net::BrokerAddress& broker) -> std::unique_ptr<climbfall::net::Transport> {
-        return std::make_unique<climbfall::net::MosquittoTransport>(broker);
-    };
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
     // Dice that a journal can play on with after a resume: for tests, and to
@@ -243,6 +238,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
             [this] { realTime->input([this] { computer->seatsChanged(); }); });
     setPace(choices->speed());
+    buildNetworkPlay();
     buildWatching();
 
     // Load: the outer size, then centred on the screen.
@@ -257,7 +253,8 @@ MainWindow::~MainWindow()
     // Nothing is placed any more while the window's parts go.
     if (sidePanelWatch)
         sidePanelWatch->stop();
-    network.reset();
+    delete netGame;  // a last word to the others, before the driver goes
+    netGame = nullptr;
     delete realTime;  // before the game it drives
     realTime = nullptr;
 }
@@ -342,13 +339,6 @@ void MainWindow::placeSidePanels()
 // The chances and the history join the "Options" menu, below its own choices.
 void MainWindow::buildOptionsMenu()
 {
-    QAction* play = optionsMenu->addAction(tr("Play over the network…"));
-    play->setObjectName(QStringLiteral("mnuNetwork"));
-    connect(play, &QAction::triggered, this, &MainWindow::openNetworkDialog);
-    leaveNetworkAction = optionsMenu->addAction(tr("Leave the network game"));
-    leaveNetworkAction->setObjectName(QStringLiteral("mnuNetworkLeave"));
-    leaveNetworkAction->setVisible(false);
-    connect(leaveNetworkAction, &QAction::triggered, this, &MainWindow::leaveNetworkGame);
     saveGameAction = optionsMenu->addAction(tr("Save the game as…"));
     saveGameAction->setObjectName(QStringLiteral("mnuSaveGame"));
     connect(saveGameAction, &QAction::triggered, this, &MainWindow::chooseSaveFile);
@@ -528,8 +518,8 @@ void MainWindow::pressStart()
     realTime->input([this] {
         gameStarting();
         engine.start();
-        if (network)
-            network->started();
+        if (network())
+            network()->started();
     });
 }
 
@@ -538,16 +528,16 @@ void MainWindow::pressStop()
     realTime->input([this] {
         gameStopping();
         engine.stop();
-        if (network)
-            network->stopped();
+        if (network())
+            network()->stopped();
     });
 }
 
 void MainWindow::pressThrow()
 {
     // A joined program's press goes to the host, which alone makes it count.
-    if (network && !network->hosting()) {
-        network->pressThrow();
+    if (network() && !network()->hosting()) {
+        network()->pressThrow();
         throwButton->setEnabled(false);
         return;
     }
@@ -883,7 +873,7 @@ void MainWindow::renderTurnBanner(const Scene* was)
     QString caption = banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(banner.name));
     if (computer && computer->computerToPlay() && !caption.isEmpty())
         caption += tr(" (computer)");
-    else if (network && network->playedElsewhere(engine.turn()) && !caption.isEmpty())
+    else if (network() && network()->playedElsewhere(engine.turn()) && !caption.isEmpty())
         caption += tr(" (online)");
     if ((!was || caption != bannerText) && !caption.isEmpty()) {
         bannerText = caption;
@@ -921,7 +911,7 @@ int MainWindow::widestBanner()
         QString caption = TurnCaption(QString::fromStdString(engine.nameOf(p)));
         if (computerPlays(engine.colourOf(p)))
             caption += tr(" (computer)");
-        else if (network && network->playedElsewhere(p))
+        else if (network() && network()->playedElsewhere(p))
             caption += tr(" (online)");
         probe.setText(caption);
         probe.adjustSize();
@@ -940,14 +930,14 @@ void MainWindow::renderButtons(const Scene* was)
         stopButton->setEnabled(false);
         throwButton->setEnabled(false);
         settingsAction->setEnabled(false);
-    } else if (network) {
+    } else if (network()) {
         // Only the host starts, stops and throws for seats played elsewhere;
         // the rules stay those the game was announced with.
-        const bool joined = !network->hosting();
+        const bool joined = !network()->hosting();
         startButton->setEnabled(scene.startEnabled && !joined);
         stopButton->setVisible(scene.stopVisible);
         stopButton->setEnabled(!joined);
-        throwButton->setEnabled(scene.comDiceEnabled && network->mayThrowHere(engine.turn()));
+        throwButton->setEnabled(scene.comDiceEnabled && network()->mayThrowHere(engine.turn()));
         settingsAction->setEnabled(false);
     } else {
         if (!was || was->startEnabled != scene.startEnabled)
@@ -977,118 +967,91 @@ bool MainWindow::computerPlays(int colourIndex) const
 {
     if (replaying || watching())
         return false;  // the record says when every throw came
-    if (!network)
+    if (!network())
         return choices->playedByComputer(colourIndex);
     // A joined program plays no seat of its own accord: the host's inputs do.
-    if (!network->hosting() || !network->connected())
+    if (!network()->hosting() || !network()->connected())
         return false;
     for (int p = 1; p <= engine.players(); ++p) {
         if (engine.colourOf(p) != colourIndex)
             continue;
-        if (network->takenOver(p))
+        if (network()->takenOver(p))
             return true;
-        if (network->playedElsewhere(p))
+        if (network()->playedElsewhere(p))
             return false;
     }
     return choices->playedByComputer(colourIndex);
 }
 
-void MainWindow::openNetworkDialog()
+// Network play's news, as the window shows it.
+void MainWindow::buildNetworkPlay()
 {
-    if (network) {
-        showGameCode(network->code());
-        return;
-    }
-    auto* dialog = new NetworkDialog(choices->network(), engine.players(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        NetworkDialog::Choice choice = dialog->choice();
-        choices->setNetwork(choice.broker);
-        climbfall::net::BrokerAddress broker{.host = choice.broker.host.toStdString(),
-                                             .port = choice.broker.port,
-                                             .tls = choice.broker.tls,
-                                             .username = choice.broker.user.toStdString(),
-                                             .password = choice.password.toStdString()};
-        choice.password.fill(QChar(u'\0'));
-        try {
-            if (choice.host) {
-                if (engine.players() < 2) {
-                    QMessageBox::warning(this, tr("Play over the network"), tr("Choose the players first."));
-                    return;
-                }
-                showGameCode(hostNetworkGame(broker, choice.remoteSeats, choice.broker.silenceSeconds));
-            } else {
-                findSeatToJoin(broker, choice.code);
-            }
-        } catch (const std::exception&) {
-            QMessageBox::warning(this, tr("Play over the network"), tr("The broker cannot be reached."));
-        }
-        std::fill(broker.password.begin(), broker.password.end(), '\0');
+    netGame = new NetworkGame(this, {engine, *realTime, diceTap, wallClock}, *events, *choices);
+    netGame->addActions(optionsMenu, saveGameAction);
+    connect(netGame, &NetworkGame::begun, this, [this](bool hosting) {
+        if (journal)
+            journal->abandon();  // a game over the network is not journaled
+        optionsMenu->setSpeedChoosable(hosting);
+        // Until the host's pace is heard: a screen behind the host catches up
+        // with the next input, one ahead of it would play that input late.
+        if (!hosting)
+            setPace(1);
+        render();
     });
-    dialog->open();
-}
-
-// In a box whose text can be selected and copied, to hand on to the others.
-void MainWindow::showGameCode(const QString& code)
-{
-    auto* box = new GameCodeBox(code, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-// The game is looked up by its code first, and the player picks one of its
-// open seats by name and colour; that seat is then claimed.
-void MainWindow::findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code)
-{
-    const std::string normalised = climbfall::net::normalisedGameCode(code.toStdString());
-    // The password lives as long as the search and the choice, and is wiped after.
-    auto address = std::shared_ptr<climbfall::net::BrokerAddress>(
-        new climbfall::net::BrokerAddress(broker), [](climbfall::net::BrokerAddress* a) {
-            std::fill(a->password.begin(), a->password.end(), '\0');
-            delete a;
-        });
-    auto* lookup = new GameLookup(makeTransport(broker), normalised, this);
-    auto* waiting = new QMessageBox(QMessageBox::NoIcon, tr("Play over the network"), tr("Looking for the game…"),
-                                    QMessageBox::Cancel, this);
-    waiting->setObjectName(QStringLiteral("NetLookup"));
-    waiting->setAttribute(Qt::WA_DeleteOnClose);
-    connect(waiting, &QDialog::finished, lookup, &QObject::deleteLater);
-    connect(lookup, &GameLookup::failed, this, [this, waiting](const QString& why) {
-        waiting->close();
-        tellNetworkTrouble(why);
+    connect(netGame, &NetworkGame::status, this, [this](const QString& text) {
+        statusBar()->setObjectName(QStringLiteral("NetStatus"));
+        statusBar()->showMessage(text);
     });
-    connect(lookup, &GameLookup::found, this,
-            [this, waiting, address, code](const climbfall::net::GameSetup& setup, const std::vector<int>& open) {
-                waiting->close();
-                QList<SeatChoiceDialog::Seat> seats;
-                for (int seat : open)
-                    if (seat >= 1 && seat <= static_cast<int>(setup.names.size()))
-                        seats.append({seat, QString::fromStdString(setup.names[seat - 1]),
-                                      seat <= static_cast<int>(setup.colours.size()) ? setup.colours[seat - 1] : seat});
-                if (seats.isEmpty()) {
-                    tellNetworkTrouble(tr("Every seat of this game is taken."));
-                    return;
-                }
-                auto* choose = new SeatChoiceDialog(seats, this);
-                choose->setAttribute(Qt::WA_DeleteOnClose);
-                connect(choose, &QDialog::accepted, this, [this, choose, address, code] {
-                    try {
-                        joinNetworkGame(*address, code, choose->seat());
-                    } catch (const std::exception&) {
-                        tellNetworkTrouble(tr("The broker cannot be reached."));
-                    }
-                });
-                choose->open();
-            });
-    waiting->open();
+    connect(netGame, &NetworkGame::told, this, &MainWindow::tellSeatNews);
+    connect(netGame, &NetworkGame::startArriving, this, [this] { winnerBox->hide(); });
+    connect(netGame, &NetworkGame::paceChanged, this, &MainWindow::setPace);
+    connect(netGame, &NetworkGame::joinedShown, this, &MainWindow::keepRoomForControls);
+    connect(netGame, &NetworkGame::changed, this, [this](bool brokerBack) {
+        // A seat taken over by the computer, or back with its player.
+        if (network()->hosting())
+            realTime->input([this] { computer->seatsChanged(); });
+        else
+            render();
+        keepRoomForControls();
+        // "Throw the dice" was switched off while the broker was away, and lost
+        // the keyboard focus with it: it gets it back when it may be pressed again.
+        if (brokerBack && throwButton->isEnabled() && engine.scene().focus == Focus::ComDice)
+            throwButton->setFocus(Qt::OtherFocusReason);
+    });
+    connect(netGame, &NetworkGame::ended, this, [this] {
+        setStatusBar(nullptr);  // the status line is network play's alone
+        // A joined screen ran at the host's pace; its own comes back.
+        setPace(choices->speed());
+        optionsMenu->setSpeedChoosable(true);
+        shown.reset();  // every control is drawn anew, as without the network
+        render();
+    });
 }
 
-void MainWindow::tellNetworkTrouble(const QString& why)
+NetworkPlay* MainWindow::network() const
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("NetProblem"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    return netGame ? netGame->play() : nullptr;
+}
+
+QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
+                                    int silenceSeconds)
+{
+    return netGame->host(broker, std::move(remoteSeats), silenceSeconds);
+}
+
+void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
+{
+    netGame->join(broker, code, seat);
+}
+
+void MainWindow::leaveNetworkGame()
+{
+    netGame->leave();
+}
+
+void MainWindow::setTransportMaker(NetworkGame::TransportMaker make)
+{
+    netGame->setTransportMaker(std::move(make));
 }
 
 // Who plays a seat changed: said in the status line and as the game's own
@@ -1097,106 +1060,4 @@ void MainWindow::tellSeatNews(const QString& sentence)
 {
     statusBar()->showMessage(sentence);
     accessibility->announce(sentence);
-}
-
-NetworkPlay::Parts MainWindow::networkParts()
-{
-    return {engine, *realTime, diceTap, wallClock};
-}
-
-QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
-                                    int silenceSeconds)
-{
-    climbfall::net::GameSetup setup{.names = {}, .rules = engine.rules()};
-    for (int p = 1; p <= engine.players(); ++p) {
-        setup.names.push_back(climbfall::net::cleanName(engine.nameOf(p)));
-        setup.colours.push_back(engine.colourOf(p));
-    }
-    std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > engine.players(); });
-    startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker), std::move(setup),
-                                               std::move(remoteSeats), silenceSeconds * 1000LL));
-    return network->code();
-}
-
-void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
-{
-    startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker),
-                                               climbfall::net::normalisedGameCode(code.toStdString()), seat));
-}
-
-void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
-{
-    if (journal)
-        journal->abandon();  // a game over the network is not journaled
-    network = std::move(play);
-    connect(events, &GameEvents::happened, network.get(), &NetworkPlay::observe);
-    connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
-    connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
-    connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
-    connect(network.get(), &NetworkPlay::told, this, &MainWindow::tellSeatNews);
-    connect(network.get(), &NetworkPlay::joined, this, [this](const QString& seat) {
-        auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
-                                    tr("You have joined the game as %1.").arg(seat), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("NetJoinedBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);  // the game goes on behind it
-        box->show();
-        keepRoomForControls();
-    });
-    statusBar()->setObjectName(QStringLiteral("NetStatus"));
-    statusBar()->showMessage(network->hosting() ? tr("Waiting for the other players to join…")
-                                                : tr("Joining the game…"));
-    optionsMenu->setSpeedChoosable(network->hosting());
-    // Until the host's pace is heard: a screen behind the host catches up
-    // with the next input, one ahead of it would play that input late.
-    if (!network->hosting())
-        setPace(1);
-    leaveNetworkAction->setVisible(true);
-    render();
-}
-
-void MainWindow::leaveNetworkGame()
-{
-    network.reset();
-    brokerLost = false;
-    if (networkTrouble)
-        networkTrouble->hide();
-    setStatusBar(nullptr);  // the status line is network play's alone
-    leaveNetworkAction->setVisible(false);
-    // A joined screen ran at the host's pace; its own comes back.
-    setPace(choices->speed());
-    optionsMenu->setSpeedChoosable(true);
-    shown.reset();  // every control is drawn anew, as without the network
-    render();
-}
-
-void MainWindow::networkChanged()
-{
-    if (!network->connected()) {
-        if (!networkTrouble) {
-            networkTrouble = new QMessageBox(QMessageBox::Warning, tr("Play over the network"),
-                                             tr("The connection to the broker is lost. The game waits for it."),
-                                             QMessageBox::Ok, this);
-            networkTrouble->setObjectName(QStringLiteral("NetTrouble"));
-            networkTrouble->setModal(false);
-        }
-        networkTrouble->show();
-        brokerLost = true;
-    }
-    const bool brokerBack = network->connected() && brokerLost;
-    if (brokerBack) {
-        brokerLost = false;
-        if (networkTrouble)
-            networkTrouble->hide();
-    }
-    // A seat taken over by the computer, or back with its player.
-    if (network->hosting())
-        realTime->input([this] { computer->seatsChanged(); });
-    else
-        render();
-    keepRoomForControls();
-    // "Throw the dice" was switched off while the broker was away, and lost
-    // the keyboard focus with it: it gets it back when it may be pressed again.
-    if (brokerBack && throwButton->isEnabled() && engine.scene().focus == Focus::ComDice)
-        throwButton->setFocus(Qt::OtherFocusReason);
 }

@@ -17,6 +17,7 @@
 
 #include "Folders.h"
 #include "Game.h"
+#include "NetworkGame.h"
 #include "NetworkPlay.h"
 #include "PlayerInput.h"
 #include "Ports.h"
@@ -149,13 +150,9 @@ public:
                             int silenceSeconds);
     void joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat);
     void leaveNetworkGame();
-    NetworkPlay* networkPlay() const { return network.get(); }
-    // Network play. Tests replace the broker connection.
-    void setTransportMaker(
-        std::function<std::unique_ptr<climbfall::net::Transport>(const climbfall::net::BrokerAddress&)> make)
-    {
-        makeTransport = std::move(make);
-    }
+    NetworkPlay* networkPlay() const { return network(); }
+    // Tests replace the broker connection.
+    void setTransportMaker(NetworkGame::TransportMaker make);
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -212,14 +209,10 @@ private:
     void settingsClosed(int result);
     void applySettings(const climbfall::GameSetup& chosen);
     climbfall::GameSetup setupInForce() const;
-    void openNetworkDialog();
-    void showGameCode(const QString& code);
-    void findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code);
+    void buildNetworkPlay();
+    // The game on the network, while one is on.
+    NetworkPlay* network() const;
     void tellSeatNews(const QString& sentence);
-    void tellNetworkTrouble(const QString& why);
-    NetworkPlay::Parts networkParts();
-    void startNetwork(std::unique_ptr<NetworkPlay> play);
-    void networkChanged();
     // Just before "Start", and before "Stop" or the winner's box closing.
     void gameStarting();
     void gameStopping();
@@ -280,11 +273,7 @@ private:
     QString bannerText;  // what the banner's label shows
 
     RealTimeDriver::Clock wallClock;
-    std::function<std::unique_ptr<climbfall::net::Transport>(const climbfall::net::BrokerAddress&)> makeTransport;
-    std::unique_ptr<NetworkPlay> network;  // only while a network game is on
-    QAction* leaveNetworkAction = nullptr;
-    QMessageBox* networkTrouble = nullptr;
-    bool brokerLost = false;
+    NetworkGame* netGame = nullptr;
 
     std::unique_ptr<GameJournal> journal;
     bool replaying = false;  // a record's inputs are played on virtual time

@@ -19,9 +19,10 @@
 #include <functional>
 #include <vector>
 
+#include "GameDriver.h"
 #include "Scheduler.h"
 
-class RealTimeDriver : public QObject {
+class RealTimeDriver : public QObject, public GameDriver {
     Q_OBJECT
 
 public:
@@ -36,16 +37,16 @@ public:
     // Brings the scheduler up to now before input is handled, so a timer the
     // input switches on counts from now and not from the last tick; then runs
     // the handler, redraws and re-aims.
-    void input(const std::function<void()>& handler);
+    void input(const std::function<void()>& handler) override;
 
     // An input that another program made at game time `t`: the game's clock
     // is brought to `t` (firing what falls due on the way) and runs on from
     // there; a `t` already passed counts as now.
-    void inputAt(climbfall::Millis t, const std::function<void()>& handler);
+    void inputAt(climbfall::Millis t, const std::function<void()>& handler) override;
 
     // The game's clock stands still while no game timer is on, so that an
     // input that has yet to arrive is never in the past when it does.
-    void setHoldWhileIdle(bool hold) { holdIdle = hold; }
+    void setHoldWhileIdle(bool hold) override { holdIdle = hold; }
 
     // Fires what is due now, then aims the timer at the next due tick.
     void catchUp();
@@ -54,7 +55,7 @@ public:
     // Everything due at the old pace fires first; the new pace counts from
     // now, so the game's clock neither jumps nor loses a tick.
     void setSpeed(int speed);
-    int speed() const { return pace; }
+    int speed() const override { return pace; }
 
     bool timerActive() const { return timer.isActive(); }
     int timerInterval() const { return timer.interval(); }

@@ -52,7 +52,7 @@ void MainWindow::keepJournal(const QString& folder)
 void MainWindow::gameStarting()
 {
     keeper->gameStarting(engine);
-    if (!journal || replaying || network || watching())
+    if (!journal || replaying || network() || watching())
         return;
     record::Header header;
     header.program = CLIMBFALL_VERSION;

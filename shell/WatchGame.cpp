@@ -93,7 +93,7 @@ bool MainWindow::watching() const
 
 bool MainWindow::watch(record::Record record)
 {
-    if (record.inputs.empty() || engine.gameRunning() || network)
+    if (record.inputs.empty() || engine.gameRunning() || network())
         return false;
     if (!watchPanel) {
         watchPanel = new WatchControls(this);
@@ -180,7 +180,7 @@ QByteArray MainWindow::gameToSave() const
     if (watching() && playback->played())
         return QByteArray::fromStdString(record::write(*playback->played()));
     // A game over the network is the host's record, not kept here.
-    return journal && !network ? journal->gameSoFar() : QByteArray();
+    return journal && !network() ? journal->gameSoFar() : QByteArray();
 }
 
 bool MainWindow::saveGame(const QString& fileName)

@@ -389,56 +389,12 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation> (Computer)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Über das Netzwerk spielen…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Netzwerkspiel verlassen</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (online)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Über das Netzwerk spielen</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Wählt zuerst die Spieler.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>Der Broker ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hilfe zu Optionen, Netzwerkspiel und Tasten</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Das Spiel wird gesucht…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Alle Plätze dieses Spiels sind vergeben.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>Warten, bis die anderen mitspielen…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Beitritt zum Spiel…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -689,6 +645,53 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Über das Netzwerk spielen…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Netzwerkspiel verlassen</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Wählt zuerst die Spieler.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Der Broker ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Das Spiel wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle Plätze dieses Spiels sind vergeben.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Warten, bis die anderen mitspielen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Beitritt zum Spiel…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
     </message>
 </context>
 <context>

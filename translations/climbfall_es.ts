@@ -391,56 +391,12 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation> (ordenador)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Jugar en red…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Salir de la partida en red</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (en línea)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Jugar en red</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Elija primero los jugadores.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>No se puede contactar con el broker.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Ayuda sobre las opciones, el juego en red y las teclas</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Buscando la partida…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Todos los puestos de esta partida están ocupados.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Se ha unido a la partida como %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>Esperando a los demás jugadores…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Uniéndose a la partida…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -691,6 +647,53 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Jugar en red…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Salir de la partida en red</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Elija primero los jugadores.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>No se puede contactar con el broker.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Buscando la partida…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Todos los puestos de esta partida están ocupados.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Esperando a los demás jugadores…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Uniéndose a la partida…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
     </message>
 </context>
 <context>

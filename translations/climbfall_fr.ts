@@ -389,56 +389,12 @@ couper les effets sonores.</translation>
         <translation> (ordinateur)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Jouer en réseau…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Quitter la partie en réseau</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (en ligne)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Jouer en réseau</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Choisissez d’abord les joueurs.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>Le broker est injoignable.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>La connexion au broker est perdue. La partie l’attend.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aide sur les options, le jeu en réseau et les touches</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Recherche de la partie…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Toutes les places de cette partie sont prises.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Vous avez rejoint la partie en tant que %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>En attente des autres joueurs…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Connexion à la partie…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -689,6 +645,53 @@ couper les effets sonores.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Jouer en réseau…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Quitter la partie en réseau</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Choisissez d’abord les joueurs.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Le broker est injoignable.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Recherche de la partie…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Toutes les places de cette partie sont prises.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Vous avez rejoint la partie en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>En attente des autres joueurs…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Connexion à la partie…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>La connexion au broker est perdue. La partie l’attend.</translation>
     </message>
 </context>
 <context>

@@ -390,56 +390,12 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation> (computer)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Gioca in rete…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Esci dalla partita in rete</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (in rete)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Gioca in rete</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Scegli prima i giocatori.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>Il broker non è raggiungibile.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>La connessione al broker è persa. La partita la attende.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aiuto su opzioni, gioco in rete e tasti</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Ricerca della partita…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Tutti i posti di questa partita sono occupati.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Sei entrato nella partita come %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>In attesa degli altri giocatori…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Ingresso nella partita…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -690,6 +646,53 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Gioca in rete…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Esci dalla partita in rete</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Scegli prima i giocatori.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Il broker non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Ricerca della partita…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Tutti i posti di questa partita sono occupati.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Sei entrato nella partita come %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>In attesa degli altri giocatori…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Ingresso nella partita…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>La connessione al broker è persa. La partita la attende.</translation>
     </message>
 </context>
 <context>

@@ -389,56 +389,12 @@ ook de geluidseffecten uitzetten.</translation>
         <translation> (computer)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Via het netwerk spelen…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Netwerkspel verlaten</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (online)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Via het netwerk spelen</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Kies eerst de spelers.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>De broker is niet bereikbaar.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hulp bij de opties, het netwerkspel en de toetsen</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Het spel wordt gezocht…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Alle plaatsen in dit spel zijn bezet.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Je doet nu mee als %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>Wachten tot de anderen meedoen…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Je doet mee aan het spel…</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -689,6 +645,53 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Via het netwerk spelen…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Netwerkspel verlaten</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Kies eerst de spelers.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>De broker is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Het spel wordt gezocht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle plaatsen in dit spel zijn bezet.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Je doet nu mee als %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Wachten tot de anderen meedoen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Je doet mee aan het spel…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ void chooseSpeed(MainWindowFixture& f, int speed)
     f.window->findChild<QAction*>(QStringLiteral("mnuSpeed%1").arg(speed))->trigger();
 }
 
-struct NetworkGame {
+struct HostAndGuest {
     FakeBroker broker;
     climbfall::ScriptedRandom hostDice{7};
     MainWindowFixture host{true, &hostDice};
@@ -54,7 +54,7 @@ struct NetworkGame {
     // `names` in the settings dialog's rows; an empty row is left out.
     // `names` in the settings dialog's rows; an empty row is left out. Each
     // program's own pace is chosen before the game is hosted or joined.
-    explicit NetworkGame(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
+    explicit HostAndGuest(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
                          int hostSpeed = 1, int guestSpeed = 1, std::vector<int> remoteSeats = {2})
     {
         chooseSpeed(host, hostSpeed);
@@ -373,7 +373,7 @@ private slots:
     // moves and the same winner on both.
     void wholeGameShowsTheSameOnBoth()
     {
-        NetworkGame net;
+        HostAndGuest net;
         QVERIFY(net.guest.window->networkPlay()->playing());
         QVERIFY(!net.guest.control<QPushButton>("Command1")->isEnabled());  // only the host starts
         net.host.control<QPushButton>("Command1")->click();
@@ -409,7 +409,7 @@ private slots:
     // the host's input comes back.
     void pressCountsOnlyThroughTheHost()
     {
-        NetworkGame net;
+        HostAndGuest net;
         QVERIFY(net.upToTheJoinedSeat());
         QCOMPARE(net.host.window->game().turn(), 2);
         QVERIFY(!net.throwOn(net.host)->isEnabled());
@@ -424,7 +424,7 @@ private slots:
 
     void lostBrokerPausesTheGame()
     {
-        NetworkGame net;
+        HostAndGuest net;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.host.window->game().turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
 
@@ -459,7 +459,7 @@ private slots:
     void seatWithoutItsProgramIsPlayedByTheComputer()
     {
         QFETCH(bool, leaves);
-        NetworkGame net;
+        HostAndGuest net;
         QVERIFY(net.upToTheJoinedSeat());
         if (leaves)
             net.guest.window.reset();
@@ -488,7 +488,7 @@ private slots:
     // line and as the game's own sentences (move log, screen reader).
     void seatChangesAreToldOnEveryScreen()
     {
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
         const auto told = [&](MainWindowFixture& f, const QString& sentence) {
             return net.runUntil([&] { return net.wholeLog(f).contains(sentence); }, 8000)
                    && f.window->access().liveText()->text() == sentence
@@ -522,7 +522,7 @@ private slots:
     // player picks one of its open seats by name and colour.
     void joinerPicksAnOpenSeatByName()
     {
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
         MainWindowFixture third;
         net.useBroker(third);
         net.screens.push_back(&third);
@@ -566,7 +566,7 @@ private slots:
     // The host's box with the game's code: the code to copy, and the title whole.
     void gameCodeBoxShowsItsTitle()
     {
-        NetworkGame net;
+        HostAndGuest net;
         net.host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
         QDialog* box = nullptr;
         QTRY_VERIFY((box = net.host.window->findChild<QDialog*>(QStringLiteral("NetCodeBox"))) && box->isVisible());
@@ -589,7 +589,7 @@ private slots:
     // colours their tokens, turn discs and icons the same.
     void joinedScreenShowsTheHostsColours()
     {
-        NetworkGame net({QString(), QStringLiteral("Ann"), QString(), QString(), QStringLiteral("Bob")});
+        HostAndGuest net({QString(), QStringLiteral("Ann"), QString(), QString(), QStringLiteral("Bob")});
         QCOMPARE(net.host.window->game().colourOf(2), 5);
         QCOMPARE(net.guest.window->game().colourOf(1), 2);
         QCOMPARE(net.guest.window->game().colourOf(2), 5);
@@ -616,7 +616,7 @@ private slots:
     void hostsStopIsPlayedOnTheJoinedScreen()
     {
         QFETCH(int, guestSpeed);
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
@@ -662,7 +662,7 @@ private slots:
     {
         QFETCH(int, hostSpeed);
         QFETCH(int, guestSpeed);
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, hostSpeed, guestSpeed);
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob")}, hostSpeed, guestSpeed);
         QVERIFY(!speedMenu(net.guest)->isEnabled());
         QVERIFY(speedMenu(net.host)->isEnabled());
         QVERIFY(net.runUntil([&] { return net.guest.window->driver().speed() == hostSpeed; }, 2000));
@@ -730,7 +730,7 @@ private slots:
     // next throw.
     void stalledJoinedScreenCatchesUp()
     {
-        NetworkGame net;
+        HostAndGuest net;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
