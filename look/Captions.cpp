@@ -2,6 +2,18 @@
 
 #include <QCoreApplication>
 
+QString ColourName(int colourIndex)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Colours", "red"),     QT_TRANSLATE_NOOP("Colours", "blue"),
+        QT_TRANSLATE_NOOP("Colours", "magenta"), QT_TRANSLATE_NOOP("Colours", "yellow"),
+        QT_TRANSLATE_NOOP("Colours", "cyan"),    QT_TRANSLATE_NOOP("Colours", "green"),
+    };
+    if (colourIndex < 1 || colourIndex > 6)
+        return {};
+    return QCoreApplication::translate("Colours", names[colourIndex - 1]);
+}
+
 QString IsolatedName(const QString& name)
 {
     // Only a name with a right-to-left letter needs it: every other name

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// A colour of the players by its colour index 1 to 6, as a sentence names
+// it ("red"); empty for any other index.
+QString ColourName(int colourIndex);
+
 // A player's name as it stands inside a translated sentence: a name written
 // right to left is isolated (FSI ... PDI) so that it keeps its own direction
 // and the sentence round it keeps the sentence's. Other names are unchanged.

@@ -20,18 +20,6 @@
 
 namespace {
 
-QString colourName(int colourIndex)
-{
-    switch (colourIndex) {
-    case 1: return NetworkDialog::tr("red");
-    case 2: return NetworkDialog::tr("blue");
-    case 3: return NetworkDialog::tr("magenta");
-    case 4: return NetworkDialog::tr("yellow");
-    case 5: return NetworkDialog::tr("cyan");
-    case 6: return NetworkDialog::tr("green");
-    default: return {};
-    }
-}
 
 // A window system draws a title in its own type, with its buttons beside
 // it; a box no wider than its contents may see its title cut.
@@ -47,7 +35,7 @@ void makeRoomForTitle(QDialog* box)
 
 QString SeatText(const QString& name, int colourIndex)
 {
-    return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), colourName(colourIndex));
+    return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), ColourName(colourIndex));
 }
 
 NetworkDialog::NetworkDialog(const NetworkChoice& remembered, int players, QWidget* parent) : QDialog(parent)

@@ -22,6 +22,7 @@
 #include "Disc.h"
 #include "SeatMark.h"
 #include "PlayerColours.h"
+#include "Captions.h"
 #include "Look.h"
 #include "Twips.h"
 
@@ -74,23 +75,6 @@ const QColor dialogGrey(224, 224, 224);
 
 }  // namespace
 
-namespace {
-
-QString colourName(int colourIndex)
-{
-    switch (colourIndex) {
-    case 1: return SettingsDialog::tr("red");
-    case 2: return SettingsDialog::tr("blue");
-    case 3: return SettingsDialog::tr("magenta");
-    case 4: return SettingsDialog::tr("yellow");
-    case 5: return SettingsDialog::tr("cyan");
-    case 6: return SettingsDialog::tr("green");
-    default: return {};
-    }
-}
-
-}  // namespace
-
 SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> apply, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), apply(std::move(apply))
 {
@@ -110,12 +94,12 @@ SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> 
         auto* disc = new Disc(playerColour(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
         disc->setObjectName(QStringLiteral("Shape1_%1").arg(s));
         disc->setGeometry(twips::rect(1680, 1080 + 840 * s, 495, 495));
-        disc->setAccessibleName(tr("Colour %1, %2").arg(s + 1).arg(colourName(s + 1)));
+        disc->setAccessibleName(tr("Colour %1, %2").arg(s + 1).arg(ColourName(s + 1)));
         discs[s] = disc;
 
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TextBox_%1").arg(s));
-        box->setAccessibleName(tr("Name of the %1 player").arg(colourName(s + 1)));
+        box->setAccessibleName(tr("Name of the %1 player").arg(ColourName(s + 1)));
         box->setGeometry(twips::rect(2520, 1080 + 840 * s, 3615, 465));
         box->setFont(verdana(14.25));
         box->setMaxLength(maxNameLength);

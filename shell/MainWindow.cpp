@@ -423,18 +423,6 @@ void MainWindow::buildPanel()
 
 namespace {
 
-QString colourName(int colourIndex)
-{
-    switch (colourIndex) {
-    case 1: return MainWindow::tr("red");
-    case 2: return MainWindow::tr("blue");
-    case 3: return MainWindow::tr("magenta");
-    case 4: return MainWindow::tr("yellow");
-    case 5: return MainWindow::tr("cyan");
-    case 6: return MainWindow::tr("green");
-    default: return {};
-    }
-}
 
 void setName(QWidget* widget, const QString& name)
 {
@@ -464,11 +452,11 @@ void MainWindow::renderNames()
     };
     for (int i = 1; i <= maxPlayers; ++i) {
         const QString who = nameOf(i);
-        const QString colour = colourName(scene.tokens[i].colourIndex);
+        const QString colour = ColourName(scene.tokens[i].colourIndex);
         const int square = engine.squareOf(i);
         setName(tokens[i], square > 0 ? tr("%1's %2 token, on square %3").arg(who, colour).arg(square)
                                       : tr("%1's %2 token, waiting beside the board").arg(who, colour));
-        setName(turnDiscs[i], tr("%1's colour, %2").arg(who, colourName(scene.banner.shapeColourIndex[i])));
+        setName(turnDiscs[i], tr("%1's colour, %2").arg(who, ColourName(scene.banner.shapeColourIndex[i])));
         setName(sharedSquareIcons[i], tr("Shared square of %1 and others").arg(who));
     }
     for (int d = 0; d < 2; ++d) {

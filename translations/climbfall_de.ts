@@ -76,6 +76,33 @@ einmal</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+</context>
+<context>
     <name>Commentary</name>
     <message>
         <source>Ladder: %1 climbs from %2 to %3.</source>
@@ -481,30 +508,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Das Spiel ließ sich nicht in %1 speichern: %2</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Spielbrett</translation>
     </message>
@@ -617,30 +620,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Game code</source>
         <translation>Spielcode</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -846,30 +825,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Mit zwei Würfeln spielen</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
     </message>
     <message>
         <source>Settings</source>

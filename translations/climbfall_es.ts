@@ -78,6 +78,33 @@ otra vez</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+</context>
+<context>
     <name>Commentary</name>
     <message>
         <source>Ladder: %1 climbs from %2 to %3.</source>
@@ -483,30 +510,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>No se pudo guardar la partida en %1: %2</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cian</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -619,30 +622,6 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Game code</source>
         <translation>Código de la partida</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cian</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -848,30 +827,6 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Jugar con dos dados</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cian</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -77,6 +77,33 @@ again</source>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+</context>
+<context>
     <name>Commentary</name>
     <message>
         <source>Ladder: %1 climbs from %2 to %3.</source>
@@ -482,30 +509,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Impossibile salvare la partita in %1: %2</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>ciano</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tabellone</translation>
     </message>
@@ -618,30 +621,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Game code</source>
         <translation>Codice della partita</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>ciano</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -847,30 +826,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Gioca con due dadi</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>ciano</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
     </message>
     <message>
         <source>Settings</source>

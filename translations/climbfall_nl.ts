@@ -76,6 +76,33 @@ keer</translation>
     </message>
 </context>
 <context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+</context>
+<context>
     <name>Commentary</name>
     <message>
         <source>Ladder: %1 climbs from %2 to %3.</source>
@@ -481,30 +508,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Het spel kon niet worden opgeslagen in %1: %2</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyaan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Speelbord</translation>
     </message>
@@ -617,30 +620,6 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Game code</source>
         <translation>Spelcode</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyaan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -846,30 +825,6 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Spelen met twee dobbelstenen</translation>
-    </message>
-    <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyaan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
     </message>
     <message>
         <source>Settings</source>
