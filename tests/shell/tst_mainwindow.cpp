@@ -27,6 +27,15 @@ using climbfall::Millis;
 
 namespace {
 
+// Where the turn banner begins, in twips, for a caption `labelWidth` pixels
+// wide: the disc (615 twips with its gap) and the caption centred across the
+// panel right of the board (4815 twips from its edge, less the label's
+// margins).
+double bannerLeft(int labelWidth)
+{
+    return climbfall::board::pictureWidth + (4815 - labelWidth * 15.0 - 630) / 2;
+}
+
 // The part of the board's box that the window shows, in the box's own pixels.
 QRect shownPart(MainWindowFixture& f)
 {
@@ -290,8 +299,7 @@ void TestMainWindow::startShowsTheBannerAndStopClears()
     QVERIFY(f.control("Shape_1")->isVisible());
     QVERIFY(!f.control("Shape_2")->isVisible());
     // The disc and the name are centred in the panel right of the board.
-    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
-    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QCOMPARE(frame->pos(), twips::point(bannerLeft(label3->width()), 5400));
     QVERIFY(f.control("Token_1")->isVisible());
     QCOMPARE(f.control("Token_1")->pos(), twips::point(-780, 10920));
 
@@ -541,8 +549,7 @@ void TestMainWindow::longNamesKeepTheirSizeOfType()
     QCOMPARE(label3->text(), caption);
     QCOMPARE(label3->font().pointSizeF(), 14.25);
     QVERIFY(label3->width() >= label3->fontMetrics().horizontalAdvance(caption));
-    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
-    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QCOMPARE(frame->pos(), twips::point(bannerLeft(label3->width()), 5400));
     QVERIFY(frame->rect().contains(label3->geometry()));  // every letter shows
 
     // The winner's box keeps 15.75 points; a long name goes on a second line.
@@ -679,8 +686,7 @@ void TestMainWindow::longNamesShowWholeInTheBanner()
     auto* frame = f.control("PlayerFrame");
     QVERIFY(label3->text().startsWith(name));
     QCOMPARE(label3->text().endsWith(QStringLiteral(" (computer)")), computer);
-    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
-    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QCOMPARE(frame->pos(), twips::point(bannerLeft(label3->width()), 5400));
     QVERIFY(frame->rect().contains(label3->geometry()));
     // The disc and every letter (the banner's grey box may reach on, unseen).
     const QRect words(frame->pos(), QPoint(frame->x() + label3->geometry().right(), frame->geometry().bottom()));
