@@ -1,29 +1,26 @@
 // Opens the game to players who cannot see the board, cannot tell its colours
-// apart, or looked away: accessible names for the main window's controls, the
-// game's sentences for screen readers, spoken commentary, seat numbers on the
-// coloured marks and the move log. Its three choices come from the user's
-// choices (Choices.h) and are all off until chosen: then nothing here shows, moves
-// or speaks, and the window looks and works as without it.
+// apart, or looked away: the game's sentences for screen readers, spoken
+// commentary, the move log, and whether the coloured marks carry seat
+// numbers. Its three choices come from the user's choices (Choices.h) and
+// are all off until chosen: then nothing here shows, moves or speaks, and
+// the window looks and works as without it. The controls' accessible names
+// are given where the controls are made.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
-
-#include <array>
-#include <memory>
 
 #include "Choices.h"
 #include "Ports.h"
-#include "Scene.h"
 
 class Commentary;
+class GameEvents;
 class LiveText;
 class MoveLog;
 class QAction;
 class QMenu;
 class QWidget;
-class SeatMark;
+class SidePanel;
 class Speaker;
 
 namespace climbfall {
@@ -34,22 +31,15 @@ class Access : public QObject {
     Q_OBJECT
 
 public:
-    // `background` holds the board's controls and the side panel; `choices`
-    // must outlive this.
-    Access(QWidget* background, const climbfall::Game& game, Choices& choices, QObject* parent);
+    // The unseen live text goes on `window`, the move log into `panel`;
+    // the game's sentences come from `events`. `choices` must outlive this.
+    Access(QWidget* window, SidePanel& panel, const climbfall::Game& game, GameEvents& events, Choices& choices,
+           QObject* parent);
     ~Access() override;
 
     // The three choices, as check items of the given menu.
     void addOptions(QMenu* menu);
-    // Names for the program's other windows; the settings dialog's colour
-    // discs carry seat numbers, too.
-    void nameWindows(QWidget* settingsDialog, QWidget* help, QWidget* winner);
 
-    // Every event of the game, as it happens. The first turn of a game,
-    // however it was started, empties the move log.
-    void observe(const climbfall::GameEvent& event);
-    // After every redraw: the names that change with the game.
-    void describe();
     // A sentence about the game from outside its events (who plays a seat
     // in a network game), told as the game's own are.
     void announce(const QString& sentence) { tell(sentence); }
@@ -57,6 +47,8 @@ public:
     void setSpokenCommentary(bool on);
     void setMarkTokens(bool on);
     void setMoveLog(bool on);
+    // Whether the coloured marks of the board and the settings carry seat numbers.
+    bool marksShown() const { return marksOn; }
 
     Commentary& commentary() { return *comments; }
     LiveText* liveText() const { return live; }
@@ -65,14 +57,16 @@ public:
     QAction* markTokensAction() const { return marksAction; }
     QAction* moveLogAction() const { return logAction; }
 
-private:
-    void tell(const QString& sentence);
-    void nameStaticControls();
-    void showMarks();
+signals:
+    void marksShownChanged(bool shown);
 
+private:
+    // Every event of the game, as it happens. The first turn of a game,
+    // however it was started, empties the move log.
+    void observe(const climbfall::GameEvent& event);
+    void tell(const QString& sentence);
     bool firstTurn() const;
 
-    QWidget* background;
     const climbfall::Game& game;
     Choices& choices;
     Commentary* comments = nullptr;
@@ -83,7 +77,4 @@ private:
     QAction* marksAction = nullptr;
     QAction* logAction = nullptr;
     bool marksOn = false;
-    bool facesShown = false;
-    QList<SeatMark*> marks;  // made when first shown
-    QWidget* dialog = nullptr;
 };

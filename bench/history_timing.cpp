@@ -24,8 +24,10 @@
 #include <map>
 
 #include "Choices.h"
+#include "GameEvents.h"
 #include "History.h"
 #include "Scorekeeper.h"
+#include "SidePanel.h"
 #include "StatisticsWindow.h"
 
 namespace {
@@ -37,6 +39,16 @@ public:
 
 private:
     std::map<Choice, bool> on;
+};
+
+// The chances' panel lies on the board, unplaced: the window is never shown.
+class BoardPanel : public SidePanel {
+public:
+    explicit BoardPanel(QWidget* board) : board(board) {}
+    void put(QWidget* panel, Share) override { panel->setParent(board); }
+
+private:
+    QWidget* board;
 };
 
 // `count` games among a thousand names, in one transaction.
@@ -111,7 +123,9 @@ Timing measure(const QString& folder, int wins)
     QWidget window;
     QWidget board(&window);
     RunChoices choices;
-    Scorekeeper keeper(&board, &window, choices, folder);
+    BoardPanel panel(&board);
+    GameEvents events;
+    Scorekeeper keeper(panel, &window, choices, events, folder);
     keeper.setKeepHistory(true);
 
     // The game's timers: how late one ever comes is how late the game's next
@@ -141,9 +155,9 @@ Timing measure(const QString& folder, int wins)
     for (int i = 0; i < wins; ++i) {
         worst = 0;
         keeper.gameWatch().gameStarted(twoPlayers());
-        keeper.observe({.type = climbfall::GameEvent::Type::Turn, .player = 1});
-        keeper.observe({.type = climbfall::GameEvent::Type::Throw, .player = 1});
-        keeper.observe({.type = climbfall::GameEvent::Type::Win, .player = 1});
+        emit events.happened({.type = climbfall::GameEvent::Type::Turn, .player = 1});
+        emit events.happened({.type = climbfall::GameEvent::Type::Throw, .player = 1});
+        emit events.happened({.type = climbfall::GameEvent::Type::Win, .player = 1});
         const int seen = static_cast<int>(shown.count());
         if (!recorded.wait(60000) || !(shown.count() > seen || shown.wait(60000)))
             return timing;

@@ -80,6 +80,7 @@ void HelpPage::paintEvent(QPaintEvent*)
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Help"));
+    setAccessibleName(tr("Help"));
     setFixedSize(7650 / 15, 5280 / 15);
     // The page is black on white whatever the desktop's colours.
     setFixedColours(this, Qt::white);

@@ -312,17 +312,6 @@ bool readFields(Kind kind, Fields& f, Message& m)
     return false;
 }
 
-// Decodes one UTF-8 sequence of already validated text.
-std::uint32_t codePointAt(std::string_view s, std::size_t i, std::size_t& length)
-{
-    const auto c = static_cast<unsigned char>(s[i]);
-    length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    std::uint32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-    for (std::size_t k = 1; k < length; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
-
 bool isControl(std::uint32_t cp)
 {
     // C0, DEL, C1, and the marks that turn text around or hide it.
@@ -340,7 +329,7 @@ std::string cleanName(std::string_view utf8)
     std::size_t count = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t length = 1;
-        const std::uint32_t cp = codePointAt(utf8, i, length);
+        const std::uint32_t cp = json::codePointAt(utf8, i, length).value_or(0);  // the text is valid
         if (!isControl(cp)) {
             if (count == maxNameLength)
                 break;

@@ -15,24 +15,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Language.h"
+#include "Captions.h"
 #include "PlayerColours.h"
+#include "Protocol.h"
 #include "Secrets.h"
 
 namespace {
 
-QString colourName(int colourIndex)
-{
-    switch (colourIndex) {
-    case 1: return NetworkDialog::tr("red");
-    case 2: return NetworkDialog::tr("blue");
-    case 3: return NetworkDialog::tr("magenta");
-    case 4: return NetworkDialog::tr("yellow");
-    case 5: return NetworkDialog::tr("cyan");
-    case 6: return NetworkDialog::tr("green");
-    default: return {};
-    }
-}
 
 // A window system draws a title in its own type, with its buttons beside
 // it; a box no wider than its contents may see its title cut.
@@ -48,10 +37,10 @@ void makeRoomForTitle(QDialog* box)
 
 QString SeatText(const QString& name, int colourIndex)
 {
-    return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), colourName(colourIndex));
+    return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), ColourName(colourIndex));
 }
 
-NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players, QWidget* parent) : QDialog(parent)
+NetworkDialog::NetworkDialog(const NetworkChoice& remembered, int players, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NetworkPlay"));
     setWindowTitle(tr("Play over the network"));
@@ -118,13 +107,17 @@ NetworkDialog::NetworkDialog(const UserOptions::Network& remembered, int players
     advanced->setAutoRaise(true);
     form->addRow(advanced);
     // Every program of a game must use the same: the host's players are told it with the code.
-    topicRoot = new QLineEdit(remembered.topicRoot, this);
+    // A root never chosen, or one the protocol does not allow, is the usual one.
+    const QString rememberedRoot = climbfall::net::validTopicRoot(remembered.topicRoot.toStdString())
+        ? remembered.topicRoot
+        : QString::fromLatin1(climbfall::net::defaultTopicRoot);
+    topicRoot = new QLineEdit(rememberedRoot, this);
     topicRoot->setObjectName(QStringLiteral("NetTopicRoot"));
     topicRoot->setMaxLength(static_cast<int>(climbfall::net::maxTopicRootLength));
     topicRoot->setToolTip(tr("Where the games lie on the broker; every program of a game must use the same."));
     form->addRow(tr("Topic root"), topicRoot);
     // A root other than the usual one shows, so that nobody wonders why a game is not found.
-    if (remembered.topicRoot != QLatin1String(climbfall::net::defaultTopicRoot)) {
+    if (rememberedRoot != QLatin1String(climbfall::net::defaultTopicRoot)) {
         advanced->setChecked(true);
         advanced->setArrowType(Qt::DownArrow);
     }

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "UserOptions.h"
+#include "Choices.h"
 
 class QCheckBox;
 class QFormLayout;
@@ -29,13 +29,13 @@ class NetworkDialog : public QDialog {
 public:
     struct Choice {
         bool host = true;
-        UserOptions::Network broker;
+        NetworkChoice broker;
         QString password;
         std::vector<int> remoteSeats;  // host: the seats joined programs play
         QString code;                  // join
     };
 
-    NetworkDialog(const UserOptions::Network& remembered, int players, QWidget* parent = nullptr);
+    NetworkDialog(const NetworkChoice& remembered, int players, QWidget* parent = nullptr);
 
     Choice choice() const;
 

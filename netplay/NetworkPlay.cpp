@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "NetworkDialog.h"
-#include "RealTimeDriver.h"
+#include "GameDriver.h"
 #include "Session.h"
 #include "SharedDice.h"
 #include "Transport.h"
-#include "UserOptions.h"
+#include "Choices.h"
 
-static_assert(UserOptions::speeds.back() == climbfall::net::maxPace,
+static_assert(choosableSpeeds.back() == climbfall::net::maxPace,
               "a joined screen follows every pace the host may choose");
 
 using climbfall::GameEvent;

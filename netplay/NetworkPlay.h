@@ -20,7 +20,7 @@
 #include "Ports.h"
 #include "Protocol.h"
 
-class RealTimeDriver;
+class GameDriver;
 
 namespace climbfall::net {
 class Transport;
@@ -65,7 +65,7 @@ public:
 
     struct Parts {
         climbfall::Game& game;
-        RealTimeDriver& driver;
+        GameDriver& driver;
         DiceTap& dice;
         WallClock clock;
     };

@@ -1,21 +1,18 @@
 #include "ComputerPlayers.h"
 
+#include "GameEvents.h"
+
 using climbfall::Game;
+using climbfall::GameEvent;
 
-ComputerPlayers::ComputerPlayers(Game& game, Hooks hooks)
+ComputerPlayers::ComputerPlayers(const Game& game, PlayerInput& input, GameEvents& events, Hooks hooks)
     : game(game),
+      input(input),
       hooks(std::move(hooks)),
-      throwTimer(game.scheduler().add(thinkingMs, [this] { throwTick(); })),
-      newGameTimer(game.scheduler().add(winnerShownMs, [this] { newGameTick(); }))
+      thinking(input.addPause([this] { throwIfStillToPlay(); })),
+      winnerShown(input.addPause([this] { startNextGame(); }))
 {
-}
-
-void ComputerPlayers::restart(int id)
-{
-    // Counts from now even when it was already running (a game stopped and
-    // started again inside the pause).
-    game.scheduler().setEnabled(id, false);
-    game.scheduler().setEnabled(id, true);
+    QObject::connect(&events, &GameEvents::happened, &events, [this](const GameEvent& event) { observe(event); });
 }
 
 bool ComputerPlayers::computerToPlay() const
@@ -35,39 +32,34 @@ bool ComputerPlayers::demonstration() const
     return true;
 }
 
-void ComputerPlayers::turnBegan()
+void ComputerPlayers::observe(const GameEvent& event)
 {
-    if (computerToPlay())
-        restart(throwTimer);
+    // A turn has begun ("Throw the dice" is enabled), or the winner's box
+    // is about to open.
+    if (event.type == GameEvent::Type::Turn && computerToPlay())
+        input.beginPause(thinking, thinkingMs);
+    else if (event.type == GameEvent::Type::Announce && demonstration())
+        input.beginPause(winnerShown, winnerShownMs);
 }
 
 void ComputerPlayers::seatsChanged()
 {
     if (game.scene().comDiceEnabled && computerToPlay())
-        restart(throwTimer);
+        input.beginPause(thinking, thinkingMs);
 }
 
-void ComputerPlayers::winnerShown()
+void ComputerPlayers::throwIfStillToPlay()
 {
-    if (demonstration())
-        restart(newGameTimer);
-}
-
-void ComputerPlayers::throwTick()
-{
-    game.scheduler().setEnabled(throwTimer, false);
     // The player may have thrown meanwhile, or "Stop" ended the game.
     if (game.scene().comDiceEnabled && computerToPlay())
-        game.throwDice();
+        input.press(PlayerInput::Button::Throw);
 }
 
-void ComputerPlayers::newGameTick()
+void ComputerPlayers::startNextGame()
 {
-    game.scheduler().setEnabled(newGameTimer, false);
     // Closed by hand, the box ends the demonstration like "Stop" does.
     if (!hooks.winnerBoxOpen() || !demonstration())
         return;
-    hooks.hideWinnerBox();
-    game.closeWinnerBox();
-    game.start();
+    input.press(PlayerInput::Button::CloseWinnerBox);
+    input.press(PlayerInput::Button::Start);
 }

@@ -2,13 +2,17 @@
 // such a seat, the computer presses it after a short pause; when every
 // player of a game is the computer's, the winner's box closes by itself a
 // little later and a new game starts (a demonstration that runs until
-// "Stop"). Its pauses are timers of the game's own scheduler, so they follow
-// the game's pace and run on virtual time in tests like every other timer.
+// "Stop"). It presses the buttons as a player does, through the input the
+// shell hands it; its pauses run on the game's clock, so they follow the
+// game's pace and run on virtual time in tests like the game's own timers.
 #pragma once
 
 #include <functional>
 
 #include "Game.h"
+#include "PlayerInput.h"
+
+class GameEvents;
 
 class ComputerPlayers {
 public:
@@ -18,15 +22,11 @@ public:
     struct Hooks {
         std::function<bool(int colourIndex)> playedByComputer;
         std::function<bool()> winnerBoxOpen;
-        std::function<void()> hideWinnerBox;  // the game is told by the caller
     };
 
-    ComputerPlayers(climbfall::Game& game, Hooks hooks);
+    // Hears the game's turns and its winner from `events`.
+    ComputerPlayers(const climbfall::Game& game, PlayerInput& input, GameEvents& events, Hooks hooks);
 
-    // A turn has begun ("Throw the dice" was enabled): the game's turn event.
-    void turnBegan();
-    // The winner's box has just opened.
-    void winnerShown();
     // The seats were chosen anew: a computer seat whose turn it is now plays.
     void seatsChanged();
 
@@ -36,12 +36,13 @@ public:
     bool demonstration() const;
 
 private:
-    void throwTick();
-    void newGameTick();
-    void restart(int id);
+    void observe(const climbfall::GameEvent& event);
+    void throwIfStillToPlay();
+    void startNextGame();
 
-    climbfall::Game& game;
+    const climbfall::Game& game;
+    PlayerInput& input;
     Hooks hooks;
-    int throwTimer;
-    int newGameTimer;
+    int thinking;
+    int winnerShown;
 };

@@ -60,13 +60,3 @@ private:
 // The language now in use, for those that cannot be told it: "en" when no
 // translation is installed.
 QString CurrentLanguage();
-
-// A player's name as it stands inside a translated sentence: a name written
-// right to left is isolated (FSI ... PDI) so that it keeps its own direction
-// and the sentence round it keeps the sentence's. Other names are unchanged.
-QString IsolatedName(const QString& name);
-
-// The banner's "<name>'s turn." and the winner's "<name> wins.", the name
-// isolated where it needs to be.
-QString TurnCaption(const QString& name);
-QString WinnerCaption(const QString& name);

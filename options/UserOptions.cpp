@@ -231,9 +231,8 @@ UserOptions::Network UserOptions::network() const
     const int silence = value(QStringLiteral("network/silence")).toString().toInt(&ok);
     if (ok && silence >= 5 && silence <= 600)
         n.silenceSeconds = silence;
-    const QString root = value(QStringLiteral("network/topic_root")).toString();
-    if (climbfall::net::validTopicRoot(root.toStdString()))
-        n.topicRoot = root;
+    // Whether the root is one the protocol allows is network play's to say.
+    n.topicRoot = value(QStringLiteral("network/topic_root")).toString().left(100);
     return n;
 }
 

@@ -15,14 +15,12 @@
 #include <memory>
 
 #include "Choices.h"
-#include "Protocol.h"
 
 class QSettings;
 
-class UserOptions : public Choices {
+class UserOptions : public Choices, public NetworkChoices {
 public:
-    // The paces that "Speed" offers: how many times faster than normal.
-    static constexpr std::array<int, 3> speeds{1, 2, 4};
+    static constexpr std::array<int, 3> speeds = choosableSpeeds;
     static constexpr int rememberedNameLimit = 30;
     // Some thousand times what the program writes; beyond it the file is
     // not read.
@@ -57,16 +55,9 @@ public:
     void setLanguage(const QString& code);
 
     // Network play: everything but the password, which is asked each time.
-    struct Network {
-        QString host = QStringLiteral("localhost");
-        int port = 1883;
-        QString user;
-        bool tls = false;
-        int silenceSeconds = 30;  // a seat silent this long is played by the computer
-        QString topicRoot = QString::fromLatin1(climbfall::net::defaultTopicRoot);  // where the games' topics lie
-    };
-    Network network() const;
-    void setNetwork(const Network& network);
+    using Network = NetworkChoice;
+    Network network() const override;
+    void setNetwork(const Network& network) override;
 
 private:
     QVariant value(const QString& key) const;

@@ -11,7 +11,6 @@
 
 namespace climbfall::record {
 
-namespace json = net::json;
 
 namespace {
 
@@ -333,7 +332,7 @@ std::string lineCheck(std::string_view previousCheck, std::string_view body)
 {
     std::string text(previousCheck);
     text += body;
-    return net::hex(net::sha256(text)).substr(0, checkDigits);
+    return hex(sha256(text)).substr(0, checkDigits);
 }
 
 std::string boardFingerprint()
@@ -344,7 +343,7 @@ std::string boardFingerprint()
         table += std::to_string(square) + ':' + std::to_string(static_cast<int>(effect.kind)) + ':'
                  + std::to_string(effect.number) + ';';
     }
-    return net::hex(net::sha256(table)).substr(0, checkDigits);
+    return hex(sha256(table)).substr(0, checkDigits);
 }
 
 std::string sealLines(std::string_view text)

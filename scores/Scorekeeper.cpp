@@ -6,18 +6,22 @@
 #include "ChancesPanel.h"
 #include "PlayerColours.h"
 #include "Game.h"
+#include "GameEvents.h"
 #include "HistoryThread.h"
+#include "SidePanel.h"
 #include "StatisticsWindow.h"
-#include "Twips.h"
 
-Scorekeeper::Scorekeeper(QWidget* board, QWidget* window, Choices& choices, QString historyFolder)
+Scorekeeper::Scorekeeper(SidePanel& place, QWidget* window, Choices& choices, GameEvents& events,
+                         QString historyFolder)
     : QObject(window), window(window), choices(choices), historyFolder(std::move(historyFolder)),
       watch(new GameWatch(this)),
-      panel(new ChancesPanel(board))
+      panel(new ChancesPanel)
 {
-    // Under the resting dice, across the panel right of the board.
-    panel->setGeometry(twips::rect(12960, 9420, 4815, 2100));
+    // Under the resting dice, across the panel right of the board, as tall
+    // as its rows.
     panel->hide();
+    place.put(panel, {.mostTwips = 2100});
+    connect(&events, &GameEvents::happened, watch, &GameWatch::observe);
     showChances = choices.isOn(Choice::ShowChances);
     keepHistory = choices.isOn(Choice::KeepHistory);
     chancesWantedChanged();

@@ -14,10 +14,12 @@
 #include "GameWatch.h"
 
 class ChancesPanel;
+class GameEvents;
 class HistoryThread;
 class QAction;
 class QMenu;
 class QWidget;
+class SidePanel;
 class StatisticsWindow;
 
 namespace climbfall {
@@ -28,9 +30,10 @@ class Scorekeeper : public QObject {
     Q_OBJECT
 
 public:
-    // The chances panel goes on `board`, under the dice; `choices` must
-    // outlive this; `historyFolder` empty means the user's data folder.
-    Scorekeeper(QWidget* board, QWidget* window, Choices& choices, QString historyFolder = {});
+    // The chances panel goes into `panel`, under the dice; the game is
+    // followed through `events`; `choices` must outlive this;
+    // `historyFolder` empty means the user's data folder.
+    Scorekeeper(SidePanel& panel, QWidget* window, Choices& choices, GameEvents& events, QString historyFolder = {});
     ~Scorekeeper() override;
 
     // "Show chances", "Keep a game history" and "Statistics…".
@@ -38,7 +41,6 @@ public:
 
     // Just before "Start" runs, with the players and rules it starts with.
     void gameStarting(const climbfall::Game& game);
-    void observe(const climbfall::GameEvent& event) { watch->observe(event); }
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
     // Whether games that end go into the history (a game watched again does not).

@@ -20,7 +20,9 @@
 #include <algorithm>
 
 #include "Disc.h"
+#include "SeatMark.h"
 #include "PlayerColours.h"
+#include "Captions.h"
 #include "Look.h"
 #include "Twips.h"
 
@@ -77,6 +79,8 @@ SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> 
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), apply(std::move(apply))
 {
     setObjectName(QStringLiteral("SnakeOptions"));
+    setAccessibleName(tr("Settings"));
+    setAccessibleDescription(tr("Players' names against their colours, the dice and the rules"));
     setFixedSize(8535 / 15, 8175 / 15);
     setFixedColours(this, dialogGrey);
 
@@ -90,9 +94,12 @@ SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> 
         auto* disc = new Disc(playerColour(s + 1), s == 1 ? Qt::DotLine : Qt::SolidLine, this);
         disc->setObjectName(QStringLiteral("Shape1_%1").arg(s));
         disc->setGeometry(twips::rect(1680, 1080 + 840 * s, 495, 495));
+        disc->setAccessibleName(tr("Colour %1, %2").arg(s + 1).arg(ColourName(s + 1)));
+        discs[s] = disc;
 
         QLineEdit* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("TextBox_%1").arg(s));
+        box->setAccessibleName(tr("Name of the %1 player").arg(ColourName(s + 1)));
         box->setGeometry(twips::rect(2520, 1080 + 840 * s, 3615, 465));
         box->setFont(verdana(14.25));
         box->setMaxLength(maxNameLength);
@@ -153,6 +160,8 @@ SettingsDialog::SettingsDialog(std::function<void(const climbfall::GameSetup&)> 
     focusHolder->setObjectName(QStringLiteral("Picture1"));
     focusHolder->setGeometry(twips::rect(6720, 4080, 495, 615));
     focusHolder->setFocusPolicy(Qt::StrongFocus);
+    // Where the focus rests when the dialog opens: it must say where the reader is.
+    focusHolder->setAccessibleName(tr("Settings: press Tab to reach the options and names"));
 
     // The unselected dice option is left out of the chain (see updateDiceTabStops).
     QWidget* const tabOrder[] = {exactFinish, oneDie, twoDice, okButton, cancelButton, soundOn, nameBoxes[0], nameBoxes[1],
@@ -247,6 +256,15 @@ void SettingsDialog::updateDiceTabStops()
     // Tab visits only the selected dice option; a click still reaches either.
     oneDie->setFocusPolicy(oneDie->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     twoDice->setFocusPolicy(twoDice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SettingsDialog::showSeatMarks(bool shown)
+{
+    if (shown && seatMarks.empty())
+        for (int s = 0; s < 6; ++s)
+            seatMarks.push_back(new SeatMark(s + 1, discs[s]));
+    for (SeatMark* mark : seatMarks)
+        mark->setVisible(shown);
 }
 
 void SettingsDialog::setRememberedNames(const QStringList& names)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "Rules.h"
 
@@ -17,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class SeatMark;
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
@@ -35,6 +37,10 @@ public:
     // Names each box offers as completions, in this order (the most recent
     // first); a typed name stays as typed unless one is picked.
     void setRememberedNames(const QStringList& names);
+    // Seat numbers on the coloured discs, for players who cannot tell the
+    // colours apart.
+    void showSeatMarks(bool shown);
+
     // Whether the computer plays a colour index: an empty box of such a
     // colour is offered the name "Computer" at the set-up.
     std::function<bool(int colourIndex)> playedByComputer;
@@ -75,6 +81,8 @@ private:
     int namedSlots = 0;
 
     std::array<QLineEdit*, 6> nameBoxes{};
+    std::array<QWidget*, 6> discs{};
+    std::vector<SeatMark*> seatMarks;  // made when first shown
     std::array<QAbstractItemView*, 6> completions{};  // each box's list of names
     QStringListModel* rememberedNames = nullptr;
     QRadioButton* oneDie = nullptr;  // "1 dice"

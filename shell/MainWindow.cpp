@@ -25,18 +25,18 @@
 #include "PlayerColours.h"
 #include "ComputerPlayers.h"
 #include "Disc.h"
+#include "GameEvents.h"
 #include "GameJournal.h"
+#include "Captions.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "Look.h"
-#include "MosquittoTransport.h"
 #include "MoveLog.h"
-#include "NetworkDialog.h"
-#include "Secrets.h"
-#include "Session.h"
+#include "NetworkGame.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"
+#include "SeatMark.h"
 #include "SettingsDialog.h"
 #include "SoundEffects.h"
 #include "TracePort.h"
@@ -47,6 +47,46 @@
 using climbfall::Focus;
 using climbfall::maxPlayers;
 using climbfall::Scene;
+
+// Tells whenever one of the watched events reaches a watched object.
+class EventWatch : public QObject {
+public:
+    EventWatch(std::initializer_list<std::pair<QObject*, QEvent::Type>> watched, std::function<void()> changed,
+               QObject* parent)
+        : QObject(parent), changed(std::move(changed))
+    {
+        for (const auto& [object, type] : watched)
+            watch(object, type);
+    }
+
+    void watch(QObject* object, QEvent::Type type)
+    {
+        watched.emplace_back(object, type);
+        object->installEventFilter(this);
+    }
+
+    void stop()
+    {
+        for (const auto& [object, type] : watched)
+            object->removeEventFilter(this);
+        watched.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        for (const auto& [o, type] : watched)
+            if (o == object && type == event->type()) {
+                changed();
+                break;
+            }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QObject*, QEvent::Type>> watched;
+    std::function<void()> changed;
+};
 
 namespace {
 
@@ -111,7 +151,7 @@ SettingsDialogHandle defaultOptions(std::function<void(const climbfall::GameSetu
 {
     auto* dialog = new SettingsDialog(std::move(apply), parent);
     return {dialog, [dialog](const climbfall::GameSetup& inForce) { dialog->showSettings(inForce); },
-            [dialog] { return dialog->namedSlotCount(); }};
+            [dialog] { return dialog->namedSlotCount(); }, [dialog](bool shown) { dialog->showSeatMarks(shown); }};
 }
 
 }  // namespace
@@ -119,17 +159,14 @@ SettingsDialogHandle defaultOptions(std::function<void(const climbfall::GameSetu
 MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettingsFile, SettingsDialogFactory makeOptions,
                RealTimeDriver::Clock clock, climbfall::RandomSource* dice, QWidget* parent)
     : QMainWindow(parent),
-      endProgram([] { QCoreApplication::exit(0); }),
       gameDice(dice),
       traceSession(climbfall::trace::openTraceFromEnvironment(static_cast<GamePort&>(*this))),
-      game(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), diceTap),
+      engine(traceSession ? traceSession->port() : static_cast<GamePort&>(*this), diceTap),
+      endProgram([] { QCoreApplication::exit(0); }),
       folders(folders),
       writeSettingsFile(std::move(writeSettingsFile)),
       choices(std::make_unique<UserOptions>())
 {
-    makeTransport = [](const climbfall::net::BrokerAddress& broker) -> std::unique_ptr<climbfall::net::Transport> {
-        return std::make_unique<climbfall::net::MosquittoTransport>(broker);
-    };
     setObjectName(QStringLiteral("Snakes"));
     setWindowTitle(QStringLiteral("Climbfall"));
     // Dice that a journal can play on with after a resume: for tests, and to
@@ -141,8 +178,10 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     }
 
     soundEffects = new SoundEffects(folders.soundsFolder, this);
-
     buildMenu();
+    events = new GameEvents(this);
+    // First: a finished game's record goes into the history with it.
+    connect(events, &GameEvents::happened, this, &MainWindow::journalObserve);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // The grey is the window's client area's; the menu keeps the system's look.
@@ -151,9 +190,10 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
-    keeper = new Scorekeeper(background, this, *choices);
+    keeper = new Scorekeeper(*this, this, *choices, *events);
     buildOptionsMenu();
-    accessibility = new Access(background, game, *choices, this);
+    accessibility = new Access(this, *this, engine, *events, *choices, this);
+    connect(accessibility, &Access::marksShownChanged, this, &MainWindow::showSeatMarks);
     accessibility->addOptions(optionsMenu);
     // Last, the help on everything above, in the help window; the Help menu
     // keeps its two pages.
@@ -161,7 +201,6 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     QAction* guide = optionsMenu->addAction(tr("Help on the options, network play and keys"));
     guide->setObjectName(QStringLiteral("mnuGuide"));
     connect(guide, &QAction::triggered, this, [this] { help->showPage(HelpWindow::guidePage); });
-    shareSidePanel();
 
     firstSettingsTimer = new QTimer(this);
     firstSettingsTimer->setObjectName(QStringLiteral("Timer1"));
@@ -170,12 +209,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     firstSettingsTimer->setInterval(20);
     connect(firstSettingsTimer, &QTimer::timeout, this, &MainWindow::openFirstSettings);
 
-    winnerBox = new WinnerBox([this] {
-        realTime->input([this] {
-            gameStopping();
-            game.closeWinnerBox();
-        });
-    }, this);
+    winnerBox = new WinnerBox([this] { closeWinnerBox(); }, this);
 
     options = (makeOptions ? makeOptions : defaultOptions)(
         [this](const climbfall::GameSetup& chosen) { applySettings(chosen); }, this);
@@ -191,23 +225,20 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
         });
     }
     help = new HelpWindow(this);
-    accessibility->nameWindows(options.dialog, help, winnerBox);
+    if (options.showSeatMarks)
+        options.showSeatMarks(accessibility->marksShown());
 
     wallClock = clock ? clock : RealTimeDriver::Clock(ProgramClock);
-    realTime = new RealTimeDriver(game.scheduler(), wallClock, [this] { render(); }, this);
+    realTime = new RealTimeDriver(engine.scheduler(), wallClock, [this] { render(); }, this);
     computer = std::make_unique<ComputerPlayers>(
-        game, ComputerPlayers::Hooks{[this](int colour) { return computerPlays(colour); },
-                                     [this] { return winnerBox->isVisible(); },
-                                     [this] {
-                                         // A demonstration closes the box and starts the next game itself.
-                                         winnerBox->hide();
-                                         gameStopping();
-                                         gameStarting();
-                                     }});
+        engine, static_cast<PlayerInput&>(*this), *events,
+        ComputerPlayers::Hooks{[this](int colour) { return computerPlays(colour); },
+                               [this] { return winnerBox->isVisible(); }});
     connect(optionsMenu, &OptionsMenu::speedChosen, this, &MainWindow::setPace);
     connect(optionsMenu, &OptionsMenu::seatsChosen, this,
             [this] { realTime->input([this] { computer->seatsChanged(); }); });
     setPace(choices->speed());
+    buildNetworkPlay();
     buildWatching();
 
     // Load: the outer size, then centred on the screen.
@@ -219,7 +250,11 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
 
 MainWindow::~MainWindow()
 {
-    network.reset();
+    // Nothing is placed any more while the window's parts go.
+    if (sidePanelWatch)
+        sidePanelWatch->stop();
+    delete netGame;  // a last word to the others, before the driver goes
+    netGame = nullptr;
     delete realTime;  // before the game it drives
     realTime = nullptr;
 }
@@ -241,7 +276,7 @@ void MainWindow::buildMenu()
     settingsAction = menuBar()->addAction(tr("Settings"));
     settingsAction->setObjectName(QStringLiteral("mnuOptions"));
     connect(settingsAction, &QAction::triggered, this, [this] {
-        if (game.scene().settingsEnabled)
+        if (engine.scene().settingsEnabled)
             options.showSettings(setupInForce());
     });
 
@@ -260,80 +295,50 @@ void MainWindow::buildMenu()
     connect(about, &QAction::triggered, this, [this] { help->showPage(2); });
 }
 
-namespace {
 
-// Tells whenever one of the watched events reaches a watched object.
-class EventWatch : public QObject {
-public:
-    EventWatch(std::initializer_list<std::pair<QObject*, QEvent::Type>> watched, std::function<void()> changed,
-               QObject* parent)
-        : QObject(parent), watched(watched), changed(std::move(changed))
-    {
-        for (const auto& [object, type] : this->watched)
-            object->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        for (const auto& [o, type] : watched)
-            if (o == object && type == event->type()) {
-                changed();
-                break;
-            }
-        return false;
-    }
-
-private:
-    std::vector<std::pair<QObject*, QEvent::Type>> watched;
-    std::function<void()> changed;
-};
-
-}  // namespace
-
-// The chances and the move log share the space below the dice, as far down
-// as the window shows it: while the chances show, the log moves down beneath
-// them. They are placed again whenever that space or the chances' rows change.
-void MainWindow::shareSidePanel()
+// The features' panels share the room below the dice, as far down as the
+// window shows it, top to bottom. They are placed again whenever that room
+// changes, or a panel shows, hides or asks for another size.
+void MainWindow::put(QWidget* panel, Share share)
 {
-    QWidget* chances = keeper->chancesPanel();
-    new EventWatch({{chances, QEvent::Show},
-                    {chances, QEvent::Hide},
-                    {chances, QEvent::LayoutRequest},
-                    {background, QEvent::Move},
-                    {background, QEvent::Resize},
-                    {centralWidget(), QEvent::Resize}},
-                   [this] { placeSidePanels(); }, this);
+    panel->setParent(background);
+    sidePanels.push_back({panel, share});
+    if (!sidePanelWatch)
+        sidePanelWatch = new EventWatch({{background, QEvent::Move},
+                                         {background, QEvent::Resize},
+                                         {centralWidget(), QEvent::Resize}},
+                                        [this] { placeSidePanels(); }, this);
+    for (QEvent::Type type : {QEvent::Show, QEvent::Hide, QEvent::LayoutRequest})
+        sidePanelWatch->watch(panel, type);
     placeSidePanels();
 }
 
 void MainWindow::placeSidePanels()
 {
-    QWidget* chances = keeper->chancesPanel();
-    QWidget* log = accessibility->moveLog();
     // The lowest row of Background's pixels that the window shows, less a margin.
     const int shownBottom = std::min(background->height(), centralWidget()->height() - background->y());
+    // Under the resting dice, across the panel right of the board.
     const int bottom = std::min(twips::px(12960), shownBottom - twips::px(60));
-    int top = twips::px(9480);
-    if (chances->isVisibleTo(chances->parentWidget())) {
-        const QRect slot = twips::rect(12960, 9420, 4815, 2100);
-        const int height = std::clamp(chances->sizeHint().height(), 0, std::min(slot.height(), bottom - slot.top()));
-        chances->setGeometry(QRect(slot.topLeft(), QSize(slot.width(), height)));
-        top = chances->geometry().bottom() + 1 + twips::px(60);
+    const QRect room(twips::point(12960, 9420), QPoint(twips::px(17775) - 1, bottom - 1));
+    int top = room.top();
+    for (const auto& [panel, share] : sidePanels) {
+        if (!panel->isVisibleTo(background))
+            continue;
+        const int left = room.left() + twips::px(share.twips.left());
+        const int width = room.right() + 1 - twips::px(share.twips.right()) - left;
+        const int panelTop = top + twips::px(share.twips.top());
+        const int rest = std::max(0, room.bottom() + 1 - twips::px(share.twips.bottom()) - panelTop);
+        const int height = share.mostTwips > 0
+                               ? std::clamp(panel->sizeHint().height(), 0, std::min(twips::px(share.mostTwips), rest))
+                               : rest;
+        panel->setGeometry(left, panelTop, width, height);
+        top = panelTop + height + twips::px(share.twips.bottom());
     }
-    log->setGeometry(QRect(twips::px(13080), top, twips::px(4560), std::max(0, bottom - top)));
 }
 
 // The chances and the history join the "Options" menu, below its own choices.
 void MainWindow::buildOptionsMenu()
 {
-    QAction* play = optionsMenu->addAction(tr("Play over the network…"));
-    play->setObjectName(QStringLiteral("mnuNetwork"));
-    connect(play, &QAction::triggered, this, &MainWindow::openNetworkDialog);
-    leaveNetworkAction = optionsMenu->addAction(tr("Leave the network game"));
-    leaveNetworkAction->setObjectName(QStringLiteral("mnuNetworkLeave"));
-    leaveNetworkAction->setVisible(false);
-    connect(leaveNetworkAction, &QAction::triggered, this, &MainWindow::leaveNetworkGame);
     saveGameAction = optionsMenu->addAction(tr("Save the game as…"));
     saveGameAction->setObjectName(QStringLiteral("mnuSaveGame"));
     connect(saveGameAction, &QAction::triggered, this, &MainWindow::chooseSaveFile);
@@ -367,31 +372,9 @@ void MainWindow::buildPanel()
     startButton = button(tr("Start"), "Command1", twips::rect(14760, 4320, 1680, 615), true, background);
     throwButton = button(tr("Throw the dice"), "ComDice", twips::rect(14280, 7080, 2775, 615), false, background);
     throwButton->setEnabled(false);
-    connect(startButton, &QPushButton::clicked, this, [this] {
-        realTime->input([this] {
-            gameStarting();
-            game.start();
-            if (network)
-                network->started();
-        });
-    });
-    connect(stopButton, &QPushButton::clicked, this, [this] {
-        realTime->input([this] {
-            gameStopping();
-            game.stop();
-            if (network)
-                network->stopped();
-        });
-    });
-    connect(throwButton, &QPushButton::clicked, this, [this] {
-        // A joined program's press goes to the host, which alone makes it count.
-        if (network && !network->hosting()) {
-            network->pressThrow();
-            throwButton->setEnabled(false);
-            return;
-        }
-        realTime->input([this] { game.throwDice(); });
-    });
+    connect(startButton, &QPushButton::clicked, this, &MainWindow::pressStart);
+    connect(stopButton, &QPushButton::clicked, this, &MainWindow::pressStop);
+    connect(throwButton, &QPushButton::clicked, this, &MainWindow::pressThrow);
     // The desktop's key for a new game; it does what "Start" does, when it may.
     auto* startKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(startKey, &QShortcut::activated, this, [this] {
@@ -407,7 +390,7 @@ void MainWindow::buildPanel()
         resting.setDevicePixelRatio(2);
     else
         resting = LoadPicture(folders.imagesFolder + QStringLiteral("DiceStop.png"));
-    const float diceLeft[] = {game.scene().dice[0].left, game.scene().dice[1].left};
+    const float diceLeft[] = {engine.scene().dice[0].left, engine.scene().dice[1].left};
     for (int d = 0; d < 2; ++d) {
         restingDice[d] = new QLabel(background);
         restingDice[d]->setObjectName(QStringLiteral("DiceStop_%1").arg(d));
@@ -435,6 +418,155 @@ void MainWindow::buildPanel()
         sharedSquareIcons[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         sharedSquareIcons[i]->hide();
     }
+    nameControls();
+}
+
+namespace {
+
+
+void setName(QWidget* widget, const QString& name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+}  // namespace
+
+// What a screen reader says of the board and its controls; the names that
+// change with the game follow in renderNames().
+void MainWindow::nameControls()
+{
+    setName(background, tr("Board"));
+    background->setAccessibleDescription(tr("The board of 100 squares with its ladders and snakes"));
+    turnBanner->setAccessibleDescription(tr("Whose turn it is"));
+    throwButton->setAccessibleDescription(tr("Throws the dice for the player whose turn it is"));
+    startButton->setAccessibleDescription(tr("Begins a game with the players entered in Settings"));
+    stopButton->setAccessibleDescription(tr("Ends the game at once"));
+}
+
+void MainWindow::renderNames()
+{
+    const Scene& scene = engine.scene();
+    const auto nameOf = [this](int player) {
+        return player >= 1 && player <= engine.players() ? QString::fromStdString(engine.nameOf(player)) : QString();
+    };
+    for (int i = 1; i <= maxPlayers; ++i) {
+        const QString who = nameOf(i);
+        const QString colour = ColourName(scene.tokens[i].colourIndex);
+        const int square = engine.squareOf(i);
+        setName(tokens[i], square > 0 ? tr("%1's %2 token, on square %3").arg(who, colour).arg(square)
+                                      : tr("%1's %2 token, waiting beside the board").arg(who, colour));
+        setName(turnDiscs[i], tr("%1's colour, %2").arg(who, ColourName(scene.banner.shapeColourIndex[i])));
+        setName(sharedSquareIcons[i], tr("Shared square of %1 and others").arg(who));
+    }
+    for (int d = 0; d < 2; ++d) {
+        // The face is named once the dice have come to rest on it, never
+        // while they still roll.
+        const int face = facesShown ? scene.dice[d].face : 0;
+        setName(restingDice[d], tr("Die %1").arg(d + 1));
+        setName(rollingDice[d], face ? tr("Die %1 showing %2").arg(d + 1).arg(face) : tr("Die %1, rolling").arg(d + 1));
+    }
+    setName(turnBanner, scene.banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(scene.banner.name)));
+}
+
+// Seat numbers on the coloured marks, so that no player is told apart by
+// colour alone. Until the first redraw each mark shows its own slot.
+void MainWindow::showSeatMarks(bool shown)
+{
+    if (shown && seatMarks.empty())
+        for (int i = 1; i <= maxPlayers; ++i)
+            for (QWidget* disc : {static_cast<QWidget*>(tokens[i]), static_cast<QWidget*>(turnDiscs[i]),
+                                  static_cast<QWidget*>(sharedSquareIcons[i])})
+                seatMarks.push_back(new SeatMark(i, disc));
+    for (SeatMark* mark : seatMarks)
+        mark->setVisible(shown);
+    if (options.showSeatMarks)
+        options.showSeatMarks(shown);
+    renderSeatMarks();
+}
+
+void MainWindow::renderSeatMarks()
+{
+    if (seatMarks.empty())
+        return;
+    const Scene& scene = engine.scene();
+    for (int i = 1; i <= maxPlayers; ++i) {
+        // Three to a slot, in the order made: token, turn disc, icon.
+        SeatMark** marks = &seatMarks[3 * (i - 1)];
+        marks[0]->setSeat(scene.tokens[i].colourIndex);
+        marks[1]->setSeat(scene.tokens[i].colourIndex);
+        marks[2]->setSeat(scene.icons[i].colourIndex);
+    }
+}
+
+// ---------------------------------------------------------------- the players' input
+
+void MainWindow::pressStart()
+{
+    realTime->input([this] {
+        gameStarting();
+        engine.start();
+        if (network())
+            network()->started();
+    });
+}
+
+void MainWindow::pressStop()
+{
+    realTime->input([this] {
+        gameStopping();
+        engine.stop();
+        if (network())
+            network()->stopped();
+    });
+}
+
+void MainWindow::pressThrow()
+{
+    // A joined program's press goes to the host, which alone makes it count.
+    if (network() && !network()->hosting()) {
+        network()->pressThrow();
+        throwButton->setEnabled(false);
+        return;
+    }
+    realTime->input([this] { engine.throwDice(); });
+}
+
+// After "OK" has hidden the box.
+void MainWindow::closeWinnerBox()
+{
+    realTime->input([this] {
+        gameStopping();
+        engine.closeWinnerBox();
+    });
+}
+
+void MainWindow::press(Button button)
+{
+    switch (button) {
+    case Button::Start: pressStart(); break;
+    case Button::Stop: pressStop(); break;
+    case Button::Throw: pressThrow(); break;
+    case Button::CloseWinnerBox:
+        winnerBox->hide();
+        closeWinnerBox();
+        break;
+    }
+}
+
+int MainWindow::addPause(std::function<void()> then)
+{
+    return realTime->addPause(std::move(then));
+}
+
+void MainWindow::beginPause(int pause, climbfall::Millis ms)
+{
+    realTime->beginPause(pause, ms);
+}
+
+void MainWindow::endPause(int pause)
+{
+    realTime->endPause(pause);
 }
 
 void MainWindow::placeOnScreen()
@@ -562,23 +694,23 @@ void MainWindow::armFirstSettings()
 void MainWindow::openFirstSettings()
 {
     firstSettingsTimer->stop();
-    realTime->input([this] { game.forgetPlayers(); });
+    realTime->input([this] { engine.forgetPlayers(); });
     options.showSettings(setupInForce());
 }
 
 climbfall::GameSetup MainWindow::setupInForce() const
 {
-    climbfall::GameSetup setup{.rules = game.rules()};
-    for (int i = 1; i <= game.players(); ++i)
-        setup.players.push_back({game.nameOf(i), game.colourOf(i)});
+    climbfall::GameSetup setup{.rules = engine.rules()};
+    for (int i = 1; i <= engine.players(); ++i)
+        setup.players.push_back({engine.nameOf(i), engine.colourOf(i)});
     return setup;
 }
 
 void MainWindow::applySettings(const climbfall::GameSetup& chosen)
 {
     realTime->input([this, &chosen] {
-        game.setPlayers(chosen.players);
-        game.setRules(chosen.rules);
+        engine.setPlayers(chosen.players);
+        engine.setRules(chosen.rules);
     });
     if (writeSettingsFile)
         writeSettingsFile();
@@ -586,12 +718,12 @@ void MainWindow::applySettings(const climbfall::GameSetup& chosen)
 
 void MainWindow::setRules(const climbfall::Rules& rules)
 {
-    realTime->input([this, &rules] { game.setRules(rules); });
+    realTime->input([this, &rules] { engine.setRules(rules); });
 }
 
 void MainWindow::allowStart(bool enough)
 {
-    realTime->input([this, enough] { game.allowStart(enough); });
+    realTime->input([this, enough] { engine.allowStart(enough); });
 }
 
 void MainWindow::settingsClosed(int result)
@@ -599,11 +731,11 @@ void MainWindow::settingsClosed(int result)
     realTime->input([this, result] {
         // Cancel applies nothing, so "Start" follows the players in force,
         // not the names that were typed and then thrown away.
-        game.settingsClosed(result == QDialog::Rejected ? game.players() >= 2 : options.namedSlotCount() >= 2);
+        engine.settingsClosed(result == QDialog::Rejected ? engine.players() >= 2 : options.namedSlotCount() >= 2);
     });
     // The redraw moves the focus only when the scene asks for it anew, and
     // the scene may have asked for "Start" before the dialog opened.
-    if (game.scene().startEnabled)
+    if (engine.scene().startEnabled)
         startButton->setFocus();
 }
 
@@ -646,19 +778,17 @@ void MainWindow::rollDie(int die, int face)
 void MainWindow::showWinner(const std::string& caption)
 {
     // The engine's caption is English; the box says it in the player's language.
-    winnerBox->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(game.scene().winnerName)));
-    computer->winnerShown();
+    winnerBox->showWinner(caption.empty() ? QString() : WinnerCaption(QString::fromStdString(engine.scene().winnerName)));
 }
 
 void MainWindow::event(const climbfall::GameEvent& e)
 {
-    journalObserve(e);  // first: a finished game's record goes into the history with it
-    keeper->observe(e);
-    accessibility->observe(e);
-    if (network)
-        network->observe(e);
-    if (e.type == climbfall::GameEvent::Type::Turn)
-        computer->turnBegan();
+    using Type = climbfall::GameEvent::Type;
+    if (e.type == Type::Throw)
+        facesShown = false;
+    else if (e.type == Type::Step || e.type == Type::Refused)
+        facesShown = true;  // the first step comes seconds after the dice stop
+    emit events->happened(e);
 }
 
 // ---------------------------------------------------------------- the view
@@ -670,9 +800,9 @@ void MainWindow::render()
     renderDice(was);
     renderTurnBanner(was);
     renderButtons(was);
-    shown = game.scene();
-    if (accessibility)
-        accessibility->describe();
+    renderNames();
+    renderSeatMarks();
+    shown = engine.scene();
 }
 
 namespace {
@@ -694,7 +824,7 @@ void showPiece(QWidget* widget, const Piece& now, const Piece* was, Colour colou
 
 void MainWindow::renderBoard(const Scene* was)
 {
-    const Scene& scene = game.scene();
+    const Scene& scene = engine.scene();
     for (int i = 1; i <= maxPlayers; ++i) {
         showPiece(tokens[i], scene.tokens[i], was ? &was->tokens[i] : nullptr,
                   [&](int colour) { tokens[i]->setFillColor(playerColour(colour)); });
@@ -706,7 +836,7 @@ void MainWindow::renderBoard(const Scene* was)
 void MainWindow::renderDice(const Scene* was)
 {
     for (int d = 0; d < 2; ++d) {
-        const auto& die = game.scene().dice[d];
+        const auto& die = engine.scene().dice[d];
         if (!was || was->dice[d].left != die.left) {
             const QPoint at = twips::point(die.left, 8160);
             restingDice[d]->move(at);
@@ -721,7 +851,7 @@ void MainWindow::renderDice(const Scene* was)
 
 void MainWindow::renderTurnBanner(const Scene* was)
 {
-    const auto& banner = game.scene().banner;
+    const auto& banner = engine.scene().banner;
     for (int i = 1; i <= maxPlayers; ++i) {
         if (!was || was->banner.shapeColourIndex[i] != banner.shapeColourIndex[i])
             turnDiscs[i]->setFillColor(playerColour(banner.shapeColourIndex[i]));
@@ -731,7 +861,7 @@ void MainWindow::renderTurnBanner(const Scene* was)
     QString caption = banner.caption.empty() ? QString() : TurnCaption(QString::fromStdString(banner.name));
     if (computer && computer->computerToPlay() && !caption.isEmpty())
         caption += tr(" (computer)");
-    else if (network && network->playedElsewhere(game.turn()) && !caption.isEmpty())
+    else if (network() && network()->playedElsewhere(engine.turn()) && !caption.isEmpty())
         caption += tr(" (online)");
     if ((!was || caption != bannerText) && !caption.isEmpty()) {
         bannerText = caption;
@@ -765,11 +895,11 @@ int MainWindow::widestBanner()
     probe.setFont(turnLabel->font());
     probe.setTextFormat(Qt::PlainText);
     int right = 0;
-    for (int p = 1; p <= game.players(); ++p) {
-        QString caption = TurnCaption(QString::fromStdString(game.nameOf(p)));
-        if (computerPlays(game.colourOf(p)))
+    for (int p = 1; p <= engine.players(); ++p) {
+        QString caption = TurnCaption(QString::fromStdString(engine.nameOf(p)));
+        if (computerPlays(engine.colourOf(p)))
             caption += tr(" (computer)");
-        else if (network && network->playedElsewhere(p))
+        else if (network() && network()->playedElsewhere(p))
             caption += tr(" (online)");
         probe.setText(caption);
         probe.adjustSize();
@@ -780,7 +910,7 @@ int MainWindow::widestBanner()
 
 void MainWindow::renderButtons(const Scene* was)
 {
-    const Scene& scene = game.scene();
+    const Scene& scene = engine.scene();
     if (watching()) {
         // The record makes every input; the buttons are the watcher's to leave alone.
         startButton->setEnabled(false);
@@ -788,14 +918,14 @@ void MainWindow::renderButtons(const Scene* was)
         stopButton->setEnabled(false);
         throwButton->setEnabled(false);
         settingsAction->setEnabled(false);
-    } else if (network) {
+    } else if (network()) {
         // Only the host starts, stops and throws for seats played elsewhere;
         // the rules stay those the game was announced with.
-        const bool joined = !network->hosting();
-        startButton->setEnabled(scene.startEnabled && !joined && network->mayStart());
+        const bool joined = !network()->hosting();
+        startButton->setEnabled(scene.startEnabled && !joined && network()->mayStart());
         stopButton->setVisible(scene.stopVisible);
         stopButton->setEnabled(!joined);
-        throwButton->setEnabled(scene.comDiceEnabled && network->mayThrowHere(game.turn()));
+        throwButton->setEnabled(scene.comDiceEnabled && network()->mayThrowHere(engine.turn()));
         settingsAction->setEnabled(false);
     } else {
         if (!was || was->startEnabled != scene.startEnabled)
@@ -825,118 +955,100 @@ bool MainWindow::computerPlays(int colourIndex) const
 {
     if (replaying || watching())
         return false;  // the record says when every throw came
-    if (!network)
+    if (!network())
         return choices->playedByComputer(colourIndex);
     // A joined program plays no seat of its own accord: the host's inputs do.
-    if (!network->hosting() || !network->connected())
+    if (!network()->hosting() || !network()->connected())
         return false;
-    for (int p = 1; p <= game.players(); ++p) {
-        if (game.colourOf(p) != colourIndex)
+    for (int p = 1; p <= engine.players(); ++p) {
+        if (engine.colourOf(p) != colourIndex)
             continue;
-        if (network->takenOver(p))
+        if (network()->takenOver(p))
             return true;
-        if (network->playedElsewhere(p))
+        if (network()->playedElsewhere(p))
             return false;
     }
     return choices->playedByComputer(colourIndex);
 }
 
-void MainWindow::openNetworkDialog()
+// Network play's news, as the window shows it.
+void MainWindow::buildNetworkPlay()
 {
-    if (network) {
-        showGameCode(network->code());
-        return;
-    }
-    auto* dialog = new NetworkDialog(choices->network(), game.players(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        NetworkDialog::Choice choice = dialog->choice();
-        choices->setNetwork(choice.broker);
-        climbfall::net::BrokerAddress broker{.host = choice.broker.host.toStdString(),
-                                             .port = choice.broker.port,
-                                             .tls = choice.broker.tls,
-                                             .username = choice.broker.user.toStdString(),
-                                             .password = choice.password.toStdString()};
-        choice.password.fill(QChar(u'\0'));
-        try {
-            if (choice.host) {
-                if (game.players() < 2) {
-                    QMessageBox::warning(this, tr("Play over the network"), tr("Choose the players first."));
-                    return;
-                }
-                showGameCode(hostNetworkGame(broker, choice.remoteSeats, choice.broker.silenceSeconds));
-            } else {
-                findSeatToJoin(broker, choice.code);
-            }
-        } catch (const std::exception&) {
-            QMessageBox::warning(this, tr("Play over the network"), tr("The broker cannot be reached."));
-        }
-        std::fill(broker.password.begin(), broker.password.end(), '\0');
+    netGame = new NetworkGame(this, {engine, *realTime, diceTap, wallClock}, *events, *choices);
+    netGame->addActions(optionsMenu, saveGameAction);
+    connect(netGame, &NetworkGame::begun, this, [this](bool hosting) {
+        if (journal)
+            journal->abandon();  // a game over the network is not journaled
+        optionsMenu->setSpeedChoosable(hosting);
+        // Until the host's pace is heard: a screen behind the host catches up
+        // with the next input, one ahead of it would play that input late.
+        if (!hosting)
+            setPace(1);
+        render();
     });
-    dialog->open();
-}
-
-// In a box whose text can be selected and copied, to hand on to the others.
-void MainWindow::showGameCode(const QString& code)
-{
-    auto* box = new GameCodeBox(code, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-// The game is looked up by its code first, and the player picks one of its
-// open seats by name and colour; that seat is then claimed.
-void MainWindow::findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code)
-{
-    const std::string normalised = climbfall::net::normalisedGameCode(code.toStdString());
-    // The password lives as long as the search and the choice, and is wiped after.
-    auto address = std::shared_ptr<climbfall::net::BrokerAddress>(
-        new climbfall::net::BrokerAddress(broker), [](climbfall::net::BrokerAddress* a) {
-            std::fill(a->password.begin(), a->password.end(), '\0');
-            delete a;
+    connect(netGame, &NetworkGame::status, this, [this](const QString& text) {
+        statusBar()->setObjectName(QStringLiteral("NetStatus"));
+        statusBar()->showMessage(text);
+    });
+    connect(netGame, &NetworkGame::told, this, &MainWindow::tellSeatNews);
+    connect(netGame, &NetworkGame::startArriving, this, [this] { winnerBox->hide(); });
+    connect(netGame, &NetworkGame::paceChanged, this, &MainWindow::setPace);
+    connect(netGame, &NetworkGame::joinedShown, this, &MainWindow::keepRoomForControls);
+    connect(netGame, &NetworkGame::changed, this, [this](bool brokerBack) {
+        // A seat taken over by the computer, or back with its player.
+        if (network()->hosting())
+            realTime->input([this] { computer->seatsChanged(); });
+        else
+            render();
+        keepRoomForControls();
+        // "Throw the dice" was switched off while the broker was away, and lost
+        // the keyboard focus with it: it gets it back when it may be pressed again.
+        if (brokerBack && throwButton->isEnabled() && engine.scene().focus == Focus::ComDice)
+            throwButton->setFocus(Qt::OtherFocusReason);
+    });
+    // Nothing more comes from the host: a game still running here stops where it is.
+    connect(netGame, &NetworkGame::hostLost, this, [this] {
+        realTime->input([this] {
+            if (!engine.gameRunning())
+                return;
+            keeper->gameStopped();
+            engine.stop();
         });
-    auto* lookup = new GameLookup(makeTransport(broker), normalised, choices->network().topicRoot.toStdString(), this);
-    auto* waiting = new QMessageBox(QMessageBox::NoIcon, tr("Play over the network"), tr("Looking for the game…"),
-                                    QMessageBox::Cancel, this);
-    waiting->setObjectName(QStringLiteral("NetLookup"));
-    waiting->setAttribute(Qt::WA_DeleteOnClose);
-    connect(waiting, &QDialog::finished, lookup, &QObject::deleteLater);
-    connect(lookup, &GameLookup::failed, this, [this, waiting](const QString& why) {
-        waiting->close();
-        tellNetworkTrouble(why);
     });
-    connect(lookup, &GameLookup::found, this,
-            [this, waiting, address, code](const climbfall::net::GameSetup& setup, const std::vector<int>& open) {
-                waiting->close();
-                QList<SeatChoiceDialog::Seat> seats;
-                for (int seat : open)
-                    if (seat >= 1 && seat <= static_cast<int>(setup.names.size()))
-                        seats.append({seat, QString::fromStdString(setup.names[seat - 1]),
-                                      seat <= static_cast<int>(setup.colours.size()) ? setup.colours[seat - 1] : seat});
-                if (seats.isEmpty()) {
-                    tellNetworkTrouble(tr("Every seat of this game is taken."));
-                    return;
-                }
-                auto* choose = new SeatChoiceDialog(seats, this);
-                choose->setAttribute(Qt::WA_DeleteOnClose);
-                connect(choose, &QDialog::accepted, this, [this, choose, address, code] {
-                    try {
-                        joinNetworkGame(*address, code, choose->seat());
-                    } catch (const std::exception&) {
-                        tellNetworkTrouble(tr("The broker cannot be reached."));
-                    }
-                });
-                choose->open();
-            });
-    waiting->open();
+    connect(netGame, &NetworkGame::ended, this, [this] {
+        setStatusBar(nullptr);  // the status line is network play's alone
+        // A joined screen ran at the host's pace; its own comes back.
+        setPace(choices->speed());
+        optionsMenu->setSpeedChoosable(true);
+        shown.reset();  // every control is drawn anew, as without the network
+        render();
+    });
 }
 
-void MainWindow::tellNetworkTrouble(const QString& why)
+NetworkPlay* MainWindow::network() const
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("NetProblem"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    return netGame ? netGame->play() : nullptr;
+}
+
+QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
+                                    int silenceSeconds)
+{
+    return netGame->host(broker, std::move(remoteSeats), silenceSeconds);
+}
+
+void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
+{
+    netGame->join(broker, code, seat);
+}
+
+void MainWindow::leaveNetworkGame()
+{
+    netGame->leave();
+}
+
+void MainWindow::setTransportMaker(NetworkGame::TransportMaker make)
+{
+    netGame->setTransportMaker(std::move(make));
 }
 
 // Who plays a seat changed: said in the status line and as the game's own
@@ -945,155 +1057,4 @@ void MainWindow::tellSeatNews(const QString& sentence)
 {
     statusBar()->showMessage(sentence);
     accessibility->announce(sentence);
-}
-
-NetworkPlay::Parts MainWindow::networkParts()
-{
-    return {game, *realTime, diceTap, wallClock};
-}
-
-QString MainWindow::hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
-                                    int silenceSeconds)
-{
-    climbfall::net::GameSetup setup{.names = {}, .rules = game.rules()};
-    for (int p = 1; p <= game.players(); ++p) {
-        setup.names.push_back(climbfall::net::cleanName(game.nameOf(p)));
-        setup.colours.push_back(game.colourOf(p));
-    }
-    std::erase_if(remoteSeats, [this](int seat) { return seat < 1 || seat > game.players(); });
-    startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker), std::move(setup),
-                                               std::move(remoteSeats), silenceSeconds * 1000LL,
-                                               choices->network().topicRoot.toStdString()));
-    return network->code();
-}
-
-void MainWindow::joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat)
-{
-    startNetwork(std::make_unique<NetworkPlay>(networkParts(), makeTransport(broker),
-                                               climbfall::net::normalisedGameCode(code.toStdString()), seat,
-                                               choices->network().topicRoot.toStdString()));
-}
-
-void MainWindow::startNetwork(std::unique_ptr<NetworkPlay> play)
-{
-    if (journal)
-        journal->abandon();  // a game over the network is not journaled
-    network = std::move(play);
-    connect(network.get(), &NetworkPlay::changed, this, &MainWindow::networkChanged);
-    connect(network.get(), &NetworkPlay::startArriving, this, [this] { winnerBox->hide(); });
-    connect(network.get(), &NetworkPlay::paceChanged, this, &MainWindow::setPace);
-    // Queued: the game stops and the network goes, after the poll that found it.
-    connect(network.get(), &NetworkPlay::hostCheated, this, &MainWindow::hostCheated, Qt::QueuedConnection);
-    connect(network.get(), &NetworkPlay::hostEnded, this, &MainWindow::hostEnded, Qt::QueuedConnection);
-    connect(network.get(), &NetworkPlay::hostGoneChanged, this, &MainWindow::hostGoneChanged);
-    connect(network.get(), &NetworkPlay::told, this, &MainWindow::tellSeatNews);
-    connect(network.get(), &NetworkPlay::joined, this, [this](const QString& seat) {
-        auto* box = new QMessageBox(QMessageBox::Information, tr("Play over the network"),
-                                    tr("You have joined the game as %1.").arg(seat), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("NetJoinedBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);  // the game goes on behind it
-        box->show();
-        keepRoomForControls();
-    });
-    statusBar()->setObjectName(QStringLiteral("NetStatus"));
-    statusBar()->showMessage(network->hosting() ? tr("Waiting for the other players to join…")
-                                                : tr("Joining the game…"));
-    optionsMenu->setSpeedChoosable(network->hosting());
-    // Until the host's pace is heard: a screen behind the host catches up
-    // with the next input, one ahead of it would play that input late.
-    if (!network->hosting())
-        setPace(1);
-    leaveNetworkAction->setVisible(true);
-    render();
-}
-
-void MainWindow::leaveNetworkGame()
-{
-    network.reset();
-    brokerLost = false;
-    if (networkTrouble)
-        networkTrouble->hide();
-    if (hostGoneBox)
-        hostGoneBox->hide();
-    setStatusBar(nullptr);  // the status line is network play's alone
-    leaveNetworkAction->setVisible(false);
-    // A joined screen ran at the host's pace; its own comes back.
-    setPace(choices->speed());
-    optionsMenu->setSpeedChoosable(true);
-    shown.reset();  // every control is drawn anew, as without the network
-    render();
-}
-
-void MainWindow::hostCheated()
-{
-    endJoinedGame(tr("The host's dice do not match the game's shared seed."), QStringLiteral("NetCheat"));
-}
-
-void MainWindow::hostEnded()
-{
-    endJoinedGame(tr("The host has ended the network game."), QStringLiteral("NetEnded"));
-}
-
-// Nothing more comes from the host: a game still running here stops where it is.
-void MainWindow::endJoinedGame(const QString& why, const QString& boxName)
-{
-    realTime->input([this] {
-        if (!game.gameRunning())
-            return;
-        keeper->gameStopped();
-        game.stop();
-    });
-    leaveNetworkGame();
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, this);
-    box->setObjectName(boxName);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-// Told by the broker the moment the host's connection ends without a word;
-// the game waits, as for a lost broker, and goes on if the host comes back.
-void MainWindow::hostGoneChanged(bool gone)
-{
-    const QString sentence = gone ? tr("The host's program has gone. The game waits for it to come back.")
-                                  : tr("The host is back.");
-    if (!hostGoneBox) {
-        hostGoneBox = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), sentence, QMessageBox::Ok, this);
-        hostGoneBox->setObjectName(QStringLiteral("NetHostGone"));
-        hostGoneBox->setModal(false);
-    }
-    hostGoneBox->setText(sentence);
-    hostGoneBox->setVisible(gone);
-    tellSeatNews(sentence);
-}
-
-void MainWindow::networkChanged()
-{
-    if (!network->connected()) {
-        if (!networkTrouble) {
-            networkTrouble = new QMessageBox(QMessageBox::Warning, tr("Play over the network"),
-                                             tr("The connection to the broker is lost. The game waits for it."),
-                                             QMessageBox::Ok, this);
-            networkTrouble->setObjectName(QStringLiteral("NetTrouble"));
-            networkTrouble->setModal(false);
-        }
-        networkTrouble->show();
-        brokerLost = true;
-    }
-    const bool brokerBack = network->connected() && brokerLost;
-    if (brokerBack) {
-        brokerLost = false;
-        if (networkTrouble)
-            networkTrouble->hide();
-    }
-    // A seat taken over by the computer, or back with its player.
-    if (network->hosting())
-        realTime->input([this] { computer->seatsChanged(); });
-    else
-        render();
-    keepRoomForControls();
-    // "Throw the dice" was switched off while the broker was away, and lost
-    // the keyboard focus with it: it gets it back when it may be pressed again.
-    if (brokerBack && throwButton->isEnabled() && game.scene().focus == Focus::ComDice)
-        throwButton->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,9 @@
 // The main window: the board with its tokens, the side panel with the
 // buttons, the dice and the turn banner, and the menu. It owns the game for
 // the whole run; it draws the game's scene and forwards every input to the
-// game through the real-time driver.
+// game through the real-time driver. The features read the game, hear its
+// events through one subscription, press its buttons as a player does and
+// put their panels into the side panel's room below the dice.
 #pragma once
 
 #include <QDialog>
@@ -15,10 +17,13 @@
 
 #include "Folders.h"
 #include "Game.h"
+#include "NetworkGame.h"
 #include "NetworkPlay.h"
+#include "PlayerInput.h"
 #include "Ports.h"
 #include "RealTimeDriver.h"
 #include "Replay.h"
+#include "SidePanel.h"
 
 class Access;
 class AnimatedGif;
@@ -26,10 +31,13 @@ class ComputerPlayers;
 class OptionsMenu;
 class UserOptions;
 class Disc;
+class EventWatch;
+class GameEvents;
 class GameJournal;
 class RecordPlayback;
 class WatchControls;
 class HelpWindow;
+class SeatMark;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -54,9 +62,10 @@ struct SettingsDialogHandle {
     QDialog* dialog = nullptr;
     std::function<void(const climbfall::GameSetup& inForce)> showSettings;  // set-up, then open()
     std::function<int()> namedSlotCount;
+    std::function<void(bool shown)> showSeatMarks;  // seat numbers on its colours; may be unset
 };
 
-class MainWindow : public QMainWindow, private climbfall::GamePort {
+class MainWindow : public QMainWindow, private climbfall::GamePort, private PlayerInput, private SidePanel {
     Q_OBJECT
 
 public:
@@ -109,8 +118,8 @@ public:
     bool saveGame(const QString& fileName);
     QByteArray gameToSave() const;
 
-    // Ends the program; tests replace it.
-    std::function<void()> endProgram;
+    // How the program ends; tests replace it.
+    void setEndProgram(std::function<void()> end) { endProgram = std::move(end); }
 
 private:
     // The game is handed these, so they come before it.
@@ -119,8 +128,13 @@ private:
     DiceTap diceTap{faceTap};
     std::unique_ptr<climbfall::trace::TraceSession> traceSession;  // when CLIMBFALL_TRACE names a file
 
+    climbfall::Game engine;
+    // Tests set up positions that no click reaches (a winner at once)
+    // through the engine's own seams.
+    friend struct MainWindowProbe;
+
 public:
-    climbfall::Game game;
+    const climbfall::Game& game() const { return engine; }
     RealTimeDriver& driver() { return *realTime; }
     SoundEffects& sounds() { return *soundEffects; }
     Scorekeeper& scorekeeper() { return *keeper; }
@@ -131,14 +145,14 @@ public:
     // The game's pace: its timers and the rolling dice run `speed` times as fast.
     void setPace(int speed);
 
-    // Network play. Tests replace the broker connection.
-    std::function<std::unique_ptr<climbfall::net::Transport>(const climbfall::net::BrokerAddress&)> makeTransport;
     // Hosts the game in force with `remoteSeats` played elsewhere; the game's code.
     QString hostNetworkGame(const climbfall::net::BrokerAddress& broker, std::vector<int> remoteSeats,
                             int silenceSeconds);
     void joinNetworkGame(const climbfall::net::BrokerAddress& broker, const QString& code, int seat);
     void leaveNetworkGame();
-    NetworkPlay* networkPlay() const { return network.get(); }
+    NetworkPlay* networkPlay() const { return network(); }
+    // Tests replace the broker connection.
+    void setTransportMaker(NetworkGame::TransportMaker make);
 
 public slots:
     // Brings the widgets into line with the scene, touching only what changed.
@@ -160,16 +174,29 @@ private:
     void event(const climbfall::GameEvent& e) override;
     using QMainWindow::event;
 
+    // PlayerInput
+    void press(Button button) override;
+    int addPause(std::function<void()> then) override;
+    void beginPause(int pause, climbfall::Millis ms) override;
+    void endPause(int pause) override;
+
+    // SidePanel
+    void put(QWidget* panel, Share share) override;
+
     // The parts of render(); `was` is what the widgets show, null before the first.
     void renderBoard(const climbfall::Scene* was);
     void renderDice(const climbfall::Scene* was);
     void renderTurnBanner(const climbfall::Scene* was);
     void renderButtons(const climbfall::Scene* was);
+    // The accessible names that change with the game.
+    void renderNames();
+    void nameControls();
+    void showSeatMarks(bool shown);
+    void renderSeatMarks();
 
     void buildMenu();
     void leaveTheProgram();
     void buildOptionsMenu();
-    void shareSidePanel();
     void placeSidePanels();
     void keepRoomForControls();
     QRect bannerRect(int labelWidth) const;
@@ -182,22 +209,17 @@ private:
     void settingsClosed(int result);
     void applySettings(const climbfall::GameSetup& chosen);
     climbfall::GameSetup setupInForce() const;
-    void openNetworkDialog();
-    void showGameCode(const QString& code);
-    void findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code);
+    void buildNetworkPlay();
+    // The game on the network, while one is on.
+    NetworkPlay* network() const;
     void tellSeatNews(const QString& sentence);
-    void tellNetworkTrouble(const QString& why);
-    NetworkPlay::Parts networkParts();
-    void startNetwork(std::unique_ptr<NetworkPlay> play);
-    void networkChanged();
-    // A joined game whose host's dice are not the shared seed's stops here.
-    void hostCheated();
-    void hostEnded();
-    void endJoinedGame(const QString& why, const QString& boxName);
-    void hostGoneChanged(bool gone);
     // Just before "Start", and before "Stop" or the winner's box closing.
     void gameStarting();
     void gameStopping();
+    void pressStart();
+    void pressStop();
+    void pressThrow();
+    void closeWinnerBox();
     void journalObserve(const climbfall::GameEvent& e);
     void applyRecorded(const climbfall::record::Header& header, const climbfall::record::Input& input);
     void buildWatching();
@@ -209,8 +231,10 @@ private:
     bool computerPlays(int colourIndex) const;
     const QPixmap& iconPicture(int colourIndex);
 
+    std::function<void()> endProgram;
     Folders folders;
     std::function<void()> writeSettingsFile;
+    GameEvents* events = nullptr;  // every event of the game, for the features
 
     QWidget* background = nullptr;
     QWidget* turnBanner = nullptr;
@@ -224,6 +248,14 @@ private:
     std::array<QLabel*, climbfall::maxPlayers + 1> sharedSquareIcons{};  // [1..6]
     std::array<Disc*, climbfall::maxPlayers + 1> turnDiscs{};       // [1..6]
     std::array<std::optional<QPixmap>, climbfall::maxPlayers + 1> iconPictures{};
+    std::vector<SeatMark*> seatMarks;  // made when first shown
+    struct PanelShare {
+        QWidget* panel;
+        Share share;
+    };
+    std::vector<PanelShare> sidePanels;  // top to bottom
+    EventWatch* sidePanelWatch = nullptr;
+    bool facesShown = false;  // the dice have come to rest since the last throw
     QAction* settingsAction = nullptr;
     QTimer* firstSettingsTimer = nullptr;
 
@@ -241,11 +273,7 @@ private:
     QString bannerText;  // what the banner's label shows
 
     RealTimeDriver::Clock wallClock;
-    std::unique_ptr<NetworkPlay> network;  // only while a network game is on
-    QAction* leaveNetworkAction = nullptr;
-    QMessageBox* networkTrouble = nullptr;
-    QMessageBox* hostGoneBox = nullptr;
-    bool brokerLost = false;
+    NetworkGame* netGame = nullptr;
 
     std::unique_ptr<GameJournal> journal;
     bool replaying = false;  // a record's inputs are played on virtual time

@@ -40,7 +40,7 @@ void Program::start()
 void Program::openMainWindow()
 {
     window = std::make_unique<MainWindow>(dirs, [this] { writeSettings(); }, makeOptions, clock, dice);
-    window->endProgram = [this] { endProgram(); };
+    window->setEndProgram([this] { endProgram(); });
     window->setRules(options);
     // A game that an earlier run left unfinished is offered first; a saved
     // game asked for on the command line is watched instead.
@@ -59,7 +59,7 @@ void Program::openMainWindow()
 
 void Program::writeSettings()
 {
-    options = window->game.rules();
+    options = window->game().rules();
     writeSettingsFile();
 }
 

@@ -32,7 +32,7 @@ void RealTimeDriver::setSpeed(int speed)
     if (speed < 1 || speed == pace)
         return;
     const Millis real = clock();
-    scheduler.advanceTo(gameTime(real));
+    advance(gameTime(real));
     paceChangedReal = real;
     paceChangedGame = scheduler.now();
     pace = speed;
@@ -43,7 +43,7 @@ void RealTimeDriver::setSpeed(int speed)
 
 void RealTimeDriver::catchUp()
 {
-    scheduler.advanceTo(gameTime(clock()));
+    advance(gameTime(clock()));
     if (afterTicks)
         afterTicks();
     aim();
@@ -51,9 +51,15 @@ void RealTimeDriver::catchUp()
 
 void RealTimeDriver::input(const std::function<void()>& handler)
 {
-    if (holdIdle && scheduler.nextDue() == Scheduler::never)
+    if (advancing) {
+        // Made where a pause ended: the clock stands at that moment, and
+        // the redraw follows once the clock has caught up.
+        handler();
+        return;
+    }
+    if (holdIdle && nextDue() == Scheduler::never)
         rebase(scheduler.now());
-    scheduler.advanceTo(gameTime(clock()));
+    advance(gameTime(clock()));
     handler();
     if (afterTicks)
         afterTicks();
@@ -68,7 +74,7 @@ void RealTimeDriver::rebase(Millis game)
 
 void RealTimeDriver::inputAt(Millis t, const std::function<void()>& handler)
 {
-    scheduler.advanceTo(std::max(t, scheduler.now()));
+    advance(std::max(t, scheduler.now()));
     rebase(scheduler.now());
     handler();
     if (afterTicks)
@@ -78,7 +84,9 @@ void RealTimeDriver::inputAt(Millis t, const std::function<void()>& handler)
 
 void RealTimeDriver::aim()
 {
-    const Millis due = scheduler.nextDue();
+    if (advancing)
+        return;  // once the clock has caught up
+    const Millis due = nextDue();
     if (due == Scheduler::never) {
         if (holdIdle)
             rebase(scheduler.now());
@@ -90,6 +98,68 @@ void RealTimeDriver::aim()
     const Millis realDue = paceChangedReal + (due - paceChangedGame + pace - 1) / pace;
     const Millis wait = std::clamp<Millis>(realDue - clock(), 0, std::numeric_limits<int>::max());
     timer.start(static_cast<int>(wait));
+}
+
+int RealTimeDriver::addPause(std::function<void()> then)
+{
+    pauses.push_back({std::move(then)});
+    return static_cast<int>(pauses.size()) - 1;
+}
+
+void RealTimeDriver::beginPause(int pause, Millis ms)
+{
+    Pause& p = pauses[pause];
+    p.running = true;
+    p.due = scheduler.now() + ms;
+    p.order = ++pausesBegun;
+    aim();
+}
+
+void RealTimeDriver::endPause(int pause)
+{
+    pauses[pause].running = false;
+    aim();
+}
+
+RealTimeDriver::Pause* RealTimeDriver::nextPause()
+{
+    Pause* first = nullptr;
+    for (Pause& p : pauses)
+        if (p.running && (!first || p.due < first->due || (p.due == first->due && p.order < first->order)))
+            first = &p;
+    return first;
+}
+
+Millis RealTimeDriver::nextDue()
+{
+    const Pause* pause = nextPause();
+    return std::min(scheduler.nextDue(), pause ? pause->due : Scheduler::never);
+}
+
+void RealTimeDriver::advance(Millis t)
+{
+    if (pauses.empty() || advancing) {
+        scheduler.advanceTo(t);
+        return;
+    }
+    // One moment at a time, so that a pause begun by a tick ends in its
+    // place among the ticks that follow.
+    advancing = true;
+    for (;;) {
+        Pause* pause = nextPause();
+        const Millis tick = scheduler.nextDue();
+        if (pause && pause->due <= t && pause->due < tick) {
+            scheduler.advanceTo(pause->due);
+            pause->running = false;
+            pause->then();
+        } else if (tick <= t) {
+            scheduler.advanceTo(tick);
+        } else {
+            break;
+        }
+    }
+    scheduler.advanceTo(t);
+    advancing = false;
 }
 
 Millis ProgramClock()

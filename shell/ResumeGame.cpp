@@ -51,28 +51,28 @@ void MainWindow::keepJournal(const QString& folder)
 
 void MainWindow::gameStarting()
 {
-    keeper->gameStarting(game);
-    if (!journal || replaying || network || watching())
+    keeper->gameStarting(engine);
+    if (!journal || replaying || network() || watching())
         return;
     record::Header header;
     header.program = CLIMBFALL_VERSION;
     header.board = record::boardFingerprint();
-    for (int p = 1; p <= game.players(); ++p)
-        header.players.push_back({game.nameOf(p), game.colourOf(p)});
-    header.rules = game.rules();
-    header.turn = game.turn();
-    header.firstWaitMs = game.scheduler().interval(game.timer.moveToken);
+    for (int p = 1; p <= engine.players(); ++p)
+        header.players.push_back({engine.nameOf(p), engine.colourOf(p)});
+    header.rules = engine.rules();
+    header.turn = engine.turn();
+    header.firstWaitMs = engine.scheduler().interval(engine.timer.moveToken);
     header.dice = gameDice.state();
     header.pace = realTime->speed();
     faceTap.take();
-    journal->begin(header, game.now());
+    journal->begin(header, engine.now());
 }
 
 void MainWindow::gameStopping()
 {
     // The record goes into the history with the game, when one is kept.
     if (journal && !replaying && journal->active())
-        keeper->setRecordOfGame(journal->finish(game.now()));
+        keeper->setRecordOfGame(journal->finish(engine.now()));
     keeper->gameStopped();
 }
 
@@ -81,7 +81,7 @@ void MainWindow::journalObserve(const GameEvent& e)
     if (!journal || replaying || !journal->active())
         return;
     if (e.type == GameEvent::Type::Throw)
-        journal->add({.t = game.now(), .type = record::InputType::Throw, .seat = e.player, .faces = faceTap.take()});
+        journal->add({.t = engine.now(), .type = record::InputType::Throw, .seat = e.player, .faces = faceTap.take()});
     else if (e.type == GameEvent::Type::Win)
         keeper->setRecordOfGame(journal->finish());
 }
@@ -133,8 +133,8 @@ void MainWindow::resumeGame(const record::Record& record)
     replaying = true;
     QAction* speech = accessibility->spokenCommentaryAction();
     accessibility->setSpokenCommentary(false);
-    realTime->input([&] { record::setUp(game, record.header); });
-    const Millis base = game.now();
+    realTime->input([&] { record::setUp(engine, record.header); });
+    const Millis base = engine.now();
     const Millis first = record.inputs.front().t;
     for (const record::Input& input : record.inputs) {
         if (input.type == record::InputType::Throw)
@@ -143,13 +143,13 @@ void MainWindow::resumeGame(const record::Record& record)
     }
     gameDice.continueFrom(record.header.dice, record.header.dice.drawn + record::facesDrawn(record));
     faceTap.take();
-    if (journal && game.gameRunning())
+    if (journal && engine.gameRunning())
         journal->resume(record, base - first);
     replaying = false;
     accessibility->setSpokenCommentary(speech && speech->isChecked());
     // Dice still rolling at that moment roll on from here.
     for (int die = 0; die < 2; ++die)
-        if (game.scene().dice[die].rolling)
-            rollDie(die, game.scene().dice[die].face);
+        if (engine.scene().dice[die].rolling)
+            rollDie(die, engine.scene().dice[die].face);
     realTime->input([this] { computer->seatsChanged(); });
 }

@@ -53,14 +53,14 @@ QString MainWindow::playersOf(const record::Header& header)
 
 void MainWindow::buildWatching()
 {
-    playback = new RecordPlayback(game, diceTap,
+    playback = new RecordPlayback(engine, diceTap,
                                   [this](const record::Header& header, const record::Input& input) {
                                       applyRecorded(header, input);
                                   },
                                   this);
     connect(playback, &RecordPlayback::finished, this, [this] {
         if (watchPanel)
-            watchPanel->ended(!game.winner().empty());
+            watchPanel->ended(!engine.winner().empty());
     });
     connect(keeper, &Scorekeeper::watchRequested, this, [this](const QByteArray& record) { watchText(record); });
 }
@@ -71,17 +71,17 @@ void MainWindow::applyRecorded(const record::Header& header, const record::Input
     switch (input.type) {
     case record::InputType::Start:
         gameStarting();
-        record::pressStart(game, header);
+        record::pressStart(engine, header);
         break;
-    case record::InputType::Throw: game.throwDice(); break;
+    case record::InputType::Throw: engine.throwDice(); break;
     case record::InputType::Stop:
         gameStopping();
-        game.stop();
+        engine.stop();
         break;
     case record::InputType::Close:
         gameStopping();
         winnerBox->hide();
-        game.closeWinnerBox();
+        engine.closeWinnerBox();
         break;
     }
 }
@@ -93,7 +93,7 @@ bool MainWindow::watching() const
 
 bool MainWindow::watch(record::Record record)
 {
-    if (record.inputs.empty() || game.gameRunning() || network)
+    if (record.inputs.empty() || engine.gameRunning() || network())
         return false;
     if (!watchPanel) {
         watchPanel = new WatchControls(this);
@@ -163,10 +163,10 @@ void MainWindow::watchEnded()
     realTime->input([this] {
         playback->stop();
         // A game saved part-way stops where its record does.
-        if (game.gameRunning()) {
+        if (engine.gameRunning()) {
             winnerBox->hide();
             keeper->gameStopped();
-            game.stop();
+            engine.stop();
         }
     });
     keeper->keepInHistory(true);
@@ -180,7 +180,7 @@ QByteArray MainWindow::gameToSave() const
     if (watching() && playback->played())
         return QByteArray::fromStdString(record::write(*playback->played()));
     // A game over the network is the host's record, not kept here.
-    return journal && !network ? journal->gameSoFar() : QByteArray();
+    return journal && !network() ? journal->gameSoFar() : QByteArray();
 }
 
 bool MainWindow::saveGame(const QString& fileName)

@@ -36,6 +36,8 @@ WinnerBox::WinnerBox(std::function<void()> closed, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), closed(std::move(closed))
 {
     setObjectName(QStringLiteral("WinGame"));
+    setAccessibleName(tr("Winner"));
+    setAccessibleDescription(tr("Who has won the game"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(twips::size(4305, 2505));
 

@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Gesprochener Kommentar</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Zugprotokoll</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>Die Namen der Spieler neben ihren Farben, die Würfel und die Regeln</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Name des Spielers %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Farbe %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Einstellungen: mit Tab zu den Optionen und Namen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Gewinner</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Wer das Spiel gewonnen hat</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Spielbrett</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Das Spielbrett mit 100 Feldern, Leitern und Schlangen</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>Wer am Zug ist</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Würfelt für den Spieler, der am Zug ist</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Beginnt ein Spiel mit den Spielern aus den Einstellungen</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Beendet das Spiel sofort</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Spielfigur von %1 (%2), auf Feld %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Spielfigur von %1 (%2), wartet neben dem Brett</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Farbe von %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Gemeinsames Feld von %1 und anderen</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Würfel %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Würfel %1 zeigt %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Würfel %1 rollt</translation>
     </message>
 </context>
 <context>
@@ -181,6 +73,33 @@ einmal</translation>
     <message>
         <source>%1: %2 percent chance of winning</source>
         <translation>%1: %2 Prozent Gewinnchance</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
     </message>
 </context>
 <context>
@@ -439,10 +358,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>In Einstellungen: Pfeil hoch und Pfeil runter wechseln zwischen den Namen, Enter geht zum nächsten Namen und übernimmt beim letzten die Einstellungen wie OK.</translation>
     </message>
     <message>
-        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
-        <translation>Die Würfel kommen aus einem Startwert, an dem das Programm jedes Spielers mitgewirkt hat, und jeder Bildschirm prüft jeden Wurf. Geht das Programm des Gastgebers weg, sagen es alle anderen Bildschirme und warten darauf. Erweitert im Netzwerkdialog zeigt die Topic-Wurzel: wo die Spiele auf dem Broker liegen, für alle Programme eines Spiels dieselbe.</translation>
-    </message>
-    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Spiel speichern unter: Das laufende oder das letzte Spiel wird in eine Datei geschrieben. Noch einmal ansehen in der Statistik, oder climbfall --replay mit dieser Datei, spielt ein Spiel noch einmal so ab, wie es gespielt wurde.</translation>
     </message>
@@ -455,8 +370,16 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Die anderen wählen jeweils Einem Spiel beitreten, geben den Code ein und wählen einen der freien Plätze. Es gelten die Namen und Regeln des Anbieters, und jeder Wurf wird auf dessen Computer gemacht.</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
         <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
         <translation>Die Statistik zeigt auch, wie oft jede Augenzahl kam, für alle und für jeden Spieler, und ob das für faire Würfel ungewöhnlich ist.</translation>
+    </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Die Würfel kommen aus einem Startwert, an dem das Programm jedes Spielers mitgewirkt hat, und jeder Bildschirm prüft jeden Wurf. Geht das Programm des Gastgebers weg, sagen es alle anderen Bildschirme und warten darauf. Erweitert im Netzwerkdialog zeigt die Topic-Wurzel: wo die Spiele auf dem Broker liegen, für alle Programme eines Spiels dieselbe.</translation>
     </message>
 </context>
 <context>
@@ -505,72 +428,12 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation> (Computer)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Über das Netzwerk spielen…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Netzwerkspiel verlassen</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (online)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Über das Netzwerk spielen</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Wählt zuerst die Spieler.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>Der Broker ist nicht erreichbar.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
-        <translation>Die Würfel des Gastgebers passen nicht zum gemeinsamen Startwert des Spiels.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hilfe zu Optionen, Netzwerkspiel und Tasten</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Das Spiel wird gesucht…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Alle Plätze dieses Spiels sind vergeben.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>Warten, bis die anderen mitspielen…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Beitritt zum Spiel…</translation>
-    </message>
-    <message>
-        <source>The host has ended the network game.</source>
-        <translation>Der Gastgeber hat das Netzwerkspiel beendet.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
-        <translation>Das Programm des Gastgebers ist weg. Das Spiel wartet, bis es zurückkommt.</translation>
-    </message>
-    <message>
-        <source>The host is back.</source>
-        <translation>Der Gastgeber ist zurück.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -656,6 +519,58 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <source>The game could not be saved in %1: %2</source>
         <translation>Das Spiel ließ sich nicht in %1 speichern: %2</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Das Spielbrett mit 100 Feldern, Leitern und Schlangen</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Würfelt für den Spieler, der am Zug ist</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Beginnt ein Spiel mit den Spielern aus den Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Beendet das Spiel sofort</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Spielfigur von %1 (%2), auf Feld %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Spielfigur von %1 (%2), wartet neben dem Brett</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Farbe von %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Gemeinsames Feld von %1 und anderen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Würfel %1 zeigt %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Würfel %1 rollt</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -719,30 +634,6 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
         <translation>Spielcode</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rot</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blau</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>gelb</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>grün</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -757,6 +648,69 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Topic root</source>
         <translation>Topic-Wurzel</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Über das Netzwerk spielen…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Netzwerkspiel verlassen</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Wählt zuerst die Spieler.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Der Broker ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Das Spiel wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle Plätze dieses Spiels sind vergeben.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Dem Spiel beigetreten: ihr spielt %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Warten, bis die anderen mitspielen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Beitritt zum Spiel…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>Die Verbindung zum Broker ist unterbrochen. Das Spiel wartet darauf.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Die Würfel des Gastgebers passen nicht zum gemeinsamen Startwert des Spiels.</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>Der Gastgeber hat das Netzwerkspiel beendet.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Das Programm des Gastgebers ist weg. Das Spiel wartet, bis es zurückkommt.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>Der Gastgeber ist zurück.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +865,26 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Mit zwei Würfeln spielen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Die Namen der Spieler neben ihren Farben, die Würfel und die Regeln</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Farbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Name des Spielers %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Einstellungen: mit Tab zu den Optionen und Namen</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1115,14 @@ werden muss.  Dort lassen sich auch die Töne abschalten.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gewinner</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Wer das Spiel gewonnen hat</translation>
     </message>
 </context>
 </TS>

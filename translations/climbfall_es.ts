@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cian</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Comentario hablado</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Registro de jugadas</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>Los nombres de los jugadores junto a sus colores, los dados y las reglas</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Nombre del jugador %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Color %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Ajustes: pulsa Tab para llegar a las opciones y los nombres</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Ganador</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Quién ha ganado la partida</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>El tablero de 100 casillas con sus escaleras y serpientes</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>A quién le toca</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Tira los dados por el jugador al que le toca</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Empieza una partida con los jugadores de Ajustes</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Termina la partida enseguida</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Ficha %2 de %1, en la casilla %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Ficha %2 de %1, esperando junto al tablero</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Color de %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Casilla compartida por %1 y otros</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dado %1 muestra %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dado %1, rodando</translation>
     </message>
 </context>
 <context>
@@ -183,6 +75,33 @@ otra vez</translation>
     <message>
         <source>%1: %2 percent chance of winning</source>
         <translation>%1: %2 por ciento de probabilidad de ganar</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
     </message>
 </context>
 <context>
@@ -441,10 +360,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>En Ajustes: Arriba y Abajo pasan de un nombre a otro, Intro pasa al nombre siguiente y, en el último, aplica los ajustes como Aceptar.</translation>
     </message>
     <message>
-        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
-        <translation>Los dados salen de una semilla que el programa de cada jugador ayudó a crear, y cada pantalla comprueba cada tirada. Si el programa del anfitrión se va, las demás pantallas lo dicen y lo esperan. Avanzado, en el diálogo de red, muestra la raíz de los topics: dónde están las partidas en el broker, la misma para todos los programas de una partida.</translation>
-    </message>
-    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Guardar la partida como: la partida en curso, o la última, escrita en un archivo. Volver a ver en Estadísticas, o climbfall --replay con ese archivo, reproduce una partida tal como se jugó.</translation>
     </message>
@@ -457,8 +372,16 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Cada uno de los demás elige Unirse a una partida, escribe el código y elige uno de los puestos libres. Valen los nombres y las reglas del anfitrión, y cada tirada se hace en el ordenador del anfitrión.</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
         <translation>Las estadísticas muestran también cuántas veces salió cada cara, para todos y para cada jugador, y si eso es inusual para dados justos.</translation>
+    </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Los dados salen de una semilla que el programa de cada jugador ayudó a crear, y cada pantalla comprueba cada tirada. Si el programa del anfitrión se va, las demás pantallas lo dicen y lo esperan. Avanzado, en el diálogo de red, muestra la raíz de los topics: dónde están las partidas en el broker, la misma para todos los programas de una partida.</translation>
     </message>
 </context>
 <context>
@@ -507,72 +430,12 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation> (ordenador)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Jugar en red…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Salir de la partida en red</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (en línea)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Jugar en red</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Elija primero los jugadores.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>No se puede contactar con el broker.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
-        <translation>Los dados del anfitrión no coinciden con la semilla común de la partida.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Ayuda sobre las opciones, el juego en red y las teclas</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Buscando la partida…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Todos los puestos de esta partida están ocupados.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Se ha unido a la partida como %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>Esperando a los demás jugadores…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Uniéndose a la partida…</translation>
-    </message>
-    <message>
-        <source>The host has ended the network game.</source>
-        <translation>El anfitrión ha terminado la partida en red.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
-        <translation>El programa del anfitrión se ha ido. La partida espera a que vuelva.</translation>
-    </message>
-    <message>
-        <source>The host is back.</source>
-        <translation>El anfitrión ha vuelto.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -658,6 +521,58 @@ También puedes silenciar los efectos de sonido.</translation>
         <source>The game could not be saved in %1: %2</source>
         <translation>No se pudo guardar la partida en %1: %2</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>El tablero de 100 casillas con sus escaleras y serpientes</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Tira los dados por el jugador al que le toca</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Empieza una partida con los jugadores de Ajustes</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termina la partida enseguida</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Ficha %2 de %1, en la casilla %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Ficha %2 de %1, esperando junto al tablero</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Color de %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Casilla compartida por %1 y otros</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dado %1 muestra %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dado %1, rodando</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -721,30 +636,6 @@ También puedes silenciar los efectos de sonido.</translation>
         <translation>Código de la partida</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rojo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarillo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cian</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -759,6 +650,69 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Topic root</source>
         <translation>Raíz de los topics</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Jugar en red…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Salir de la partida en red</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jugar en red</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Elija primero los jugadores.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>No se puede contactar con el broker.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Buscando la partida…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Todos los puestos de esta partida están ocupados.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Se ha unido a la partida como %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Esperando a los demás jugadores…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Uniéndose a la partida…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>Se perdió la conexión con el broker. La partida la espera.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Los dados del anfitrión no coinciden con la semilla común de la partida.</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>El anfitrión ha terminado la partida en red.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>El programa del anfitrión se ha ido. La partida espera a que vuelva.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>El anfitrión ha vuelto.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +867,26 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Jugar con dos dados</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Los nombres de los jugadores junto a sus colores, los dados y las reglas</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Color %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Ajustes: pulsa Tab para llegar a las opciones y los nombres</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1117,14 @@ También puedes silenciar los efectos de sonido.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Quién ha ganado la partida</translation>
     </message>
 </context>
 </TS>

@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Commentaire parlé</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Journal des coups</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>Les noms des joueurs face à leurs couleurs, les dés et les règles</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Nom du joueur %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Couleur %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Réglages : Tab pour atteindre les options et les noms</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Gagnant</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Qui a gagné la partie</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Le plateau de 100 cases avec ses échelles et ses serpents</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>À qui le tour</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Lance les dés pour le joueur dont c’est le tour</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Commence une partie avec les joueurs saisis dans Réglages</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Termine la partie tout de suite</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Pion %2 de %1, case %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Pion %2 de %1, en attente à côté du plateau</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Couleur de %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Case partagée par %1 et d’autres</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dé %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dé %1 montre %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dé %1, en train de rouler</translation>
     </message>
 </context>
 <context>
@@ -182,6 +74,33 @@ again</source>
     <message>
         <source>%1: %2 percent chance of winning</source>
         <translation>%1 : %2 pour cent de chances de gagner</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
     </message>
 </context>
 <context>
@@ -439,10 +358,6 @@ couper les effets sonores.</translation>
         <translation>Dans Réglages : Haut et Bas passent d’un nom à l’autre, Entrée passe au nom suivant et, sur le dernier, applique les réglages comme OK.</translation>
     </message>
     <message>
-        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
-        <translation>Les dés viennent d’une graine que le programme de chaque joueur a aidé à créer, et chaque écran vérifie chaque lancer. Si le programme de l’hôte s’en va, tous les autres écrans le disent et l’attendent. Avancé, dans la fenêtre réseau, montre la racine des topics : l’endroit où les parties se trouvent sur le broker, la même pour tous les programmes d’une partie.</translation>
-    </message>
-    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Enregistrer la partie sous : la partie en cours, ou la dernière, écrite dans un fichier. Revoir dans Statistiques, ou climbfall --replay avec ce fichier, rejoue une partie telle qu’elle a été jouée.</translation>
     </message>
@@ -455,8 +370,16 @@ couper les effets sonores.</translation>
         <translation>Chacun des autres choisit Rejoindre une partie, tape le code et choisit l’une des places libres. Les noms et les règles de l’hôte s’appliquent, et chaque lancer se fait sur l’ordinateur de l’hôte.</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
         <translation>Les statistiques montrent aussi combien de fois chaque face est sortie, pour tout le monde et pour chaque joueur, et si c’est inhabituel pour des dés équitables.</translation>
+    </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>Les dés viennent d’une graine que le programme de chaque joueur a aidé à créer, et chaque écran vérifie chaque lancer. Si le programme de l’hôte s’en va, tous les autres écrans le disent et l’attendent. Avancé, dans la fenêtre réseau, montre la racine des topics : l’endroit où les parties se trouvent sur le broker, la même pour tous les programmes d’une partie.</translation>
     </message>
 </context>
 <context>
@@ -505,72 +428,12 @@ couper les effets sonores.</translation>
         <translation> (ordinateur)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Jouer en réseau…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Quitter la partie en réseau</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (en ligne)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Jouer en réseau</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Choisissez d’abord les joueurs.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>Le broker est injoignable.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>La connexion au broker est perdue. La partie l’attend.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
-        <translation>Les dés de l&apos;hôte ne correspondent pas à la graine commune de la partie.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aide sur les options, le jeu en réseau et les touches</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Recherche de la partie…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Toutes les places de cette partie sont prises.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Vous avez rejoint la partie en tant que %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>En attente des autres joueurs…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Connexion à la partie…</translation>
-    </message>
-    <message>
-        <source>The host has ended the network game.</source>
-        <translation>L’hôte a mis fin à la partie en réseau.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
-        <translation>Le programme de l’hôte est parti. La partie attend son retour.</translation>
-    </message>
-    <message>
-        <source>The host is back.</source>
-        <translation>L’hôte est de retour.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -656,6 +519,58 @@ couper les effets sonores.</translation>
         <source>The game could not be saved in %1: %2</source>
         <translation>Impossible d’enregistrer la partie dans %1 : %2</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Le plateau de 100 cases avec ses échelles et ses serpents</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>À qui le tour</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Lance les dés pour le joueur dont c’est le tour</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Commence une partie avec les joueurs saisis dans Réglages</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termine la partie tout de suite</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pion %2 de %1, case %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pion %2 de %1, en attente à côté du plateau</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Couleur de %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Case partagée par %1 et d’autres</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dé %1 montre %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dé %1, en train de rouler</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -719,30 +634,6 @@ couper les effets sonores.</translation>
         <translation>Code de la partie</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -757,6 +648,69 @@ couper les effets sonores.</translation>
     <message>
         <source>Topic root</source>
         <translation>Racine des topics</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Jouer en réseau…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Quitter la partie en réseau</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Jouer en réseau</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Choisissez d’abord les joueurs.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Le broker est injoignable.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Recherche de la partie…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Toutes les places de cette partie sont prises.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Vous avez rejoint la partie en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>En attente des autres joueurs…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Connexion à la partie…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>La connexion au broker est perdue. La partie l’attend.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>Les dés de l&apos;hôte ne correspondent pas à la graine commune de la partie.</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>L’hôte a mis fin à la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Le programme de l’hôte est parti. La partie attend son retour.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>L’hôte est de retour.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +865,26 @@ couper les effets sonores.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Jouer avec deux dés</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>Les noms des joueurs face à leurs couleurs, les dés et les règles</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Couleur %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Réglages : Tab pour atteindre les options et les noms</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1115,14 @@ couper les effets sonores.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gagnant</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Qui a gagné la partie</translation>
     </message>
 </context>
 </TS>

@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>ciano</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Commento parlato</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Registro delle mosse</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>I nomi dei giocatori accanto ai loro colori, i dadi e le regole</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Nome del giocatore %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Colore %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Impostazioni: premi Tab per raggiungere opzioni e nomi</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Vincitore</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Chi ha vinto la partita</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tabellone</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Il tabellone di 100 caselle con scale e serpenti</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>Di chi è il turno</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Lancia i dadi per il giocatore di turno</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Inizia una partita con i giocatori inseriti in Impostazioni</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Termina subito la partita</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Pedina %2 di %1, sulla casella %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Pedina %2 di %1, in attesa accanto al tabellone</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Colore di %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Casella condivisa da %1 e altri</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dado %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dado %1 mostra %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dado %1, in rotazione</translation>
     </message>
 </context>
 <context>
@@ -182,6 +74,33 @@ again</source>
     <message>
         <source>%1: %2 percent chance of winning</source>
         <translation>%1: %2 per cento di probabilità di vincere</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
     </message>
 </context>
 <context>
@@ -440,10 +359,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>In Impostazioni: Su e Giù passano da un nome all’altro, Invio passa al nome successivo e, sull’ultimo, applica le impostazioni come OK.</translation>
     </message>
     <message>
-        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
-        <translation>I dadi vengono da un seme che il programma di ogni giocatore ha contribuito a creare, e ogni schermo controlla ogni lancio. Se il programma dell’host se ne va, tutti gli altri schermi lo dicono e lo aspettano. Avanzate, nella finestra di rete, mostra la radice dei topic: dove si trovano le partite sul broker, la stessa per tutti i programmi di una partita.</translation>
-    </message>
-    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Salva la partita come: la partita in corso, o l’ultima, scritta in un file. Riguarda in Statistiche, o climbfall --replay con quel file, rigioca una partita così come è stata giocata.</translation>
     </message>
@@ -456,8 +371,16 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Ciascuno degli altri sceglie Partecipa a una partita, scrive il codice e sceglie uno dei posti liberi. Valgono i nomi e le regole di chi ospita, e ogni lancio avviene sul suo computer.</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
         <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
         <translation>Le statistiche mostrano anche quante volte è uscita ogni faccia, per tutti e per ogni giocatore, e se è insolito per dadi onesti.</translation>
+    </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>I dadi vengono da un seme che il programma di ogni giocatore ha contribuito a creare, e ogni schermo controlla ogni lancio. Se il programma dell’host se ne va, tutti gli altri schermi lo dicono e lo aspettano. Avanzate, nella finestra di rete, mostra la radice dei topic: dove si trovano le partite sul broker, la stessa per tutti i programmi di una partita.</translation>
     </message>
 </context>
 <context>
@@ -506,72 +429,12 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation> (computer)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Gioca in rete…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Esci dalla partita in rete</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (in rete)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Gioca in rete</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Scegli prima i giocatori.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>Il broker non è raggiungibile.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>La connessione al broker è persa. La partita la attende.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
-        <translation>I dadi dell&apos;host non corrispondono al seme comune della partita.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Aiuto su opzioni, gioco in rete e tasti</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Ricerca della partita…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Tutti i posti di questa partita sono occupati.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Sei entrato nella partita come %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>In attesa degli altri giocatori…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Ingresso nella partita…</translation>
-    </message>
-    <message>
-        <source>The host has ended the network game.</source>
-        <translation>L’host ha terminato la partita in rete.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
-        <translation>Il programma dell’host se n’è andato. La partita aspetta che ritorni.</translation>
-    </message>
-    <message>
-        <source>The host is back.</source>
-        <translation>L’host è tornato.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -657,6 +520,58 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <source>The game could not be saved in %1: %2</source>
         <translation>Impossibile salvare la partita in %1: %2</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Il tabellone di 100 caselle con scale e serpenti</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Di chi è il turno</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Lancia i dadi per il giocatore di turno</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Inizia una partita con i giocatori inseriti in Impostazioni</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Termina subito la partita</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pedina %2 di %1, sulla casella %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pedina %2 di %1, in attesa accanto al tabellone</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Colore di %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Casella condivisa da %1 e altri</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dado %1 mostra %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dado %1, in rotazione</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -720,30 +635,6 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
         <translation>Codice della partita</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>ciano</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -758,6 +649,69 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Topic root</source>
         <translation>Radice dei topic</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Gioca in rete…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Esci dalla partita in rete</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Gioca in rete</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Scegli prima i giocatori.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>Il broker non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Ricerca della partita…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Tutti i posti di questa partita sono occupati.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Sei entrato nella partita come %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>In attesa degli altri giocatori…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Ingresso nella partita…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>La connessione al broker è persa. La partita la attende.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>I dadi dell&apos;host non corrispondono al seme comune della partita.</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>L’host ha terminato la partita in rete.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Il programma dell’host se n’è andato. La partita aspetta che ritorni.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>L’host è tornato.</translation>
     </message>
 </context>
 <context>
@@ -912,6 +866,26 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Gioca con due dadi</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>I nomi dei giocatori accanto ai loro colori, i dadi e le regole</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Colore %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Impostazioni: premi Tab per raggiungere opzioni e nomi</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1116,14 @@ finire.  Si possono anche spegnere gli effetti sonori.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Vincitore</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Chi ha vinto la partita</translation>
     </message>
 </context>
 </TS>

@@ -4,30 +4,6 @@
 <context>
     <name>Access</name>
     <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyaan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
-    </message>
-    <message>
         <source>Spoken commentary</source>
         <translation>Gesproken commentaar</translation>
     </message>
@@ -42,90 +18,6 @@
     <message>
         <source>Move log</source>
         <translation>Zettenlog</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Players&apos; names against their colours, the dice and the rules</source>
-        <translation>De namen van de spelers bij hun kleuren, de dobbelstenen en de regels</translation>
-    </message>
-    <message>
-        <source>Name of the %1 player</source>
-        <translation>Naam van speler %1</translation>
-    </message>
-    <message>
-        <source>Colour %1, %2</source>
-        <translation>Kleur %1, %2</translation>
-    </message>
-    <message>
-        <source>Settings: press Tab to reach the options and names</source>
-        <translation>Instellingen: druk op Tab voor de opties en namen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Winner</source>
-        <translation>Winnaar</translation>
-    </message>
-    <message>
-        <source>Who has won the game</source>
-        <translation>Wie het spel heeft gewonnen</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Speelbord</translation>
-    </message>
-    <message>
-        <source>The board of 100 squares with its ladders and snakes</source>
-        <translation>Het bord van 100 vakjes met ladders en slangen</translation>
-    </message>
-    <message>
-        <source>Whose turn it is</source>
-        <translation>Wie er aan de beurt is</translation>
-    </message>
-    <message>
-        <source>Throws the dice for the player whose turn it is</source>
-        <translation>Gooit de dobbelstenen voor de speler die aan de beurt is</translation>
-    </message>
-    <message>
-        <source>Begins a game with the players entered in Settings</source>
-        <translation>Begint een spel met de spelers uit Instellingen</translation>
-    </message>
-    <message>
-        <source>Ends the game at once</source>
-        <translation>Beëindigt het spel meteen</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, on square %3</source>
-        <translation>Pion van %1 (%2), op vakje %3</translation>
-    </message>
-    <message>
-        <source>%1&apos;s %2 token, waiting beside the board</source>
-        <translation>Pion van %1 (%2), wacht naast het bord</translation>
-    </message>
-    <message>
-        <source>%1&apos;s colour, %2</source>
-        <translation>Kleur van %1, %2</translation>
-    </message>
-    <message>
-        <source>Shared square of %1 and others</source>
-        <translation>Gedeeld vakje van %1 en anderen</translation>
-    </message>
-    <message>
-        <source>Die %1</source>
-        <translation>Dobbelsteen %1</translation>
-    </message>
-    <message>
-        <source>Die %1 showing %2</source>
-        <translation>Dobbelsteen %1 toont %2</translation>
-    </message>
-    <message>
-        <source>Die %1, rolling</source>
-        <translation>Dobbelsteen %1 rolt</translation>
     </message>
 </context>
 <context>
@@ -181,6 +73,33 @@ keer</translation>
     <message>
         <source>%1: %2 percent chance of winning</source>
         <translation>%1: %2 procent kans om te winnen</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
     </message>
 </context>
 <context>
@@ -439,10 +358,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>In Instellingen: Omhoog en Omlaag gaan van naam naar naam, Enter gaat naar de volgende naam en past bij de laatste de instellingen toe zoals OK.</translation>
     </message>
     <message>
-        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
-        <translation>De dobbelstenen komen uit een startwaarde die het programma van elke speler mee heeft gemaakt, en elk scherm controleert elke worp. Gaat het programma van de host weg, dan zeggen alle andere schermen dat en wachten erop. Geavanceerd, in het netwerkvenster, toont de topic-basis: waar de spellen op de broker staan, dezelfde voor alle programma’s van een spel.</translation>
-    </message>
-    <message>
         <source>Save the game as: the game in play, or the last one, written to a file. Watch again in Statistics, or climbfall --replay with that file, plays a game again as it was played.</source>
         <translation>Spel opslaan als: het lopende of het laatste spel wordt naar een bestand geschreven. Opnieuw bekijken in Statistieken, of climbfall --replay met dat bestand, speelt een spel opnieuw af zoals het gespeeld werd.</translation>
     </message>
@@ -455,8 +370,16 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Elk van de anderen kiest Aan een spel deelnemen, typt de code en kiest een van de vrije plaatsen. De namen en regels van de host gelden, en elke worp gebeurt op de computer van de host.</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>Statistics also shows how often each face came up, for everyone and for each player, and whether that is unusual for fair dice.</source>
         <translation>De statistiek toont ook hoe vaak elk aantal ogen viel, voor iedereen en voor elke speler, en of dat ongewoon is voor eerlijke dobbelstenen.</translation>
+    </message>
+    <message>
+        <source>The dice come from a seed every player&apos;s program helped make, and every screen checks each throw. If the host&apos;s program goes, every other screen says so and waits for it. Advanced, in the network dialog, shows the topic root: where the games lie on the broker, the same for every program of a game.</source>
+        <translation>De dobbelstenen komen uit een startwaarde die het programma van elke speler mee heeft gemaakt, en elk scherm controleert elke worp. Gaat het programma van de host weg, dan zeggen alle andere schermen dat en wachten erop. Geavanceerd, in het netwerkvenster, toont de topic-basis: waar de spellen op de broker staan, dezelfde voor alle programma’s van een spel.</translation>
     </message>
 </context>
 <context>
@@ -505,72 +428,12 @@ ook de geluidseffecten uitzetten.</translation>
         <translation> (computer)</translation>
     </message>
     <message>
-        <source>Play over the network…</source>
-        <translation>Via het netwerk spelen…</translation>
-    </message>
-    <message>
-        <source>Leave the network game</source>
-        <translation>Netwerkspel verlaten</translation>
-    </message>
-    <message>
         <source> (online)</source>
         <translation> (online)</translation>
     </message>
     <message>
-        <source>Play over the network</source>
-        <translation>Via het netwerk spelen</translation>
-    </message>
-    <message>
-        <source>Choose the players first.</source>
-        <translation>Kies eerst de spelers.</translation>
-    </message>
-    <message>
-        <source>The broker cannot be reached.</source>
-        <translation>De broker is niet bereikbaar.</translation>
-    </message>
-    <message>
-        <source>The connection to the broker is lost. The game waits for it.</source>
-        <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
-        <translation>De dobbelstenen van de gastheer kloppen niet met het gedeelde zaad van het spel.</translation>
-    </message>
-    <message>
         <source>Help on the options, network play and keys</source>
         <translation>Hulp bij de opties, het netwerkspel en de toetsen</translation>
-    </message>
-    <message>
-        <source>Looking for the game…</source>
-        <translation>Het spel wordt gezocht…</translation>
-    </message>
-    <message>
-        <source>Every seat of this game is taken.</source>
-        <translation>Alle plaatsen in dit spel zijn bezet.</translation>
-    </message>
-    <message>
-        <source>You have joined the game as %1.</source>
-        <translation>Je doet nu mee als %1.</translation>
-    </message>
-    <message>
-        <source>Waiting for the other players to join…</source>
-        <translation>Wachten tot de anderen meedoen…</translation>
-    </message>
-    <message>
-        <source>Joining the game…</source>
-        <translation>Je doet mee aan het spel…</translation>
-    </message>
-    <message>
-        <source>The host has ended the network game.</source>
-        <translation>De host heeft het netwerkspel beëindigd.</translation>
-    </message>
-    <message>
-        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
-        <translation>Het programma van de host is weg. Het spel wacht tot het terugkomt.</translation>
-    </message>
-    <message>
-        <source>The host is back.</source>
-        <translation>De host is terug.</translation>
     </message>
     <message>
         <source>Save the game as…</source>
@@ -656,6 +519,58 @@ ook de geluidseffecten uitzetten.</translation>
         <source>The game could not be saved in %1: %2</source>
         <translation>Het spel kon niet worden opgeslagen in %1: %2</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>The board of 100 squares with its ladders and snakes</source>
+        <translation>Het bord van 100 vakjes met ladders en slangen</translation>
+    </message>
+    <message>
+        <source>Whose turn it is</source>
+        <translation>Wie er aan de beurt is</translation>
+    </message>
+    <message>
+        <source>Throws the dice for the player whose turn it is</source>
+        <translation>Gooit de dobbelstenen voor de speler die aan de beurt is</translation>
+    </message>
+    <message>
+        <source>Begins a game with the players entered in Settings</source>
+        <translation>Begint een spel met de spelers uit Instellingen</translation>
+    </message>
+    <message>
+        <source>Ends the game at once</source>
+        <translation>Beëindigt het spel meteen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, on square %3</source>
+        <translation>Pion van %1 (%2), op vakje %3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 token, waiting beside the board</source>
+        <translation>Pion van %1 (%2), wacht naast het bord</translation>
+    </message>
+    <message>
+        <source>%1&apos;s colour, %2</source>
+        <translation>Kleur van %1, %2</translation>
+    </message>
+    <message>
+        <source>Shared square of %1 and others</source>
+        <translation>Gedeeld vakje van %1 en anderen</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dobbelsteen %1</translation>
+    </message>
+    <message>
+        <source>Die %1 showing %2</source>
+        <translation>Dobbelsteen %1 toont %2</translation>
+    </message>
+    <message>
+        <source>Die %1, rolling</source>
+        <translation>Dobbelsteen %1 rolt</translation>
+    </message>
 </context>
 <context>
     <name>MoveLog</name>
@@ -719,30 +634,6 @@ ook de geluidseffecten uitzetten.</translation>
         <translation>Spelcode</translation>
     </message>
     <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
-    <message>
-        <source>magenta</source>
-        <translation>magenta</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>cyan</source>
-        <translation>cyaan</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -757,6 +648,69 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Topic root</source>
         <translation>Topic-basis</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Play over the network…</source>
+        <translation>Via het netwerk spelen…</translation>
+    </message>
+    <message>
+        <source>Leave the network game</source>
+        <translation>Netwerkspel verlaten</translation>
+    </message>
+    <message>
+        <source>Play over the network</source>
+        <translation>Via het netwerk spelen</translation>
+    </message>
+    <message>
+        <source>Choose the players first.</source>
+        <translation>Kies eerst de spelers.</translation>
+    </message>
+    <message>
+        <source>The broker cannot be reached.</source>
+        <translation>De broker is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Het spel wordt gezocht…</translation>
+    </message>
+    <message>
+        <source>Every seat of this game is taken.</source>
+        <translation>Alle plaatsen in dit spel zijn bezet.</translation>
+    </message>
+    <message>
+        <source>You have joined the game as %1.</source>
+        <translation>Je doet nu mee als %1.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other players to join…</source>
+        <translation>Wachten tot de anderen meedoen…</translation>
+    </message>
+    <message>
+        <source>Joining the game…</source>
+        <translation>Je doet mee aan het spel…</translation>
+    </message>
+    <message>
+        <source>The connection to the broker is lost. The game waits for it.</source>
+        <translation>De verbinding met de broker is verbroken. Het spel wacht erop.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s dice do not match the game&apos;s shared seed.</source>
+        <translation>De dobbelstenen van de gastheer kloppen niet met het gedeelde zaad van het spel.</translation>
+    </message>
+    <message>
+        <source>The host has ended the network game.</source>
+        <translation>De host heeft het netwerkspel beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s program has gone. The game waits for it to come back.</source>
+        <translation>Het programma van de host is weg. Het spel wacht tot het terugkomt.</translation>
+    </message>
+    <message>
+        <source>The host is back.</source>
+        <translation>De host is terug.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +865,26 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>Play with two dice</source>
         <translation>Spelen met twee dobbelstenen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Players&apos; names against their colours, the dice and the rules</source>
+        <translation>De namen van de spelers bij hun kleuren, de dobbelstenen en de regels</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2</source>
+        <translation>Kleur %1, %2</translation>
+    </message>
+    <message>
+        <source>Name of the %1 player</source>
+        <translation>Naam van speler %1</translation>
+    </message>
+    <message>
+        <source>Settings: press Tab to reach the options and names</source>
+        <translation>Instellingen: druk op Tab voor de opties en namen</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1115,14 @@ ook de geluidseffecten uitzetten.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>Who has won the game</source>
+        <translation>Wie het spel heeft gewonnen</translation>
     </message>
 </context>
 </TS>

@@ -188,7 +188,7 @@ void TestAccess::focusableControlsHaveNames()
             QStringLiteral("Throw the dice")));
         top = help;
     } else if (which == "winner") {
-        f.window->driver().input([&] { f.window->game.declareWinner(); });
+        f.window->driver().input([&] { MainWindowProbe::game(*f.window).declareWinner(); });
         f.advance(1000);
         top = f.window->findChild<WinnerBox*>();
         QTRY_VERIFY(top->isVisible());
@@ -242,8 +242,8 @@ void TestAccess::sentencesReachTheReaderAsTheBoardShowsThem()
     g.advance(1500 - 22 * 20);
     QCOMPARE(g.told(), (QStringList{"Anna's turn.", "Anna throws 5 and moves to 5.", "Bob's turn."}));
     // The live text holds the newest sentence as its name, for a reader who asks again.
-    QCOMPARE(g.accessibleName(g.control("LiveText")), QStringLiteral("Bob's turn."));
-    QCOMPARE(QAccessible::queryAccessibleInterface(g.control("LiveText"))->role(), QAccessible::StatusBar);
+    QCOMPARE(g.accessibleName(g.window->findChild<LiveText*>()), QStringLiteral("Bob's turn."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(g.window->findChild<LiveText*>())->role(), QAccessible::StatusBar);
 }
 
 void TestAccess::moveLogListsTheGameBelowTheDice()
@@ -354,7 +354,7 @@ void TestAccess::marksSurviveColourBlindness()
     // Six tokens side by side on the bottom row.
     f.window->driver().input([&] {
         for (int p = 1; p <= 6; ++p)
-            f.window->game.placeToken(p, p + 2);
+            MainWindowProbe::game(*f.window).placeToken(p, p + 2);
     });
     const auto patterns = [&] {
         const QImage seen = simulate(f.window->grab().toImage(), simulation);

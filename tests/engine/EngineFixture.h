@@ -95,3 +95,10 @@ struct Table {
 };
 
 }  // namespace climbfall::testing
+
+// The rules with one of them changed, for Game::setRules.
+inline climbfall::Rules withRule(climbfall::Rules rules, bool climbfall::Rules::*rule, bool on)
+{
+    rules.*rule = on;
+    return rules;
+}

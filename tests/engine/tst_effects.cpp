@@ -79,10 +79,10 @@ private slots:
         QCOMPARE(climbs[0]->ticks, ticks);
         QCOMPARE(climbs[0]->left, left);
         QCOMPARE(climbs[0]->top, topTwips);
-        QCOMPARE(table.game.playerSquare[1], top);
+        QCOMPARE(table.game.squareOf(1), top);
         QCOMPARE(played(table.port), (QStringList{sound, "blank.wav"}));
         QCOMPARE(table.port.sounds[1].t, armed + 1500 + 20 * ticks);
-        QCOMPARE(table.game.currentPlayer, 2);  // no ladder top has an effect: the turn passed
+        QCOMPARE(table.game.turn(), 2);  // no ladder top has an effect: the turn passed
     }
 
     void everySnakeSlidesToItsTail_data()
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(slides[0]->left, left);
         QCOMPARE(slides[0]->top, top);
         QCOMPARE(played(table.port), (QStringList{sound, "blank.wav"}));
-        QCOMPARE(table.game.currentPlayer, 2);
+        QCOMPARE(table.game.turn(), 2);
     }
 
     void slidesFollowTheirScriptsTickByTick()
@@ -145,7 +145,7 @@ private slots:
         table.advanceBy(20 * 5);
         QCOMPARE(game.scene().tokens[1].left, 9127.5f);
         QCOMPARE(game.scene().tokens[1].top, 9132.0f);
-        QCOMPARE(game.playerSquare[1], 27);  // still on the head until the final tick
+        QCOMPARE(game.squareOf(1), 27);  // still on the head until the final tick
 
         Table top(2);
         top.game.start();
@@ -165,12 +165,12 @@ private slots:
         for (int p = 1; p <= 3; ++p)
             table.place(p, 2);
         game.arrangeSharedTokens();
-        QVERIFY(game.shift[3] == Shift::Up);
+        QVERIFY(game.shiftOf(3) == Shift::Up);
 
         game.view.comDiceEnabled = false;
         game.scheduler().setEnabled(game.timer.continueEffect, true);
         table.advanceBy(1500 + 20);
-        QVERIFY(game.shift[3] != Shift::Up);
+        QVERIFY(game.shiftOf(3) != Shift::Up);
         QCOMPARE(game.scene().tokens[3].top, 10920.0f - 60);  // from the resting position
         QVERIFY(game.scene().icons[1].visible);                 // the foot keeps its icon during the climb
         table.settle();
@@ -192,7 +192,7 @@ private slots:
         applyEffect(table);  // slides to 7 at Top 10972; player 2's turn
         table.play({2});     // player 2 to square 2, climbs to 37
         table.play({1});     // player 1 steps from 7 to 8
-        QCOMPARE(game.playerSquare[1], 8);
+        QCOMPARE(game.squareOf(1), 8);
         QCOMPARE(game.scene().tokens[1].left, 9420.0f);
         QCOMPARE(game.scene().tokens[1].top, 10972.0f);
     }
@@ -225,10 +225,10 @@ private slots:
         applyEffect(table);
 
         QCOMPARE(stepSquares(table.port).last(), via);
-        QCOMPARE(table.game.playerSquare[1], end);
+        QCOMPARE(table.game.squareOf(1), end);
         QCOMPARE(table.game.scene().tokens[1].left, board::restingLeft(end));
         QCOMPARE(table.game.scene().tokens[1].top, board::restingTop(end));
-        QCOMPARE(table.game.currentPlayer, 2);
+        QCOMPARE(table.game.turn(), 2);
     }
 
     void followOnNotesContinueFromTheThrow_data()
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QList<int>, faces);
         QFETCH(QStringList, notesAfterTheThrow);
         Table table(2);
-        table.game.ruleSet.twoDice = twoDice;
+        table.game.setRules(withRule(table.game.rules(), &climbfall::Rules::twoDice, twoDice));
         table.game.start();
         table.place(1, from);
         table.dice.push(faces);
@@ -277,8 +277,8 @@ private slots:
     {
         Table table(2);
         Game& game = table.game;
-        game.ruleSet.twoDice = true;
-        game.ruleSet.exactFinish = true;
+        game.setRules(withRule(game.rules(), &climbfall::Rules::twoDice, true));
+        game.setRules(withRule(game.rules(), &climbfall::Rules::exactFinish, true));
         game.start();
         table.place(1, 96);
         table.play({3, 4});
@@ -289,9 +289,9 @@ private slots:
                               "Note3.wav", "Note2.wav", "Note1.wav",               // back to 97
                               "Note2.wav", "Note1.wav",                            // "Back 2" to 95
                               "slidedown.wav", "blank.wav"}));
-        QCOMPARE(game.playerSquare[1], 75);
-        QVERIFY(game.winnerName.empty());
-        QCOMPARE(game.currentPlayer, 2);
+        QCOMPARE(game.squareOf(1), 75);
+        QVERIFY(game.winner().empty());
+        QCOMPARE(game.turn(), 2);
         QCOMPARE(game.scene().tokens[1].left, board::restingLeft(75));
     }
 
@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, steps);
         Table table(3);
         Game& game = table.game;
-        game.ruleSet.twoDice = twoDice;
+        game.setRules(withRule(game.rules(), &climbfall::Rules::twoDice, twoDice));
         game.playerNames[1] = "Anna";
         game.start();
         table.place(1, from);
@@ -324,8 +324,8 @@ private slots:
         table.settle();
 
         QCOMPARE(int(stepSquares(table.port).size()), steps);
-        QCOMPARE(game.playerSquare[1], 100);
-        QCOMPARE(game.winnerName, std::string("Anna"));
+        QCOMPARE(game.squareOf(1), 100);
+        QCOMPARE(game.winner(), std::string("Anna"));
         QCOMPARE(table.port.winners, std::vector<std::string>{"Anna wins."});
         QCOMPARE(played(table.port).last(), QString("success.wav"));
         const auto& events = table.port.events;
@@ -339,7 +339,7 @@ private slots:
         for (const auto* effect : effects)
             QCOMPARE(effect->square, 100);
         QCOMPARE(int(table.port.eventsOf(GameEvent::Type::Turn).size()), 1);
-        QCOMPARE(game.currentPlayer, 1);
+        QCOMPARE(game.turn(), 1);
         QVERIFY(!game.scene().comDiceEnabled);
         QVERIFY(!game.scheduler().anyEnabled());
 
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(!game.scene().tokens[1].visible);
         QVERIFY(game.scene().dice[0].resting);
         game.start();
-        QCOMPARE(game.currentPlayer, 2);  // the player after the winner opens
+        QCOMPARE(game.turn(), 2);  // the player after the winner opens
     }
 
     void stopBeforeTheAnnouncementCancelsIt()
@@ -360,7 +360,7 @@ private slots:
         table.dice.push(1);
         game.throwDice();
         table.advanceBy(3500 + 440 + 500);  // won, the box not yet shown
-        QVERIFY(!game.winnerName.empty());
+        QVERIFY(!game.winner().empty());
         QVERIFY(game.scheduler().enabled(game.timer.winGame));
         game.stop();
         table.advanceBy(5000);
@@ -388,11 +388,11 @@ private slots:
         table.place(1, from);
         table.place(2, 5);  // plain squares for player 2's throws of 1
         table.play({face});
-        QList<int> turns{game.currentPlayer};
+        QList<int> turns{game.turn()};
         table.play({1});
-        turns << game.currentPlayer;
+        turns << game.turn();
         table.play({1});
-        turns << game.currentPlayer;
+        turns << game.turn();
         QCOMPARE(turns, turnsAfter);
     }
 
@@ -400,8 +400,8 @@ private slots:
     {
         Table table(4);
         Game& game = table.game;
-        game.ruleSet.twoDice = true;
-        game.ruleSet.exactFinish = true;
+        game.setRules(withRule(game.rules(), &climbfall::Rules::twoDice, true));
+        game.setRules(withRule(game.rules(), &climbfall::Rules::exactFinish, true));
         ScriptedRandom seeded(20261216);
         game.start();
         int throws = 0;
@@ -413,11 +413,11 @@ private slots:
             ++throws;
             table.settle();
             for (int p = 1; p <= 4; ++p)
-                QVERIFY(game.playerSquare[p] >= 0 && game.playerSquare[p] <= 100);
+                QVERIFY(game.squareOf(p) >= 0 && game.squareOf(p) <= 100);
         }
         QCOMPARE(int(table.port.winners.size()), 1);
-        QCOMPARE(game.playerSquare[game.currentPlayer], 100);
-        QCOMPARE(table.port.winners[0], game.winnerName + " wins.");
+        QCOMPARE(game.squareOf(game.turn()), 100);
+        QCOMPARE(table.port.winners[0], game.winner() + " wins.");
         game.closeWinnerBox();
         QVERIFY(!game.scheduler().anyEnabled());
         QVERIFY(game.scene().startEnabled);

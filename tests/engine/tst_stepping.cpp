@@ -112,14 +112,14 @@ private slots:
         QFETCH(bool, soundOn);
         QFETCH(QStringList, sounds);
         Table table(2);
-        table.game.ruleSet.soundOn = soundOn;
+        table.game.setRules(withRule(table.game.rules(), &climbfall::Rules::soundOn, soundOn));
         table.game.start();
         table.play({5});
         QStringList played;
         for (const auto& file : table.port.soundFiles())
             played << QString::fromStdString(file);
         QCOMPARE(played, sounds);
-        QCOMPARE(table.game.playerSquare[1], 5);
+        QCOMPARE(table.game.squareOf(1), 5);
         QCOMPARE(table.game.scene().tokens[1].left, board::restingLeft(5));
     }
 
@@ -174,12 +174,12 @@ private slots:
         game.throwDice();
         table.advanceBy(3500 + 440);  // player 1's first step has just ended
 
-        QCOMPARE(game.playerSquare[1], 46);
+        QCOMPARE(game.squareOf(1), 46);
         QVERIFY(!game.scene().icons[1].visible);
         QVERIFY(game.scene().icons[2].visible);
         QCOMPARE(game.scene().icons[2].left, board::restingLeft(45));
         QCOMPARE(game.scene().tokens[3].top, board::restingTop(45));
-        QVERIFY(game.shift[3] != Shift::Up);
+        QVERIFY(game.shiftOf(3) != Shift::Up);
     }
 
     void aThrowFromTheWaitingPlaceLeavesTheLayoutAlone_data()
@@ -221,7 +221,7 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, drawn);
         Table table(2);
-        table.game.ruleSet.twoDice = true;
+        table.game.setRules(withRule(table.game.rules(), &climbfall::Rules::twoDice, true));
         table.game.placeDice();
         table.game.start();
         table.dice.push(faces);
@@ -238,12 +238,12 @@ private slots:
     {
         Table table(2);
         Game& game = table.game;
-        game.ruleSet.twoDice = true;
+        game.setRules(withRule(game.rules(), &climbfall::Rules::twoDice, true));
         game.placeDice();
         QCOMPARE(game.scene().dice[0].left, 14520.0f);
         QCOMPARE(game.scene().dice[1].left, 16080.0f);
         QVERIFY(game.scene().dice[0].resting && game.scene().dice[1].resting);
-        game.ruleSet.twoDice = false;
+        game.setRules(withRule(game.rules(), &climbfall::Rules::twoDice, false));
         game.placeDice();
         QCOMPARE(game.scene().dice[0].left, 15360.0f);
         QCOMPARE(game.scene().dice[1].left, 16080.0f);  // left as it was
@@ -269,20 +269,20 @@ private slots:
         QFETCH(bool, won);
         Table table(2);
         Game& game = table.game;
-        game.ruleSet.exactFinish = true;
-        game.ruleSet.soundOn = soundOn;
+        game.setRules(withRule(game.rules(), &climbfall::Rules::exactFinish, true));
+        game.setRules(withRule(game.rules(), &climbfall::Rules::soundOn, soundOn));
         game.start();
         table.place(1, 96);
         const Millis click = game.now();
         table.play({face});
 
-        QCOMPARE(game.playerSquare[1], square);
-        QCOMPARE(!game.winnerName.empty(), won);
+        QCOMPARE(game.squareOf(1), square);
+        QCOMPARE(!game.winner().empty(), won);
         if (!won) {
             QCOMPARE(table.port.soundFiles(), std::vector<std::string>{"uhu.wav"});
             QCOMPARE(table.port.sounds[0].t, click + 3500);
             QCOMPARE(game.scene().tokens[1].left, board::restingLeft(96));
-            QCOMPARE(game.currentPlayer, 2);  // the turn passed
+            QCOMPARE(game.turn(), 2);  // the turn passed
             QCOMPARE(timesOf(table.port, GameEvent::Type::Turn).back(), click + 3500 + 1500);
             QCOMPARE(int(table.port.eventsOf(GameEvent::Type::Refused).size()), 1);
         }

@@ -46,15 +46,15 @@ private slots:
         game.currentPlayer = current;
         game.playAgain = again;
         for (QChar c : missing)
-            game.missTurn[c.digitValue()] = true;
+            game.setMissesTurn(c.digitValue(), true);
 
         game.nextTurn();
 
-        QCOMPARE(game.currentPlayer, expected);
+        QCOMPARE(game.turn(), expected);
         QVERIFY(!game.playAgain);
         QString left;
         for (int p = 1; p <= maxPlayers; ++p)
-            if (game.missTurn[p])
+            if (game.missesTurn(p))
                 left += QString::number(p);
         QCOMPARE(left, stillMissing);
         QVERIFY(game.scene().comDiceEnabled);
@@ -78,7 +78,7 @@ private slots:
     {
         Table table(3);
         Game& game = table.game;
-        game.missTurn[2] = true;
+        game.setMissesTurn(2, true);
         game.playAgain = true;
         game.winnerName = "someone";
         game.squareOccupied[1][40] = true;
@@ -90,14 +90,14 @@ private slots:
             QVERIFY(game.scene().tokens[p].visible);
             QCOMPARE(game.scene().tokens[p].left, -780.0f);
             QCOMPARE(game.scene().tokens[p].top, 10920.0f);
-            QCOMPARE(game.playerSquare[p], 0);
-            QVERIFY(game.shift[p] == Shift::None && !game.missTurn[p]);
+            QCOMPARE(game.squareOf(p), 0);
+            QVERIFY(game.shiftOf(p) == Shift::None && !game.missesTurn(p));
         }
         for (int p = 4; p <= 6; ++p)
             QVERIFY(!game.scene().tokens[p].visible);
         QVERIFY(!game.squareOccupied[1][40]);
-        QVERIFY(game.winnerName.empty());
-        QCOMPARE(game.currentPlayer, 1);  // play again was cleared before the first turn
+        QVERIFY(game.winner().empty());
+        QCOMPARE(game.turn(), 1);  // play again was cleared before the first turn
         QVERIFY(!game.scene().startEnabled);
         QVERIFY(game.scene().stopVisible);
         QVERIFY(!game.scene().settingsEnabled);
@@ -110,7 +110,7 @@ private slots:
         table.game.playerCount = 0;
         table.game.start();
         QVERIFY(!table.game.gameRunning());
-        QCOMPARE(table.game.currentPlayer, 0);
+        QCOMPARE(table.game.turn(), 0);
     }
 
     void aNewGameOpensWithThePlayerAfterTheLastOne()
@@ -120,7 +120,7 @@ private slots:
         table.play({1});      // to square 1, plain: player 2
         table.game.stop();
         table.game.start();
-        QCOMPARE(table.game.currentPlayer, 3);
+        QCOMPARE(table.game.turn(), 3);
     }
 
     void stopInTheMiddleOfAStepClearsEverything()
@@ -147,7 +147,7 @@ private slots:
             QVERIFY(!game.scene().tokens[p].visible);
             QVERIFY(!game.scene().icons[p].visible);
             QVERIFY(!game.scene().banner.shapeVisible[p]);
-            QCOMPARE(game.playerSquare[p], 0);
+            QCOMPARE(game.squareOf(p), 0);
         }
         QVERIFY(!game.scene().banner.visible);
         QVERIFY(game.scene().dice[0].resting);

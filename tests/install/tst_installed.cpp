@@ -372,8 +372,8 @@ void TestInstalled::artFoundAndSettingsSurviveARestart()
     again.splashTimer2Ms = 1;
     again.start();
     QTRY_VERIFY(again.mainWindow());
-    QVERIFY(again.mainWindow()->game.rules().twoDice);
-    QVERIFY(again.mainWindow()->game.rules().exactFinish);
+    QVERIFY(again.mainWindow()->game().rules().twoDice);
+    QVERIFY(again.mainWindow()->game().rules().exactFinish);
     qunsetenv("XDG_DATA_HOME");
 }
 

@@ -48,7 +48,7 @@ void chooseSpeed(MainWindowFixture& f, int speed)
     f.window->findChild<QAction*>(QStringLiteral("mnuSpeed%1").arg(speed))->trigger();
 }
 
-struct NetworkGame {
+struct HostAndGuest {
     FakeBroker broker;
     climbfall::ScriptedRandom hostDice{7};
     MainWindowFixture host{true, &hostDice};
@@ -59,7 +59,7 @@ struct NetworkGame {
     // `names` in the settings dialog's rows; an empty row is left out.
     // `names` in the settings dialog's rows; an empty row is left out. Each
     // program's own pace is chosen before the game is hosted or joined.
-    explicit NetworkGame(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
+    explicit HostAndGuest(const QStringList& names = {QStringLiteral("Ann"), QStringLiteral("Bob")},
                          int hostSpeed = 1, int guestSpeed = 1, std::vector<int> remoteSeats = {2})
     {
         chooseSpeed(host, hostSpeed);
@@ -86,9 +86,9 @@ struct NetworkGame {
 
     void useBroker(MainWindowFixture& f)
     {
-        f.window->makeTransport = [this](const climbfall::net::BrokerAddress&) {
+        f.window->setTransportMaker([this](const climbfall::net::BrokerAddress&) {
             return std::make_unique<FakeTransport>(broker);
-        };
+        });
     }
 
     void join(MainWindowFixture& f, int seat = 2)
@@ -147,26 +147,26 @@ struct NetworkGame {
     // Clicks each seat's button on its own screen until the host has a winner.
     bool playToTheEnd()
     {
-        for (int throws = 0; host.window->game.winner().empty(); ++throws) {
+        for (int throws = 0; host.window->game().winner().empty(); ++throws) {
             if (throws > 400 || !runUntil([&] {
-                    return !host.window->game.winner().empty() || throwOn(host)->isEnabled()
+                    return !host.window->game().winner().empty() || throwOn(host)->isEnabled()
                            || throwOn(guest)->isEnabled();
                 }))
                 return false;
-            if (host.window->game.winner().empty())
+            if (host.window->game().winner().empty())
                 (throwOn(host)->isEnabled() ? throwOn(host) : throwOn(guest))->click();
         }
-        return runUntil([&] { return !guest.window->game.winner().empty(); });
+        return runUntil([&] { return !guest.window->game().winner().empty(); });
     }
 };
 
 // What a player sees of the game, as far as a stop and a start change it.
 // A game whose first throw shows at least `face`. The players' shares of
 // the seed decide the dice, so a few games may be made to find one.
-std::unique_ptr<NetworkGame> gameOpeningWithAtLeast(int face, int guestSpeed = 1)
+std::unique_ptr<HostAndGuest> gameOpeningWithAtLeast(int face, int guestSpeed = 1)
 {
     for (;;) {
-        auto game = std::make_unique<NetworkGame>(QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
+        auto game = std::make_unique<HostAndGuest>(QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}, 1, guestSpeed);
         if (game->firstFace() >= face)
             return game;
     }
@@ -337,7 +337,7 @@ private:
     {
         NetworkPlay* net = host->window->networkPlay();
         net->poll();
-        climbfall::Game& game = host->window->game;
+        const climbfall::Game& game = host->window->game();
         if (!hostStarted) {
             if (net->mayStart()) {
                 host->control<QPushButton>("Command1")->click();
@@ -376,7 +376,7 @@ private:
     // Won, and the win announced.
     static bool over(const MainWindowFixture& f)
     {
-        return !f.window->game.winner().empty() && f.window->game.scheduler().nextDue() == climbfall::Scheduler::never;
+        return !f.window->game().winner().empty() && f.window->game().scheduler().nextDue() == climbfall::Scheduler::never;
     }
 
     bool done() const
@@ -421,21 +421,21 @@ private slots:
     // moves and the same winner on both.
     void wholeGameShowsTheSameOnBoth()
     {
-        NetworkGame net;
+        HostAndGuest net;
         QVERIFY(net.guest.window->networkPlay()->playing());
         QVERIFY(!net.guest.control<QPushButton>("Command1")->isEnabled());  // only the host starts
         net.host.control<QPushButton>("Command1")->click();
-        QVERIFY(net.runUntil([&] { return net.guest.window->game.gameRunning(); }));
+        QVERIFY(net.runUntil([&] { return net.guest.window->game().gameRunning(); }));
 
         int throws = 0;
-        while (net.host.window->game.winner().empty() && throws < 400) {
+        while (net.host.window->game().winner().empty() && throws < 400) {
             QVERIFY(net.runUntil([&] {
-                return !net.host.window->game.winner().empty() || net.throwOn(net.host)->isEnabled()
+                return !net.host.window->game().winner().empty() || net.throwOn(net.host)->isEnabled()
                        || net.throwOn(net.guest)->isEnabled();
             }));
-            if (!net.host.window->game.winner().empty())
+            if (!net.host.window->game().winner().empty())
                 break;
-            const int seat = net.host.window->game.turn();
+            const int seat = net.host.window->game().turn();
             MainWindowFixture& mine = seat == 2 ? net.guest : net.host;
             MainWindowFixture& other = seat == 2 ? net.host : net.guest;
             QVERIFY(net.runUntil([&] { return net.throwOn(mine)->isEnabled(); }));
@@ -443,11 +443,11 @@ private slots:
             QCOMPARE(net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (online)")), seat == 2);
             net.throwOn(mine)->click();
             ++throws;
-            QVERIFY(net.runUntil([&] { return !net.host.window->game.scene().comDiceEnabled; }));
+            QVERIFY(net.runUntil([&] { return !net.host.window->game().scene().comDiceEnabled; }));
         }
-        QVERIFY(!net.host.window->game.winner().empty());
-        QVERIFY(net.runUntil([&] { return !net.guest.window->game.winner().empty(); }));
-        QCOMPARE(net.guest.window->game.winner(), net.host.window->game.winner());
+        QVERIFY(!net.host.window->game().winner().empty());
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game().winner().empty(); }));
+        QCOMPARE(net.guest.window->game().winner(), net.host.window->game().winner());
         QVERIFY(net.runUntil([&] { return net.moves(net.guest).size() == net.moves(net.host).size(); }, 5000));
         QCOMPARE(net.moves(net.guest), net.moves(net.host));
         QVERIFY(net.moves(net.host).size() > throws);
@@ -457,24 +457,24 @@ private slots:
     // the host's input comes back.
     void pressCountsOnlyThroughTheHost()
     {
-        NetworkGame net;
+        HostAndGuest net;
         QVERIFY(net.upToTheJoinedSeat());
-        QCOMPARE(net.host.window->game.turn(), 2);
+        QCOMPARE(net.host.window->game().turn(), 2);
         QVERIFY(!net.throwOn(net.host)->isEnabled());
         QVERIFY(net.host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (online)")));
 
         net.throwOn(net.guest)->click();
-        QVERIFY(net.guest.window->game.scene().comDiceEnabled);  // not thrown here
-        QVERIFY(net.runUntil([&] { return !net.host.window->game.scene().comDiceEnabled; }));
-        QVERIFY(net.runUntil([&] { return !net.guest.window->game.scene().comDiceEnabled; }));
-        QCOMPARE(net.guest.window->game.scene().dice[0].face, net.host.window->game.scene().dice[0].face);
+        QVERIFY(net.guest.window->game().scene().comDiceEnabled);  // not thrown here
+        QVERIFY(net.runUntil([&] { return !net.host.window->game().scene().comDiceEnabled; }));
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game().scene().comDiceEnabled; }));
+        QCOMPARE(net.guest.window->game().scene().dice[0].face, net.host.window->game().scene().dice[0].face);
     }
 
     void lostBrokerPausesTheGame()
     {
-        NetworkGame net;
+        HostAndGuest net;
         net.host.control<QPushButton>("Command1")->click();
-        QVERIFY(net.runUntil([&] { return net.host.window->game.turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
+        QVERIFY(net.runUntil([&] { return net.host.window->game().turn() == 1 && net.throwOn(net.host)->isEnabled(); }));
 
         net.host.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(net.host.window.get()));
@@ -507,16 +507,16 @@ private slots:
     void seatWithoutItsProgramIsPlayedByTheComputer()
     {
         QFETCH(bool, leaves);
-        NetworkGame net;
+        HostAndGuest net;
         QVERIFY(net.upToTheJoinedSeat());
         if (leaves)
             net.guest.window.reset();
         else
             std::erase(net.screens, &net.guest);  // heard no more
-        QVERIFY(net.runUntil([&] { return !net.host.window->game.scene().comDiceEnabled; },
+        QVERIFY(net.runUntil([&] { return !net.host.window->game().scene().comDiceEnabled; },
                              silenceSeconds * 1000 + ComputerPlayers::thinkingMs + 2000));
         QVERIFY(net.host.window->networkPlay()->takenOver(2));
-        QCOMPARE(net.host.window->game.scene().dice[0].face > 0, true);
+        QCOMPARE(net.host.window->game().scene().dice[0].face > 0, true);
 
         MainWindowFixture again;
         net.useBroker(again);
@@ -536,7 +536,7 @@ private slots:
     // line and as the game's own sentences (move log, screen reader).
     void seatChangesAreToldOnEveryScreen()
     {
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
         const auto told = [&](MainWindowFixture& f, const QString& sentence) {
             return net.runUntil([&] { return net.wholeLog(f).contains(sentence); }, 8000)
                    && f.window->access().liveText()->text() == sentence
@@ -570,7 +570,7 @@ private slots:
     // player picks one of its open seats by name and colour.
     void joinerPicksAnOpenSeatByName()
     {
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}, 1, 1, {2, 3});
         MainWindowFixture third;
         net.useBroker(third);
         net.screens.push_back(&third);
@@ -621,9 +621,9 @@ private slots:
         MainWindowFixture host;
         MainWindowFixture guest;
         for (MainWindowFixture* f : {&host, &guest})
-            f->window->makeTransport = [&](const climbfall::net::BrokerAddress&) {
+            f->window->setTransportMaker([&](const climbfall::net::BrokerAddress&) {
                 return std::make_unique<FakeTransport>(broker);
-            };
+            });
         host.window->show();
         host.window->armFirstSettings();
         QTRY_VERIFY(host.options && host.options->isVisible());
@@ -685,7 +685,7 @@ private slots:
             std::vector<int>{2}, [&] { return now; }, 5000);
         host->open();
         MainWindowFixture guest;
-        guest.window->makeTransport = [&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        guest.window->setTransportMaker([&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); });
         guest.window->joinNetworkGame({.host = "localhost"}, QString::fromStdString(host->code()), 2);
         const auto step = [&] {
             now += 20;
@@ -729,7 +729,7 @@ private slots:
     // more: the host tells its game time only while its game moves.
     void anIdleGameCostsTheBrokerOnlyBeats()
     {
-        NetworkGame net;
+        HostAndGuest net;
         const auto count = [&](std::size_t from, climbfall::net::Kind kind) {
             return std::count_if(net.broker.log.begin() + static_cast<std::ptrdiff_t>(from), net.broker.log.end(),
                                  [&](const auto& entry) {
@@ -754,7 +754,7 @@ private slots:
     // The host's box with the game's code: the code to copy, and the title whole.
     void gameCodeBoxShowsItsTitle()
     {
-        NetworkGame net;
+        HostAndGuest net;
         net.host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
         QDialog* box = nullptr;
         QTRY_VERIFY((box = net.host.window->findChild<QDialog*>(QStringLiteral("NetCodeBox"))) && box->isVisible());
@@ -777,13 +777,13 @@ private slots:
     // colours their tokens, turn discs and icons the same.
     void joinedScreenShowsTheHostsColours()
     {
-        NetworkGame net({QString(), QStringLiteral("Ann"), QString(), QString(), QStringLiteral("Bob")});
-        QCOMPARE(net.host.window->game.colourOf(2), 5);
-        QCOMPARE(net.guest.window->game.colourOf(1), 2);
-        QCOMPARE(net.guest.window->game.colourOf(2), 5);
+        HostAndGuest net({QString(), QStringLiteral("Ann"), QString(), QString(), QStringLiteral("Bob")});
+        QCOMPARE(net.host.window->game().colourOf(2), 5);
+        QCOMPARE(net.guest.window->game().colourOf(1), 2);
+        QCOMPARE(net.guest.window->game().colourOf(2), 5);
         QVERIFY(net.upToTheJoinedSeat());
-        const climbfall::Scene& host = net.host.window->game.scene();
-        const climbfall::Scene& guest = net.guest.window->game.scene();
+        const climbfall::Scene& host = net.host.window->game().scene();
+        const climbfall::Scene& guest = net.guest.window->game().scene();
         for (int i = 1; i <= 2; ++i) {
             QCOMPARE(guest.tokens[i].colourIndex, host.tokens[i].colourIndex);
             QCOMPARE(guest.icons[i].colourIndex, host.icons[i].colourIndex);
@@ -805,36 +805,36 @@ private slots:
     {
         QFETCH(int, guestSpeed);
         const auto made = gameOpeningWithAtLeast(4, guestSpeed);  // the move goes past square 3
-        NetworkGame& net = *made;
+        HostAndGuest& net = *made;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
-        climbfall::Game& game = net.host.window->game;
+        const climbfall::Game& game = net.host.window->game();
         // Mid-move: a screen ahead of the host's time would have seen more of it.
         QVERIFY(net.runUntil([&] { return game.squareOf(1) == 3; }));
         QCOMPARE(net.moves(net.host).size(), 1);  // the throw is told once the token lands
         net.host.control<QPushButton>("Command2")->click();
         QVERIFY(!game.gameRunning());
 
-        QVERIFY(net.runUntil([&] { return !net.guest.window->game.gameRunning(); }, 2000));
+        QVERIFY(net.runUntil([&] { return !net.guest.window->game().gameRunning(); }, 2000));
         net.step(1000);
-        QCOMPARE(board(net.guest.window->game), board(game));
+        QCOMPARE(board(net.guest.window->game()), board(game));
         QCOMPARE(net.moves(net.guest), net.moves(net.host));
         QVERIFY(!net.guest.control<QPushButton>("Command1")->isEnabled());  // only the host starts
         QVERIFY(net.host.control<QPushButton>("Command1")->isEnabled());
 
         net.host.control<QPushButton>("Command1")->click();
-        QVERIFY(net.runUntil([&] { return net.guest.window->game.gameRunning(); }));
+        QVERIFY(net.runUntil([&] { return net.guest.window->game().gameRunning(); }));
         net.step(1000);
-        QCOMPARE(board(net.guest.window->game), board(game));
+        QCOMPARE(board(net.guest.window->game()), board(game));
 
         net.guest.window.reset();
         MainWindowFixture late;
         net.useBroker(late);
         net.screens.push_back(&late);
         net.join(late);
-        QVERIFY(net.runUntil([&] { return late.window->game.gameRunning(); }, 3000));
-        QCOMPARE(board(late.window->game), board(game));
+        QVERIFY(net.runUntil([&] { return late.window->game().gameRunning(); }, 3000));
+        QCOMPARE(board(late.window->game()), board(game));
         QCOMPARE(net.moves(late), net.moves(net.host));
     }
 
@@ -851,14 +851,14 @@ private slots:
     {
         QFETCH(int, hostSpeed);
         QFETCH(int, guestSpeed);
-        NetworkGame net({QStringLiteral("Ann"), QStringLiteral("Bob")}, hostSpeed, guestSpeed);
+        HostAndGuest net({QStringLiteral("Ann"), QStringLiteral("Bob")}, hostSpeed, guestSpeed);
         QVERIFY(!speedMenu(net.guest)->isEnabled());
         QVERIFY(speedMenu(net.host)->isEnabled());
         QVERIFY(net.runUntil([&] { return net.guest.window->driver().speed() == hostSpeed; }, 2000));
 
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.playToTheEnd());
-        QCOMPARE(net.guest.window->game.winner(), net.host.window->game.winner());
+        QCOMPARE(net.guest.window->game().winner(), net.host.window->game().winner());
         QVERIFY(net.runUntil([&] { return net.moves(net.guest).size() == net.moves(net.host).size(); }, 5000));
         QCOMPARE(net.moves(net.guest), net.moves(net.host));
         QCOMPARE(net.guest.window->driver().speed(), hostSpeed);
@@ -927,7 +927,7 @@ private slots:
         line.poll(0);
         host.open();
         MainWindowFixture guest;
-        guest.window->makeTransport = [&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        guest.window->setTransportMaker([&](const climbfall::net::BrokerAddress&) { return std::make_unique<FakeTransport>(broker); });
         guest.window->joinNetworkGame({.host = "localhost"}, QString::fromStdString(host.code()), 2);
         const auto step = [&] {
             now += 20;
@@ -952,8 +952,8 @@ private slots:
         auto* box = guest.window->findChild<QMessageBox*>(QStringLiteral("NetCheat"));
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->text(), QStringLiteral("The host's dice do not match the game's shared seed."));
-        QVERIFY(!guest.window->game.gameRunning());
-        QVERIFY(!guest.window->game.scene().dice[0].rolling);  // the altered face was never thrown here
+        QVERIFY(!guest.window->game().gameRunning());
+        QVERIFY(!guest.window->game().scene().dice[0].rolling);  // the altered face was never thrown here
     }
 
     // A program that claims a seat and keeps beating, but never reveals its
@@ -965,7 +965,7 @@ private slots:
         FakeBroker broker;
         climbfall::ScriptedRandom hostDice{7};
         MainWindowFixture host{true, &hostDice};
-        host.window->makeTransport = [&](const BrokerAddress&) { return std::make_unique<FakeTransport>(broker); };
+        host.window->setTransportMaker([&](const BrokerAddress&) { return std::make_unique<FakeTransport>(broker); });
         host.window->show();
         host.window->armFirstSettings();
         QTRY_VERIFY(host.options && host.options->isVisible());
@@ -1016,10 +1016,10 @@ private slots:
         QPushButton* throwButton = host.control<QPushButton>("ComDice");
         QVERIFY(runUntil([&] { return throwButton->isEnabled(); }, 20000));
         throwButton->click();
-        QVERIFY(runUntil([&] { return host.window->game.turn() == 2; }, 20000));
+        QVERIFY(runUntil([&] { return host.window->game().turn() == 2; }, 20000));
         QVERIFY(host.control<QLabel>("Label3")->text().endsWith(QStringLiteral(" (computer)")));
         // Its throw made by the computer, the turn comes back to this screen's player.
-        QVERIFY(runUntil([&] { return host.window->game.turn() == 1 && throwButton->isEnabled(); },
+        QVERIFY(runUntil([&] { return host.window->game().turn() == 1 && throwButton->isEnabled(); },
                          ComputerPlayers::thinkingMs + 20000));
     }
 
@@ -1030,12 +1030,12 @@ private slots:
     void stalledJoinedScreenCatchesUp()
     {
         const auto made = gameOpeningWithAtLeast(4);  // a move long enough to stall in
-        NetworkGame& net = *made;
+        HostAndGuest& net = *made;
         net.host.control<QPushButton>("Command1")->click();
         QVERIFY(net.runUntil([&] { return net.throwOn(net.host)->isEnabled(); }));
         net.throwOn(net.host)->click();
-        climbfall::Game& host = net.host.window->game;
-        climbfall::Game& guest = net.guest.window->game;
+        const climbfall::Game& host = net.host.window->game();
+        const climbfall::Game& guest = net.guest.window->game();
         QVERIFY(net.runUntil([&] { return guest.scheduler().nextDue() != climbfall::Scheduler::never; }));
 
         std::erase(net.screens, &net.guest);

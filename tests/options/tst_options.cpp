@@ -326,9 +326,9 @@ void TestOptions::computerThrowsAfterAPause()
     QVERIFY(!comDice->isEnabled());  // thrown
 
     // Bob's seat is a person's: the computer leaves his turn alone.
-    for (int i = 0; i < 20000 && f.window->game.scene().banner.player != 2; ++i)
+    for (int i = 0; i < 20000 && f.window->game().scene().banner.player != 2; ++i)
         f.advance(5);
-    QCOMPARE(f.window->game.scene().banner.player, 2);
+    QCOMPARE(f.window->game().scene().banner.player, 2);
     QCOMPARE(banner(f), QStringLiteral("Bob's turn."));
     f.advance(60000);
     QVERIFY(comDice->isEnabled());
@@ -355,7 +355,7 @@ void TestOptions::stopAndStartRestartTheComputersPause()
     auto* comDice = f.control<QPushButton>("ComDice");
     f.advance(bobsTurn);
     QVERIFY(comDice->isEnabled());  // Bob is not the computer's
-    QCOMPARE(f.window->game.turn(), 2);
+    QCOMPARE(f.window->game().turn(), 2);
 
     f.control<QPushButton>("Command2")->click();
     f.control<QPushButton>("Command1")->click();  // Hal's turn again
@@ -388,7 +388,7 @@ void TestOptions::demonstrationPlaysGameAfterGameUntilStop()
     MainWindowFixture f;
     startGame(f, {"A", "B", "C", "D"});
     auto* winGame = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
-    const auto& scene = f.window->game.scene();
+    const auto& scene = f.window->game().scene();
 
     for (int game = 0; game < 2; ++game) {
         Millis waited = 0;
@@ -405,7 +405,7 @@ void TestOptions::demonstrationPlaysGameAfterGameUntilStop()
         QVERIFY(scene.stopVisible);
         QVERIFY(!scene.startEnabled);
         for (int p = 1; p <= 4; ++p)
-            QCOMPARE(f.window->game.squareOf(p), 0);
+            QCOMPARE(f.window->game().squareOf(p), 0);
     }
 
     f.control<QPushButton>("Command2")->click();
@@ -518,7 +518,7 @@ void TestOptions::computerSeatsAreOfferedAName()
     QVERIFY(ok->isEnabled());
     dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_0"))->setText(QStringLiteral("Ann"));
     ok->click();
-    QCOMPARE(f.window->game.players(), 3);
+    QCOMPARE(f.window->game().players(), 3);
     // The computer's name is not one a person typed.
     QCOMPARE(UserOptions().rememberedNames(), QStringList{"Ann"});
 }
@@ -529,10 +529,10 @@ void TestOptions::desktopShortcuts()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     auto* start = f.control<QPushButton>("Command1");
-    f.window->game.allowStart(false);
+    MainWindowProbe::game(*f.window).allowStart(false);
     f.window->render();
     QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(!f.window->game.gameRunning());  // "Start" is not enabled yet
+    QVERIFY(!f.window->game().gameRunning());  // "Start" is not enabled yet
 
     f.window->armFirstSettings();
     QTRY_VERIFY(f.options && f.options->isVisible());
@@ -542,7 +542,7 @@ void TestOptions::desktopShortcuts()
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(f.window->game.gameRunning());
+    QVERIFY(f.window->game().gameRunning());
 
     QTest::keyClick(f.window.get(), Qt::Key_F1);
     QTRY_VERIFY(f.window->findChild<QWidget*>(QStringLiteral("Help"))->isVisible());

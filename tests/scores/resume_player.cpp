@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
         }
         auto* board = window->findChild<QWidget*>(QStringLiteral("Background"));
         auto* start = board ? board->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
-        if (!started && start && start->isEnabled() && window->game.players() >= 2) {
+        if (!started && start && start->isEnabled() && window->game().players() >= 2) {
             started = true;
             QTest::mouseClick(start, Qt::LeftButton);
         }

@@ -67,11 +67,11 @@ struct JournaledWindow : MainWindowFixture {
     bool throwWhenAllowed()
     {
         for (int waits = 0; waits < 400; ++waits) {
-            if (window->game.scene().comDiceEnabled) {
+            if (window->game().scene().comDiceEnabled) {
                 QTest::mouseClick(control<QPushButton>("ComDice"), Qt::LeftButton);
                 return true;
             }
-            if (!window->game.winner().empty())
+            if (!window->game().winner().empty())
                 return false;
             advance(250);
         }
@@ -88,7 +88,7 @@ struct JournaledWindow : MainWindowFixture {
     // text for the same position, and a readable one for another.
     QString position() const
     {
-        const Game& game = window->game;
+        const Game& game = window->game();
         const Scene& scene = game.scene();
         QString text = QStringLiteral("turn %1, dice %2%3, start %4, stop %5\n")
                            .arg(game.turn())
@@ -170,7 +170,7 @@ private slots:
 
         table.advance(5000);
         QTest::mouseClick(table.control<QPushButton>("Command1"), Qt::LeftButton);
-        const Millis started = table.window->game.now();
+        const Millis started = table.window->game().now();
         for (int throws = 0; throws < 5; ++throws)
             QVERIFY(table.throwWhenAllowed());
         const record::ReadResult read = readJournal(journal);
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!QFile::exists(journal));
         // The next game waits 4000 ms before its first step, and starts from
         // the seat after the one that had the turn.
-        const int turnBefore = table.window->game.turn();
+        const int turnBefore = table.window->game().turn();
         QTest::mouseClick(table.control<QPushButton>("Command1"), Qt::LeftButton);
         QVERIFY(table.throwWhenAllowed());
         const record::ReadResult next = readJournal(journal);
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(next.record->header.turn, turnBefore);
         // Won, no journal either.
         table.playToTheEnd();
-        QVERIFY(!table.window->game.winner().empty());
+        QVERIFY(!table.window->game().winner().empty());
         QVERIFY(!QFile::exists(journal));
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("journal.lock"))));
     }
@@ -225,7 +225,7 @@ private slots:
             QVERIFY(whole.throwWhenAllowed());
             eightThrows = contentOf(journal);
             whole.playToTheEnd();
-            winner = whole.window->game.winner();
+            winner = whole.window->game().winner();
         }
         // That game again, broken off after its seventh throw: the window is
         // simply gone, as in a program that was killed.
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(second.throwWhenAllowed());
         QCOMPARE(contentOf(journal), eightThrows);
         second.playToTheEnd();
-        QCOMPARE(second.window->game.winner(), winner);
+        QCOMPARE(second.window->game().winner(), winner);
         QVERIFY(!QFile::exists(journal));
     }
 
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("Resume the unfinished game of Ann and Bob?"));
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         QTRY_COMPARE(second.options->showings, 1);
-        QVERIFY(!second.window->game.gameRunning());
+        QVERIFY(!second.window->game().gameRunning());
         QVERIFY(QDir(folder.path()).isEmpty());
         // And the next start asks nothing.
         JournaledWindow third(folder.path());
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(table.options->showings, 0);
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         QTRY_COMPARE(table.options->showings, 1);
-        QVERIFY(!table.window->game.gameRunning());
+        QVERIFY(!table.window->game().gameRunning());
     }
 
     // What a program killed at once leaves: only a header, or a start half-written.

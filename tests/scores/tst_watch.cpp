@@ -79,11 +79,11 @@ struct Table : MainWindowFixture {
     bool throwWhenAllowed()
     {
         for (int waits = 0; waits < 400; ++waits) {
-            if (window->game.scene().comDiceEnabled) {
+            if (window->game().scene().comDiceEnabled) {
                 QTest::mouseClick(control<QPushButton>("ComDice"), Qt::LeftButton);
                 return true;
             }
-            if (!window->game.winner().empty())
+            if (!window->game().winner().empty())
                 return false;
             advance(250);
         }
@@ -143,7 +143,7 @@ private slots:
                  QStringLiteral("The game of Ann, Bob and Cy, as it was played"));
         // The record presses every button; the watcher presses none.
         watcher.advance(20000);
-        QVERIFY(watcher.window->game.gameRunning());
+        QVERIFY(watcher.window->game().gameRunning());
         for (const char* name : {"Command1", "Command2", "ComDice"})
             QVERIFY2(!watcher.control<QPushButton>(name)->isEnabled(), name);
         QVERIFY(watcher.watchToTheEnd());
@@ -158,7 +158,7 @@ private slots:
 
         QTest::mouseClick(controls->findChild<QPushButton*>(QStringLiteral("WatchStop")), Qt::LeftButton);
         QVERIFY(!watcher.window->watching());
-        QVERIFY(!watcher.window->game.gameRunning());
+        QVERIFY(!watcher.window->game().gameRunning());
         QVERIFY(watcher.control<QPushButton>("Command1")->isEnabled());
     }
 
@@ -173,8 +173,8 @@ private slots:
                 QVERIFY(table.throwWhenAllowed());
             QVERIFY(table.window->saveGame(saved));
             table.advance(15000);  // the last throw played out, the next one waiting
-            where = QStringLiteral("%1 %2 %3").arg(table.window->game.squareOf(1)).arg(table.window->game.squareOf(2)).arg(
-                table.window->game.turn());
+            where = QStringLiteral("%1 %2 %3").arg(table.window->game().squareOf(1)).arg(table.window->game().squareOf(2)).arg(
+                table.window->game().turn());
             // The game goes on, its journal with it.
             QVERIFY(table.throwWhenAllowed());
             QVERIFY(table.window->gameJournal()->active());
@@ -187,13 +187,13 @@ private slots:
         Table watcher(folder.path(), folder.filePath(QStringLiteral("watched.jsonl")));
         QVERIFY(watcher.window->watchFile(saved));
         QVERIFY(watcher.watchToTheEnd());
-        QCOMPARE(QStringLiteral("%1 %2 %3").arg(watcher.window->game.squareOf(1)).arg(watcher.window->game.squareOf(2)).arg(
-                     watcher.window->game.turn()),
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(watcher.window->game().squareOf(1)).arg(watcher.window->game().squareOf(2)).arg(
+                     watcher.window->game().turn()),
                  where);
-        QVERIFY(watcher.window->game.scene().comDiceEnabled);
+        QVERIFY(watcher.window->game().scene().comDiceEnabled);
         QVERIFY(!watcher.control<QPushButton>("ComDice")->isEnabled());  // not the watcher's throw
         watcher.window->stopWatching();
-        QVERIFY(!watcher.window->game.gameRunning());
+        QVERIFY(!watcher.window->game().gameRunning());
         QVERIFY2(!QFile::exists(watcher.window->gameJournal()->fileName()), "a watched game is not journaled");
     }
 
@@ -306,7 +306,7 @@ private slots:
         theirs->lastGames()->setCurrentCell(1, 0);
         QTest::mouseClick(theirs->findChild<QPushButton*>(QStringLiteral("watchAgain")), Qt::LeftButton);
         QVERIFY(watcher.watchToTheEnd());
-        QVERIFY(!watcher.window->game.gameRunning());
+        QVERIFY(!watcher.window->game().gameRunning());
         watcher.window->stopWatching();
         QTest::qWait(50);
         QCOMPARE(History(History::defaultFolder()).summary().games, before + 3);
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(box && box->isVisible());
         QVERIFY2(box->text().contains(says), qPrintable(box->text()));
         QVERIFY(!table.window->watching());
-        QVERIFY(!table.window->game.gameRunning());
+        QVERIFY(!table.window->game().gameRunning());
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         QCOMPARE(refused, 1);
     }

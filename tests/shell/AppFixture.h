@@ -80,6 +80,12 @@ inline MainWindow::SettingsDialogFactory stubOptionsFactory(StubOptions** made)
     };
 }
 
+// The engine behind a main window, for positions that no click reaches
+// (a winner at once, tokens put on squares).
+struct MainWindowProbe {
+    static climbfall::Game& game(MainWindow& window) { return window.engine; }
+};
+
 // A main window over an empty folder (no artwork: nothing may break) on a
 // clock that only the test moves.
 struct MainWindowFixture {
@@ -94,7 +100,7 @@ struct MainWindowFixture {
         window = std::make_unique<MainWindow>(
             FoldersFor(dir.path()), [] {}, stubDialog ? stubOptionsFactory(&options) : MainWindow::SettingsDialogFactory{},
             [this] { return now; }, dice);
-        window->endProgram = [this] { ++ended; };
+        window->setEndProgram([this] { ++ended; });
         window->sounds().beep = [] {};
     }
 

@@ -177,7 +177,7 @@ void TestDamagedAssets::wholeGame()
     QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Command2"))->isVisible());
     QVERIFY(!comDice->isEnabled());
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("DiceStop_0"))->isVisible());
-    QVERIFY(!window.game.scheduler().anyEnabled());
+    QVERIFY(!window.game().scheduler().anyEnabled());
 
     if (soundsBad)
         QTRY_VERIFY(beeps > 0);

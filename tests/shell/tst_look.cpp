@@ -48,7 +48,7 @@ struct Windows : MainWindowFixture {
         } else if (which == "winner") {
             options()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             QTest::mouseClick(control("Command1"), Qt::LeftButton);
-            window->driver().input([&] { window->game.declareWinner(); });
+            window->driver().input([&] { MainWindowProbe::game(*window).declareWinner(); });
             advance(1000);
             shown = winGame();
         } else {
@@ -152,7 +152,7 @@ void TestLook::closeRequestIsIgnored()
     QCoreApplication::processEvents();
     QVERIFY(box->isVisible());
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(f.window->game.players(), which == "settings" ? 0 : 2);  // nothing applied
+    QCOMPARE(f.window->game().players(), which == "settings" ? 0 : 2);  // nothing applied
 }
 
 void TestLook::enterPressesTheFocusedButton_data()
@@ -179,7 +179,7 @@ void TestLook::enterPressesTheFocusedButton()
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Return);
     QVERIFY(!box->isVisible());
-    QCOMPARE(f.window->game.players(), playerCount);
+    QCOMPARE(f.window->game().players(), playerCount);
 }
 
 void TestLook::cyanButtons_data()

@@ -27,6 +27,15 @@ using climbfall::Millis;
 
 namespace {
 
+// Where the turn banner begins, in twips, for a caption `labelWidth` pixels
+// wide: the disc (615 twips with its gap) and the caption centred across the
+// panel right of the board (4815 twips from its edge, less the label's
+// margins).
+double bannerLeft(int labelWidth)
+{
+    return climbfall::board::pictureWidth + (4815 - labelWidth * 15.0 - 630) / 2;
+}
+
 // The part of the board's box that the window shows, in the box's own pixels.
 QRect shownPart(MainWindowFixture& f)
 {
@@ -221,8 +230,8 @@ void TestMainWindow::firstDialog()
     QTRY_VERIFY(f.options && f.options->isVisible());
     // Before the dialog: no players, "Start" off.
     QVERIFY(!start->isEnabled());
-    QCOMPARE(f.window->game.players(), 0);
-    QCOMPARE(f.window->game.nameOf(6), std::string(" "));
+    QCOMPARE(f.window->game().players(), 0);
+    QCOMPARE(f.window->game().nameOf(6), std::string(" "));
 
     f.options->type(names);
     QCOMPARE(start->isEnabled(), names.size() >= 2);  // follows the boxes live
@@ -238,7 +247,7 @@ void TestMainWindow::firstDialog()
     }
     // "Start" never begins a game the players do not have.
     QTest::mouseClick(start, Qt::LeftButton);
-    QCOMPARE(f.window->game.gameRunning(), startEnabled);
+    QCOMPARE(f.window->game().gameRunning(), startEnabled);
 }
 
 void TestMainWindow::cancelBringsStartBackToPlayersInForce()
@@ -290,8 +299,7 @@ void TestMainWindow::startShowsTheBannerAndStopClears()
     QVERIFY(f.control("Shape_1")->isVisible());
     QVERIFY(!f.control("Shape_2")->isVisible());
     // The disc and the name are centred in the panel right of the board.
-    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
-    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QCOMPARE(frame->pos(), twips::point(bannerLeft(label3->width()), 5400));
     QVERIFY(f.control("Token_1")->isVisible());
     QCOMPARE(f.control("Token_1")->pos(), twips::point(-780, 10920));
 
@@ -304,7 +312,7 @@ void TestMainWindow::startShowsTheBannerAndStopClears()
     QVERIFY(!f.control("Token_1")->isVisible());
     QVERIFY(f.control("DiceStop_0")->isVisible());
     QCOMPARE(f.window->focusWidget(), start);
-    QVERIFY(!f.window->game.scheduler().anyEnabled());
+    QVERIFY(!f.window->game().scheduler().anyEnabled());
     QVERIFY(!f.window->driver().timerActive());
 }
 
@@ -335,7 +343,7 @@ void TestMainWindow::winnerBoxEndsTheGame()
     MainWindowFixture f;
     twoPlayers(f);
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
-    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.window->driver().input([&] { MainWindowProbe::game(*f.window).declareWinner(); });
     auto* box = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
     QVERIFY(box);
     QVERIFY(!box->isVisible());
@@ -353,11 +361,11 @@ void TestMainWindow::winnerBoxEndsTheGame()
 
     QTest::keyClick(box, Qt::Key_Escape);  // only "OK" closes it
     QVERIFY(box->isVisible());
-    QVERIFY(f.window->game.gameRunning());
+    QVERIFY(f.window->game().gameRunning());
 
     QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(!box->isVisible());
-    QVERIFY(!f.window->game.gameRunning());
+    QVERIFY(!f.window->game().gameRunning());
     QVERIFY(f.control<QPushButton>("Command1")->isEnabled());
     QVERIFY(!f.control("Command2")->isVisible());
 }
@@ -448,7 +456,7 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(!start->isEnabled());
-    QCOMPARE(f.window->game.players(), 0);
+    QCOMPARE(f.window->game().players(), 0);
 
     // "Settings" is the way in: this time OK.
     f.window->findChild<QAction*>(QStringLiteral("mnuOptions"))->trigger();
@@ -458,7 +466,7 @@ void TestMainWindow::realDialogCancelKeepsStartDisabled()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(start->isEnabled());
     QCOMPARE(f.window->focusWidget(), start);
-    QCOMPARE(f.window->game.nameOf(1), std::string("Cleo"));
+    QCOMPARE(f.window->game().nameOf(1), std::string("Cleo"));
     QCOMPARE(f.control<Disc>("Token_1")->fillColor(), QColor(255, 0, 255));
     QTest::mouseClick(start, Qt::LeftButton);
     QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("Cleo's turn."));
@@ -492,7 +500,7 @@ void TestMainWindow::traceFileFollowsTheGame()
     QCOMPARE(events[0]["name"].toString(), QStringLiteral("Anna"));
     QCOMPARE(events[0]["t"].toInteger(-1), 0);
     QCOMPARE(events[1]["event"].toString(), QStringLiteral("throw"));
-    const int face = f.window->game.scene().dice[0].face;
+    const int face = f.window->game().scene().dice[0].face;
     QCOMPARE(events[1]["dice"].toArray(), QJsonArray{face});
     QCOMPARE(events[2]["event"].toString(), QStringLiteral("step"));
     QCOMPARE(events[2]["square"].toInt(), 1);
@@ -541,12 +549,11 @@ void TestMainWindow::longNamesKeepTheirSizeOfType()
     QCOMPARE(label3->text(), caption);
     QCOMPARE(label3->font().pointSizeF(), 14.25);
     QVERIFY(label3->width() >= label3->fontMetrics().horizontalAdvance(caption));
-    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
-    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QCOMPARE(frame->pos(), twips::point(bannerLeft(label3->width()), 5400));
     QVERIFY(frame->rect().contains(label3->geometry()));  // every letter shows
 
     // The winner's box keeps 15.75 points; a long name goes on a second line.
-    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.window->driver().input([&] { MainWindowProbe::game(*f.window).declareWinner(); });
     f.advance(1000);
     auto* label1 = f.window->findChild<QDialog*>(QStringLiteral("WinGame"))->findChild<QLabel*>(QStringLiteral("Label1"));
     QCOMPARE(label1->text(), name + " wins.");
@@ -596,7 +603,7 @@ void TestMainWindow::sidePanelsFitWhatTheWindowShows()
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
     MoveLog* log = f.window->access().moveLog();
     auto* comDice = f.control<QPushButton>("ComDice");
-    for (int i = 0; i < 400 && log->count() < 16 && f.window->game.winner().empty(); ++i) {
+    for (int i = 0; i < 400 && log->count() < 16 && f.window->game().winner().empty(); ++i) {
         if (comDice->isEnabled())
             QTest::mouseClick(comDice, Qt::LeftButton);
         f.advance(500);
@@ -679,8 +686,7 @@ void TestMainWindow::longNamesShowWholeInTheBanner()
     auto* frame = f.control("PlayerFrame");
     QVERIFY(label3->text().startsWith(name));
     QCOMPARE(label3->text().endsWith(QStringLiteral(" (computer)")), computer);
-    const double left = 12930 + (4815 - label3->width() * 15.0 - 630) / 2;
-    QCOMPARE(frame->pos(), twips::point(left, 5400));
+    QCOMPARE(frame->pos(), twips::point(bannerLeft(label3->width()), 5400));
     QVERIFY(frame->rect().contains(label3->geometry()));
     // The disc and every letter (the banner's grey box may reach on, unseen).
     const QRect words(frame->pos(), QPoint(frame->x() + label3->geometry().right(), frame->geometry().bottom()));

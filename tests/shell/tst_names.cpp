@@ -73,7 +73,7 @@ void TestNames::pastedName()
     QCOMPARE(box->text(), name);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("TextBox_1")), QStringLiteral("bob"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(f.window->game.nameOf(1)), name);
+    QCOMPARE(QString::fromStdString(f.window->game().nameOf(1)), name);
 
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
     auto* label3 = f.control<QLabel>("Label3");
@@ -81,7 +81,7 @@ void TestNames::pastedName()
     // The whole banner shows, however wide the name.
     QVERIFY(f.control("PlayerFrame")->rect().contains(label3->geometry()));
 
-    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.window->driver().input([&] { MainWindowProbe::game(*f.window).declareWinner(); });
     f.advance(1000);
     auto* box1 = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
     QVERIFY(box1->isVisible());

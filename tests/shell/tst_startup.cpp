@@ -88,7 +88,7 @@ void TestStartup::splashThenMainWindow()
     // 20 ms later the first settings dialog opens over it.
     QTRY_VERIFY(options && options->isVisible());
     QCOMPARE(options->showings, 1);
-    QCOMPARE(program.mainWindow()->game.players(), 0);
+    QCOMPARE(program.mainWindow()->game().players(), 0);
 }
 
 void TestStartup::closingTheSplashEndsTheProgram()
@@ -139,7 +139,7 @@ void TestStartup::settingsAtStartup()
     program.start();
     QVERIFY(QFile::exists(path));
     QTRY_VERIFY(program.mainWindow());
-    const climbfall::Game& game = program.mainWindow()->game;
+    const climbfall::Game& game = program.mainWindow()->game();
     QCOMPARE(game.rules().soundOn, soundOn);
     QCOMPARE(game.rules().twoDice, twoDice);
     QCOMPARE(game.rules().exactFinish, exactFinish);

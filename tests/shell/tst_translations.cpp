@@ -57,7 +57,7 @@ void playThroughEveryWindow(const std::function<void(const QString& view, QWidge
     add(QStringLiteral("guide"), help);
     help->hide();
 
-    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.window->driver().input([&] { MainWindowProbe::game(*f.window).declareWinner(); });
     f.advance(1000);
     add(QStringLiteral("winner"), f.window->findChild<QDialog*>(QStringLiteral("WinGame")));
 
@@ -346,7 +346,7 @@ void TestTranslations::rightToLeftNamesAreIsolated()
     QTest::mouseClick(f.control("Command1"), Qt::LeftButton);
     const QString shown = isolated ? QChar(0x2068) + name + QChar(0x2069) : name;
     QCOMPARE(f.control<QLabel>("Label3")->text(), shown + QStringLiteral("'s turn."));
-    f.window->driver().input([&] { f.window->game.declareWinner(); });
+    f.window->driver().input([&] { MainWindowProbe::game(*f.window).declareWinner(); });
     f.advance(1000);
     auto* box = f.window->findChild<QDialog*>(QStringLiteral("WinGame"));
     QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), shown + QStringLiteral(" wins."));

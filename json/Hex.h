@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace climbfall::net {
+namespace climbfall {
 
 inline std::string lowerHex(const unsigned char* bytes, std::size_t size)
 {
@@ -36,4 +36,10 @@ inline bool isLowerHex(std::string_view text, std::size_t length)
     return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return lowerHexDigit(c) >= 0; });
 }
 
+}  // namespace climbfall
+
+namespace climbfall::net {
+using climbfall::isLowerHex;
+using climbfall::lowerHex;
+using climbfall::lowerHexDigit;
 }  // namespace climbfall::net

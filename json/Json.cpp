@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace climbfall::net::json {
+namespace climbfall::json {
 
 namespace {
 
@@ -243,42 +243,46 @@ std::optional<Object> parseObject(std::string_view text)
     return Reader(text).object();
 }
 
+std::optional<std::uint32_t> codePointAt(std::string_view text, std::size_t at, std::size_t& length)
+{
+    const auto c = static_cast<unsigned char>(text[at]);
+    length = 1;
+    if (c < 0x80)
+        return c;
+    std::size_t extra = 0;
+    std::uint32_t cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (at + extra >= text.size())
+        return std::nullopt;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(text[at + k]);
+        if ((b & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    const std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    length = 1 + extra;
+    return cp;
+}
+
 bool validUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
+    for (std::size_t i = 0, length = 1; i < text.size(); i += length)
+        if (!codePointAt(text, i, length))
             return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        const std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += 1 + static_cast<std::size_t>(extra);
-    }
     return true;
 }
 
@@ -351,4 +355,4 @@ Writer& Writer::field(std::string_view name, const std::vector<std::string>& tex
     return *this;
 }
 
-}  // namespace climbfall::net::json
+}  // namespace climbfall::json

@@ -1,16 +1,19 @@
-// The small, strict JSON the network messages use: one flat object whose
-// values are strings, whole numbers, truth values or arrays of those. Anything
-// else (nesting, fractions, null, duplicate keys, bad UTF-8, trailing bytes)
-// is refused, so a message means exactly one thing.
+// The small, strict JSON the network messages and the game records use: one
+// flat object whose values are strings, whole numbers, truth values or arrays
+// of those. Anything else (nesting, fractions, null, duplicate keys, bad
+// UTF-8, trailing bytes) is refused, so a message means exactly one thing.
+// With it, the program's one reader of UTF-8.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace climbfall::net::json {
+namespace climbfall::json {
 
 struct Value {
     enum class Kind { String, Integer, Bool, Array };
@@ -32,6 +35,11 @@ std::optional<Object> parseObject(std::string_view text);
 // True when `text` is well-formed UTF-8 with no surrogates or overlong forms.
 bool validUtf8(std::string_view text);
 
+// The code point whose UTF-8 sequence begins at `at`, and the sequence's
+// length in bytes; nothing for a sequence that is cut short, overlong, a
+// surrogate or beyond U+10FFFF.
+std::optional<std::uint32_t> codePointAt(std::string_view text, std::size_t at, std::size_t& length);
+
 // Builds one compact object, keys in the order they are added.
 class Writer {
 public:
@@ -51,4 +59,8 @@ private:
 
 std::string quoted(std::string_view utf8);
 
-}  // namespace climbfall::net::json
+}  // namespace climbfall::json
+
+namespace climbfall::net {
+namespace json = climbfall::json;
+}
