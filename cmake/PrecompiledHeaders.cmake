@@ -10,6 +10,7 @@
 # found the same way, whoever adds it.
 
 set(climbfall_pch_dir ${CMAKE_CURRENT_LIST_DIR})
+set(climbfall_tests_dir ${PROJECT_SOURCE_DIR}/tests)
 
 set(climbfall_pch_core_headers
   <QtCore/QtCore>
@@ -20,14 +21,22 @@ set(climbfall_pch_widgets_headers ${climbfall_pch_core_headers}
   <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QLineEdit>
   <QtWidgets/QMenu> <QtWidgets/QMenuBar> <QtWidgets/QPushButton> <QtWidgets/QRadioButton> <QtWidgets/QWidget>)
 
-foreach(set core widgets)
-  add_library(climbfall_pch_${set} OBJECT ${climbfall_pch_dir}/pch.cpp)
-  set_target_properties(climbfall_pch_${set} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
-    POSITION_INDEPENDENT_CODE ON)
-  target_precompile_headers(climbfall_pch_${set} PRIVATE ${climbfall_pch_${set}_headers})
-endforeach()
-target_link_libraries(climbfall_pch_core PRIVATE Qt6::Core)
-target_link_libraries(climbfall_pch_widgets PRIVATE Qt6::Widgets)
+# climbfall_pch_sets(PREFIX): the two sets as targets climbfall_pch_PREFIXcore
+# and climbfall_pch_PREFIXwidgets, made with the compile options of the
+# folder that calls it. A folder whose targets compile otherwise (the tests)
+# makes sets of its own: a header made with other options cannot be used.
+function(climbfall_pch_sets prefix)
+  foreach(set core widgets)
+    set(target climbfall_pch_${prefix}${set})
+    add_library(${target} OBJECT ${climbfall_pch_dir}/pch.cpp)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+      POSITION_INDEPENDENT_CODE ON)
+    target_precompile_headers(${target} PRIVATE ${climbfall_pch_${set}_headers})
+  endforeach()
+  target_link_libraries(climbfall_pch_${prefix}core PRIVATE Qt6::Core)
+  target_link_libraries(climbfall_pch_${prefix}widgets PRIVATE Qt6::Widgets)
+endfunction()
+climbfall_pch_sets("")
 
 # Every target defined in `dir` and the folders below it.
 function(_climbfall_targets_below dir out)
@@ -84,6 +93,12 @@ function(climbfall_precompile_headers)
       set(set core)
     else()
       continue()
+    endif()
+    # The tests' own sets, where the tests' folder made them.
+    get_target_property(dir ${target} SOURCE_DIR)
+    cmake_path(IS_PREFIX climbfall_tests_dir "${dir}" in_tests)
+    if(in_tests AND TARGET climbfall_pch_test_${set})
+      set(set test_${set})
     endif()
     message(VERBOSE "${target}: precompiled headers for Qt ${set}")
     target_precompile_headers(${target} REUSE_FROM climbfall_pch_${set})

@@ -18,7 +18,9 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 # The everyday suite, then what it leaves out for time but the test command
 # still runs: the whole games played on virtual screens, the package check.
-timed "tests" ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -LE long "$@"
+# The suite's longest tests wait on the broker more than they compute, so it
+# runs twice as many tests at a time as there are processors.
+timed "tests" ctest --test-dir "$build" --output-on-failure --parallel "$((2 * jobs))" -LE long "$@"
 timed "tests: thorough" ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L thorough "$@"
 
 if command -v clang++ >/dev/null; then

@@ -25,6 +25,19 @@ namespace {
 
 enum class Damage { Missing, Truncated, Garbage, Empty, Pipe, EndlessDevice };
 
+// Under the sanitizers a game runs some twenty times slower. A damaged file
+// is read, and first used, by the end of the first moves; the rest of the
+// game runs the same code as any other, which whole games elsewhere cover.
+// So there a game with one file damaged stops after its first moves, and
+// only the games without a whole folder (missing all game long) are played
+// to the end.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+constexpr int throwsUnderSanitizers = 4;
+
 bool copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -155,21 +168,26 @@ void TestDamagedAssets::wholeGame()
     QCOMPARE(diceRoll0->isAnimating(), !diceBad);
 
     auto* box = window.findChild<QDialog*>(QStringLiteral("WinGame"));
+    const bool wholeGame = !sanitized || how == Damage::Missing;
     for (int throws = 1;; ++throws) {
         for (int waits = 0; !comDice->isEnabled() && !box->isVisible(); ++waits) {
             QVERIFY2(waits < 200, "the move never ends");
             advance(500);
         }
         QCoreApplication::processEvents();  // sounds decode in the background
-        if (box->isVisible())
+        if (box->isVisible() || (!wholeGame && throws == throwsUnderSanitizers))
             break;
         QVERIFY2(throws < 1000, "the game never ends");
         QTest::mouseClick(comDice, Qt::LeftButton);
     }
-    QVERIFY(box->isVisible());
-    const QString winner = box->findChild<QLabel*>(QStringLiteral("Label1"))->text();
-    QVERIFY2(winner == "Anna wins." || winner == "Bob wins.", qPrintable(winner));
-    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    if (box->isVisible()) {
+        const QString winner = box->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        QVERIFY2(winner == "Anna wins." || winner == "Bob wins.", qPrintable(winner));
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    } else {
+        QVERIFY(!wholeGame);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    }
 
     // Ready for the next game.
     QVERIFY(!box->isVisible());

@@ -36,6 +36,15 @@ QByteArray cutAfter(const QByteArray& record, int inputs)
     return record.left(at);
 }
 
+// Under the sanitizers, where a resumed game runs some twenty times slower,
+// the simulator resumes from every few cuts rather than from each: every
+// kind of input is still cut after, and the same code reads every cut.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int cutStride = 5;
+#else
+constexpr int cutStride = 1;
+#endif
+
 int inputCount(const QByteArray& record)
 {
     return static_cast<int>(record.count('\n')) - 2;  // the header and the end line
@@ -110,6 +119,8 @@ private slots:
         const QByteArray record = contentOf(whole);
         const QString cut = dir.filePath(QStringLiteral("cut.climbfall"));
         for (int inputs = 0; inputs <= inputCount(record); ++inputs) {
+            if (inputs % cutStride != 0 && inputs % 9 != 4 && inputs != inputCount(record))
+                continue;
             const QByteArray cutRecord = cutAfter(record, inputs);
             const QString where = QStringLiteral("cut after %1 inputs").arg(inputs);
             // Every cut in the simulator's own code, some through its command line.
