@@ -668,6 +668,19 @@ private slots:
         NetworkDialog* again = nullptr;
         QTRY_VERIFY((again = host.window->findChild<NetworkDialog*>()) && again != dialog && again->isVisible());
         QVERIFY(again->findChild<QLineEdit*>(QStringLiteral("NetTopicRoot"))->isVisible());
+        again->reject();
+
+        // A root the protocol does not allow, written into the configuration
+        // by hand, is never used: the dialog offers the usual one.
+        UserOptions::Network edited = host.window->userOptions().network();
+        edited.topicRoot = QStringLiteral("club/#");
+        host.window->userOptions().setNetwork(edited);
+        host.window->findChild<QAction*>(QStringLiteral("mnuNetwork"))->trigger();
+        NetworkDialog* third = nullptr;
+        QTRY_VERIFY((third = host.window->findChild<NetworkDialog*>()) && third != again && third->isVisible());
+        auto* thirdRoot = third->findChild<QLineEdit*>(QStringLiteral("NetTopicRoot"));
+        QCOMPARE(thirdRoot->text(), QStringLiteral("climbfall/v1"));
+        QVERIFY(!thirdRoot->isVisible());
     }
 
     // The broker tells a joined screen at once that the host's program has
