@@ -36,13 +36,16 @@ QByteArray cutAfter(const QByteArray& record, int inputs)
     return record.left(at);
 }
 
-// Under the sanitizers, where a resumed game runs some twenty times slower,
-// the simulator resumes from every few cuts rather than from each: every
-// kind of input is still cut after, and the same code reads every cut.
+// Under the sanitizers, where a game runs some twenty times slower, the
+// simulator resumes from every few cuts rather than from each, and records
+// the games of fewer seeds: every kind of input is still cut after and every
+// kind of game recorded, by the same code that reads them all.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int cutStride = 5;
+constexpr int seeds = 5;  // one die: two to six players
 #else
 constexpr int cutStride = 1;
+constexpr int seeds = 12;
 #endif
 
 int inputCount(const QByteArray& record)
@@ -61,7 +64,7 @@ private slots:
     void replayAndResumeGiveTheRecordedTrace_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        for (int seed = 1; seed <= 12; ++seed) {
+        for (int seed = 1; seed <= seeds; ++seed) {
             const QString s = QString::number(seed);
             QTest::addRow("one die, seed %d", seed) << QStringList{"--seed", s, "--players", QString::number(2 + seed % 5)};
             QTest::addRow("two dice, seed %d", seed) << QStringList{"--seed", s, "--two-dice"};
