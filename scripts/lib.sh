@@ -24,18 +24,13 @@ timed() {
   local name=$1 start=$SECONDS status=0
   shift
   "$@" || status=$?
-  record_stage "$name" $((SECONDS - start)) "$status"
+  if [ -n "${CLIMBFALL_TIMINGS:-}" ]; then
+    local line
+    line=$(printf '%-22s %5d s%s' "$name" $((SECONDS - start)) "$([ "$status" -eq 0 ] || echo "  (failed: $status)")")
+    echo "== $line"
+    stage_times+=("$line")
+  fi
   return "$status"
-}
-
-# record_stage NAME SECONDS STATUS: what timed says and keeps of a stage,
-# for one that ran in the background.
-record_stage() {
-  [ -n "${CLIMBFALL_TIMINGS:-}" ] || return 0
-  local line
-  line=$(printf '%-22s %5d s%s' "$1" "$2" "$([ "$3" -eq 0 ] || echo "  (failed: $3)")")
-  echo "== $line"
-  stage_times+=("$line")
 }
 
 # print_timings: every timed stage so far, and the whole run's time.

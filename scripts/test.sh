@@ -21,29 +21,7 @@ jobs=$(nproc)
 # The suite's longest tests wait on the broker more than they compute, so it
 # runs twice as many tests at a time as there are processors.
 timed "tests" ctest --test-dir "$build" --output-on-failure --parallel "$((2 * jobs))" -LE long "$@"
-
-# The whole games on virtual screens mostly wait on their clocks: they run
-# in the background beside the builds below, which give way to them (nice),
-# and what they printed follows once they are done.
-thorough_log=$build/Testing/thorough.log
-mkdir -p "$build/Testing"
-(
-  start=$SECONDS status=0
-  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L thorough "$@" >"$thorough_log" 2>&1 || status=$?
-  echo "$((SECONDS - start)) $status" >"$thorough_log.status"
-) &
-thorough=$!
-# Stopped early by a failure, the test command leaves nothing running.
-trap 'pkill -P "$thorough" 2>/dev/null; kill "$thorough" 2>/dev/null; print_timings' EXIT
-finish_thorough() {
-  wait "$thorough" || true
-  cat "$thorough_log"
-  local seconds status
-  read -r seconds status <"$thorough_log.status"
-  record_stage "tests: thorough" "$seconds" "$status"
-  return "$status"
-}
-renice -n 10 -p $$ >/dev/null
+timed "tests: thorough" ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -L thorough "$@"
 
 if command -v clang++ >/dev/null; then
   # Only the parsers and the wave reader: no Qt, built in seconds.
@@ -64,8 +42,5 @@ if [ -z "${CLIMBFALL_NO_SANITIZERS:-}" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  finish_thorough
   timed "tests: sanitized" ctest --test-dir "$sanitized" --output-on-failure --parallel "$jobs" -LE long "$@"
-else
-  finish_thorough
 fi
