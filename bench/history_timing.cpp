@@ -24,8 +24,10 @@
 #include <map>
 
 #include "Choices.h"
+#include "Game.h"
 #include "GameEvents.h"
 #include "History.h"
+#include "ScriptedRandom.h"
 #include "Scorekeeper.h"
 #include "SidePanel.h"
 #include "StatisticsWindow.h"
@@ -49,6 +51,19 @@ public:
 
 private:
     QWidget* board;
+};
+
+// The game's events go to the features, as the main window passes them on.
+class EventsPort : public climbfall::GamePort {
+public:
+    explicit EventsPort(GameEvents& events) : events(events) {}
+    void playSound(std::string_view) override {}
+    void rollDie(int, int) override {}
+    void showWinner(const std::string&) override {}
+    void event(const climbfall::GameEvent& e) override { emit events.happened(e); }
+
+private:
+    GameEvents& events;
 };
 
 // `count` games among a thousand names, in one transaction.
@@ -102,15 +117,6 @@ bool fill(const QString& folder, int count)
     return ok;
 }
 
-GameWatch::Setup twoPlayers()
-{
-    GameWatch::Setup setup;
-    setup.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
-    setup.colours = {1, 2};
-    setup.computer = {false, false};
-    return setup;
-}
-
 struct Timing {
     qint64 openMs = -1;
     qint64 worstLateMs = 0;
@@ -125,7 +131,12 @@ Timing measure(const QString& folder, int wins)
     RunChoices choices;
     BoardPanel panel(&board);
     GameEvents events;
-    Scorekeeper keeper(panel, &window, choices, events, folder);
+    EventsPort port(events);
+    climbfall::ScriptedRandom dice;
+    climbfall::Game game(port, dice);
+    game.setPlayers({{"Anna", 1}, {"Bob", 2}});
+    game.settingsClosed(true);
+    Scorekeeper keeper(panel, &window, choices, events, game, folder);
     keeper.setKeepHistory(true);
 
     // The game's timers: how late one ever comes is how late the game's next
@@ -154,16 +165,18 @@ Timing measure(const QString& folder, int wins)
     QSignalSpy recorded(&keeper, &Scorekeeper::recorded);
     for (int i = 0; i < wins; ++i) {
         worst = 0;
-        keeper.gameWatch().gameStarted(twoPlayers());
-        emit events.happened({.type = climbfall::GameEvent::Type::Turn, .player = 1});
-        emit events.happened({.type = climbfall::GameEvent::Type::Throw, .player = 1});
-        emit events.happened({.type = climbfall::GameEvent::Type::Win, .player = 1});
+        // One throw, and the player on turn has won.
+        keeper.gameStarting();
+        game.start();
+        game.throwDice();
+        game.declareWinner();
         const int seen = static_cast<int>(shown.count());
         if (!recorded.wait(60000) || !(shown.count() > seen || shown.wait(60000)))
             return timing;
         QTest::qWait(200);  // whatever follows the refresh, too
         timing.worstLateMs = std::max(timing.worstLateMs, worst);
         keeper.gameStopped();
+        game.stop();
     }
     return timing;
 }

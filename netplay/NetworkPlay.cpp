@@ -191,7 +191,7 @@ void NetworkPlay::pollHost()
     // A joined player's press counts exactly as a click on the host's own button.
     const int seat = parts.game.turn();
     if (parts.game.scene().comDiceEnabled && playedElsewhere(seat) && host->takePress(seat))
-        parts.driver.input([this] { parts.game.throwDice(); });
+        parts.input.press(PlayerInput::Button::Throw);
 }
 
 void NetworkPlay::pollGuest()
@@ -265,10 +265,10 @@ void NetworkPlay::followHostClock()
     // With every input the host had made by then played here, nothing but the
     // game's own timers lies between this screen and the host's time: firing
     // them at once is exactly what the host's game did meanwhile.
-    climbfall::Scheduler& scheduler = parts.game.scheduler();
+    const climbfall::Scheduler& scheduler = parts.game.scheduler();
     if (!waiting && guest->inputsTaken() >= said.records && scheduler.nextDue() != climbfall::Scheduler::never
         && hereAt(said.t) - scheduler.now() > catchUpMs)
-        parts.driver.inputAt(hereAt(said.t), [] {});
+        parts.driver.catchUpTo(hereAt(said.t));
 }
 
 // Tells each seat newly held on another computer, and each newly left to
@@ -295,20 +295,17 @@ void NetworkPlay::applySetup()
 {
     setupApplied = true;
     const climbfall::net::GameSetup& setup = *guest->setup();
-    std::vector<climbfall::Player> players;
+    climbfall::GameSetup hosts{.rules = setup.rules};
     for (std::size_t p = 0; p < setup.names.size(); ++p)
-        players.push_back({setup.names[p], setup.colours[p]});
-    parts.driver.input([&] {
-        parts.game.setPlayers(players);
-        parts.game.setRules(setup.rules);
-        parts.game.settingsClosed(true);
-    });
+        hosts.players.push_back({setup.names[p], setup.colours[p]});
+    parts.input.takeSetup(hosts);
     emit changed();
 }
 
 bool NetworkPlay::apply(const Input& input)
 {
-    climbfall::Scheduler& scheduler = parts.game.scheduler();
+    using Button = PlayerInput::Button;
+    const climbfall::Scheduler& scheduler = parts.game.scheduler();
     if (input.type == InputType::Start) {
         // The host's clock and this one ran apart before the game (each
         // counts from its own program's start): a start that would fall in
@@ -318,30 +315,23 @@ bool NetworkPlay::apply(const Input& input)
         // A game that still shows (its winner's box open, or stopped on the
         // host) gives way to the new one.
         emit startArriving();
-        parts.driver.inputAt(hereAt(input.t), [this] {
-            if (parts.game.gameRunning() || !parts.game.scene().startEnabled)
-                parts.game.stop();
-            parts.game.start();
-        });
+        parts.input.pressAt(hereAt(input.t), Button::Start);
         return true;
     }
     if (input.type == InputType::Stop) {
-        parts.driver.inputAt(hereAt(input.t), [this] { parts.game.stop(); });
+        parts.input.pressAt(hereAt(input.t), Button::Stop);
         return true;
     }
     if (input.type == InputType::Seed)
         return true;  // checked by the session; the faces of every throw are
     // The host's game could throw at this time, so this one can too; should
     // it still be moving, the throw waits for it rather than being lost.
-    bool thrown = false;
-    parts.driver.inputAt(hereAt(input.t), [&] {
-        if (!parts.game.scene().comDiceEnabled)
-            return;
-        parts.dice.push(input.faces);
-        parts.game.throwDice();
-        thrown = true;
-    });
-    return thrown;
+    // Nothing draws from the dice before the throw does.
+    parts.dice.push(input.faces);
+    if (parts.input.pressAt(hereAt(input.t), Button::Throw))
+        return true;
+    parts.dice.withdraw(input.faces.size());
+    return false;
 }
 
 GameLookup::GameLookup(std::unique_ptr<climbfall::net::Transport> transport, std::string code,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "PlayerInput.h"
 #include "Ports.h"
 #include "Protocol.h"
 
@@ -43,6 +44,8 @@ public:
     bool recording = false;
     std::vector<int> take() { return std::exchange(drawn, {}); }
     void push(const std::vector<int>& faces) { scripted.insert(scripted.end(), faces.begin(), faces.end()); }
+    // Takes back the last `count` faces pushed, for a throw that was not made.
+    void withdraw(std::size_t count) { scripted.erase(scripted.end() - static_cast<std::ptrdiff_t>(count), scripted.end()); }
 
 private:
     climbfall::RandomSource& source() { return instead ? *instead : inner; }
@@ -63,9 +66,12 @@ public:
     // nothing of the record left to play, fires what is due at once.
     static constexpr climbfall::Millis catchUpMs = 1000;
 
+    // The game is read, and changed only as a player changes it: through
+    // `input`, timed with `driver`.
     struct Parts {
-        climbfall::Game& game;
+        const climbfall::Game& game;
         GameDriver& driver;
+        PlayerInput& input;
         DiceTap& dice;
         WallClock clock;
     };

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "Game.h"
+
 using climbfall::GameEvent;
-using climbfall::board::Effect;
 
 int PlayedGame::throws() const
 {
@@ -15,8 +16,8 @@ int PlayedGame::throws() const
     return sum;
 }
 
-GameWatch::GameWatch(QObject* parent)
-    : QObject(parent), calculate([](const climbfall::Position& position, const climbfall::Rules& rules) {
+GameWatch::GameWatch(const climbfall::Game& game, QObject* parent)
+    : QObject(parent), engine(game), calculate([](const climbfall::Position& position, const climbfall::Rules& rules) {
           return climbfall::winningChances(position, rules, 1e-12);
       })
 {
@@ -33,30 +34,30 @@ GameWatch::~GameWatch()
 
 void GameWatch::setChancesWanted(bool on)
 {
-    const bool ask = on && !wanted && running && turnGiven;
+    // After a win nothing more is worked out: its result stands.
+    const bool ask = on && !wanted && running && turnGiven && !current.players.empty();
     wanted = on;
     if (ask)
-        askForChances();
+        askForChances(positionNow());
 }
 
-void GameWatch::gameStarted(const Setup& setup)
+void GameWatch::gameStarted(const std::vector<bool>& computer)
 {
     running = true;
     turnGiven = false;
-    playAgain = false;
     ++gameNumber;
-    const std::size_t n = setup.names.size();
+    const int n = engine.players();
     where = {std::vector<int>(n, 0), std::vector<bool>(n, false), 1};
     current = PlayedGame{};
     current.started = QDateTime::currentDateTimeUtc();
-    current.twoDice = setup.twoDice;
-    current.exactFinish = setup.exactFinish;
-    current.soundOn = setup.soundOn;
-    for (std::size_t i = 0; i < n; ++i) {
+    current.twoDice = engine.rules().twoDice;
+    current.exactFinish = engine.rules().exactFinish;
+    current.soundOn = engine.rules().soundOn;
+    for (int p = 1; p <= n; ++p) {
         PlayerRecord player;
-        player.name = setup.names[i];
-        player.colour = i < setup.colours.size() ? setup.colours[i] : static_cast<int>(i) + 1;
-        player.computer = i < setup.computer.size() && setup.computer[i];
+        player.name = QString::fromStdString(engine.nameOf(p));
+        player.colour = engine.colourOf(p);
+        player.computer = p <= static_cast<int>(computer.size()) && computer[p - 1];
         current.players.push_back(player);
     }
 }
@@ -71,7 +72,10 @@ void GameWatch::observe(const GameEvent& event)
     PlayerRecord& player = current.players[i];
     switch (event.type) {
     case GameEvent::Type::Turn:
-        nextTurn(event.player);
+        turnGiven = true;
+        where = positionNow();
+        if (wanted)
+            askForChances(where);
         break;
     case GameEvent::Type::Throw:
         ++player.throws;
@@ -79,27 +83,18 @@ void GameWatch::observe(const GameEvent& event)
             if (event.dice[die] >= 1 && event.dice[die] <= 6)
                 ++player.faces[static_cast<std::size_t>(event.dice[die] - 1)];
         break;
-    case GameEvent::Type::Step:
-        where.squares[i] = event.square;
-        break;
     case GameEvent::Type::Climb:
         ++player.ladders;
-        where.squares[i] = event.to;
         break;
     case GameEvent::Type::Slide:
         ++player.snakes;
-        where.squares[i] = event.to;
-        break;
-    case GameEvent::Type::Effect:
-        if (event.effect == Effect::MissTurn)
-            where.missTurn[i] = true;
-        else if (event.effect == Effect::PlayAgain)
-            playAgain = true;
         break;
     case GameEvent::Type::Win:
         showResult(event.player);
         finish(PlayedGame::End::Won, event.player);
         break;
+    case GameEvent::Type::Step:
+    case GameEvent::Type::Effect:
     case GameEvent::Type::Refused:
     case GameEvent::Type::Announce:
         break;
@@ -116,29 +111,19 @@ void GameWatch::stopped()
     emit gameClosed();
 }
 
-// The engine's own hand-over: past the mover unless he plays again, and past
-// everyone who misses a turn, whose flag that uses up.
-void GameWatch::nextTurn(int player)
+// The game as it stands: its tokens, whose turn it is and who is to miss one.
+climbfall::Position GameWatch::positionNow() const
 {
-    const int n = static_cast<int>(where.squares.size());
-    if (turnGiven) {
-        int next = where.next;
-        if (!playAgain)
-            next = next % n + 1;
-        for (int passed = 0; where.missTurn[next - 1] && passed < n; ++passed) {
-            where.missTurn[next - 1] = false;
-            next = next % n + 1;
-        }
+    const int n = static_cast<int>(current.players.size());
+    climbfall::Position position{std::vector<int>(n, 0), std::vector<bool>(n, false), engine.turn()};
+    for (int p = 1; p <= n; ++p) {
+        position.squares[p - 1] = engine.squareOf(p);
+        position.missTurn[p - 1] = engine.missesTurn(p);
     }
-    turnGiven = true;
-    playAgain = false;
-    where.next = player;
-    where.missTurn[player - 1] = false;
-    if (wanted)
-        askForChances();
+    return position;
 }
 
-void GameWatch::askForChances()
+void GameWatch::askForChances(const climbfall::Position& position)
 {
     if (!worker) {
         worker = new QThread(this);
@@ -149,7 +134,6 @@ void GameWatch::askForChances()
     }
     const int number = gameNumber;
     const quint64 ask = ++asks;
-    const climbfall::Position position = where;
     const climbfall::Rules rules{.twoDice = current.twoDice, .exactFinish = current.exactFinish};
     const Calculator calculator = calculate;
     QMetaObject::invokeMethod(

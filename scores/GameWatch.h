@@ -1,8 +1,8 @@
-// Follows a game from the outside, through the events the engine reports:
-// where every token stands, who throws next and who misses a turn, the
-// throws, climbs and slides of each player, and how the game ends. From the
-// position it has the exact chances worked out on a thread of its own, so no
-// game timer ever waits for them.
+// Follows a game through the events the engine reports: the throws, climbs
+// and slides of each player, and how the game ends. Whenever the dice are
+// enabled it reads the position from the game (where every token stands,
+// who throws and who misses a turn) and has the exact chances worked out on
+// a thread of its own, so no game timer ever waits for them.
 #pragma once
 
 #include <QByteArray>
@@ -19,6 +19,10 @@
 #include "Ports.h"
 
 class QThread;
+
+namespace climbfall {
+class Game;
+}
 
 struct PlayerRecord {
     QString name;
@@ -52,30 +56,23 @@ class GameWatch : public QObject {
     Q_OBJECT
 
 public:
-    // What the game was set up with when "Start" was pressed.
-    struct Setup {
-        std::vector<QString> names;  // one per player
-        std::vector<int> colours;
-        std::vector<bool> computer;
-        bool twoDice = false;
-        bool exactFinish = false;
-        bool soundOn = false;
-    };
-
-    explicit GameWatch(QObject* parent = nullptr);
+    // Reads `game`, which must outlive the watch, while a game runs.
+    explicit GameWatch(const climbfall::Game& game, QObject* parent = nullptr);
     ~GameWatch() override;
 
     // Whether anything needs the chances; without, none are worked out.
     void setChancesWanted(bool wanted);
 
-    // Just before "Start" runs.
-    void gameStarted(const Setup& setup);
+    // Just before "Start" runs, with the players and rules it starts with;
+    // `computer`[i]: the computer plays player i + 1.
+    void gameStarted(const std::vector<bool>& computer);
     // Every event of the game, as the engine tells it.
     void observe(const climbfall::GameEvent& event);
     // "Stop": a game with at least one throw ends here unless it was won.
     void stopped();
 
     bool gameRunning() const { return running; }
+    // Where the game stood when the dice were last enabled.
     const climbfall::Position& position() const { return where; }
     const PlayedGame& game() const { return current; }
 
@@ -94,15 +91,15 @@ signals:
     void gameClosed();
 
 private:
-    void nextTurn(int player);
-    void askForChances();
+    climbfall::Position positionNow() const;
+    void askForChances(const climbfall::Position& position);
     void chancesWorkedOut(int gameNumber, quint64 ask, const std::vector<double>& chances);
     void showResult(int winner);
     void finish(PlayedGame::End end, int winner);
 
+    const climbfall::Game& engine;
     bool running = false;
     bool wanted = false;
-    bool playAgain = false;
     bool turnGiven = false;  // a turn has been given since "Start"
     int gameNumber = 0;      // tells a late answer about an earlier game
     quint64 asks = 0;        // the latest question about this game

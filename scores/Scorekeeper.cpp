@@ -12,9 +12,9 @@
 #include "StatisticsWindow.h"
 
 Scorekeeper::Scorekeeper(SidePanel& place, QWidget* window, Choices& choices, GameEvents& events,
-                         QString historyFolder)
-    : QObject(window), window(window), choices(choices), historyFolder(std::move(historyFolder)),
-      watch(new GameWatch(this)),
+                         const climbfall::Game& game, QString historyFolder)
+    : QObject(window), window(window), choices(choices), engine(game), historyFolder(std::move(historyFolder)),
+      watch(new GameWatch(game, this)),
       panel(new ChancesPanel)
 {
     // Under the resting dice, across the panel right of the board, as tall
@@ -87,22 +87,16 @@ void Scorekeeper::chancesWantedChanged()
     watch->setChancesWanted(showChances || keepHistory);
 }
 
-void Scorekeeper::gameStarting(const climbfall::Game& game)
+void Scorekeeper::gameStarting()
 {
-    GameWatch::Setup setup;
+    std::vector<bool> computer;
     QList<ChancesPanel::Player> rows;
-    for (int p = 1; p <= game.players(); ++p) {
-        const QString name = QString::fromStdString(game.nameOf(p));
-        setup.names.push_back(name);
-        setup.colours.push_back(game.colourOf(p));
-        setup.computer.push_back(playedByComputer && playedByComputer(game.colourOf(p)));
-        rows.append({name, playerColour(game.colourOf(p))});
+    for (int p = 1; p <= engine.players(); ++p) {
+        computer.push_back(playedByComputer && playedByComputer(engine.colourOf(p)));
+        rows.append({QString::fromStdString(engine.nameOf(p)), playerColour(engine.colourOf(p))});
     }
-    setup.twoDice = game.rules().twoDice;
-    setup.exactFinish = game.rules().exactFinish;
-    setup.soundOn = game.rules().soundOn;
     pendingRecord.clear();  // of a game that ended before its first throw
-    watch->gameStarted(setup);
+    watch->gameStarted(computer);
     panel->setPlayers(rows);
     panel->setVisible(showChances);
 }

@@ -31,16 +31,17 @@ class Scorekeeper : public QObject {
 
 public:
     // The chances panel goes into `panel`, under the dice; the game is
-    // followed through `events`; `choices` must outlive this;
-    // `historyFolder` empty means the user's data folder.
-    Scorekeeper(SidePanel& panel, QWidget* window, Choices& choices, GameEvents& events, QString historyFolder = {});
+    // followed through `events` and read from `game`; `choices` and `game`
+    // must outlive this; `historyFolder` empty means the user's data folder.
+    Scorekeeper(SidePanel& panel, QWidget* window, Choices& choices, GameEvents& events, const climbfall::Game& game,
+                QString historyFolder = {});
     ~Scorekeeper() override;
 
     // "Show chances", "Keep a game history" and "Statistics…".
     void addActions(QMenu* menu);
 
     // Just before "Start" runs, with the players and rules it starts with.
-    void gameStarting(const climbfall::Game& game);
+    void gameStarting();
     // "Stop" pressed.
     void gameStopped() { watch->stopped(); }
     // Whether games that end go into the history (a game watched again does not).
@@ -78,6 +79,7 @@ private:
 
     QWidget* window;
     Choices& choices;
+    const climbfall::Game& engine;
     QString historyFolder;
     GameWatch* watch;
     ChancesPanel* panel;

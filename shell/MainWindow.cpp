@@ -190,7 +190,7 @@ MainWindow::MainWindow(const Folders& folders, std::function<void()> writeSettin
     background = new BoardBox(folders.imagesFolder, client);
     background->setGeometry(0, 0, twips::px(18000), twips::px(13155));
     buildPanel();
-    keeper = new Scorekeeper(*this, this, *choices, *events);
+    keeper = new Scorekeeper(*this, this, *choices, *events, engine);
     buildOptionsMenu();
     accessibility = new Access(this, *this, engine, *events, *choices, this);
     connect(accessibility, &Access::marksShownChanged, this, &MainWindow::showSeatMarks);
@@ -552,6 +552,42 @@ void MainWindow::press(Button button)
         closeWinnerBox();
         break;
     }
+}
+
+// Another program's press: its bookkeeping (journal, history) is that
+// program's, so only the game hears it.
+bool MainWindow::pressAt(climbfall::Millis t, Button button)
+{
+    if (button == Button::CloseWinnerBox)
+        winnerBox->hide();
+    bool pressed = false;
+    realTime->inputAt(t, [this, button, &pressed] {
+        switch (button) {
+        case Button::Start:
+            if (engine.gameRunning() || !engine.scene().startEnabled)
+                engine.stop();
+            engine.start();
+            break;
+        case Button::Stop: engine.stop(); break;
+        case Button::Throw:
+            if (!engine.scene().comDiceEnabled)
+                return;
+            engine.throwDice();
+            break;
+        case Button::CloseWinnerBox: engine.closeWinnerBox(); break;
+        }
+        pressed = true;
+    });
+    return pressed;
+}
+
+void MainWindow::takeSetup(const climbfall::GameSetup& setup)
+{
+    realTime->input([this, &setup] {
+        engine.setPlayers(setup.players);
+        engine.setRules(setup.rules);
+        engine.settingsClosed(setup.players.size() >= 2);
+    });
 }
 
 int MainWindow::addPause(std::function<void()> then)
@@ -974,7 +1010,8 @@ bool MainWindow::computerPlays(int colourIndex) const
 // Network play's news, as the window shows it.
 void MainWindow::buildNetworkPlay()
 {
-    netGame = new NetworkGame(this, {engine, *realTime, diceTap, wallClock}, *events, *choices);
+    netGame = new NetworkGame(this, {engine, *realTime, static_cast<PlayerInput&>(*this), diceTap, wallClock}, *events,
+                              *choices);
     netGame->addActions(optionsMenu, saveGameAction);
     connect(netGame, &NetworkGame::begun, this, [this](bool hosting) {
         if (journal)

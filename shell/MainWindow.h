@@ -176,6 +176,8 @@ private:
 
     // PlayerInput
     void press(Button button) override;
+    bool pressAt(climbfall::Millis t, Button button) override;
+    void takeSetup(const climbfall::GameSetup& setup) override;
     int addPause(std::function<void()> then) override;
     void beginPause(int pause, climbfall::Millis ms) override;
     void endPause(int pause) override;

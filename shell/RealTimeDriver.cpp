@@ -82,6 +82,11 @@ void RealTimeDriver::inputAt(Millis t, const std::function<void()>& handler)
     aim();
 }
 
+void RealTimeDriver::catchUpTo(Millis t)
+{
+    inputAt(t, [] {});
+}
+
 void RealTimeDriver::aim()
 {
     if (advancing)

@@ -37,12 +37,14 @@ public:
     // Brings the scheduler up to now before input is handled, so a timer the
     // input switches on counts from now and not from the last tick; then runs
     // the handler, redraws and re-aims.
-    void input(const std::function<void()>& handler) override;
+    void input(const std::function<void()>& handler);
 
     // An input that another program made at game time `t`: the game's clock
     // is brought to `t` (firing what falls due on the way) and runs on from
     // there; a `t` already passed counts as now.
-    void inputAt(climbfall::Millis t, const std::function<void()>& handler) override;
+    void inputAt(climbfall::Millis t, const std::function<void()>& handler);
+    // The same with no input: only the game's own timers fire on the way.
+    void catchUpTo(climbfall::Millis t) override;
 
     // The game's clock stands still while no game timer is on, so that an
     // input that has yet to arrive is never in the past when it does.

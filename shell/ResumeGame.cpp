@@ -51,7 +51,7 @@ void MainWindow::keepJournal(const QString& folder)
 
 void MainWindow::gameStarting()
 {
-    keeper->gameStarting(engine);
+    keeper->gameStarting();
     if (!journal || replaying || network() || watching())
         return;
     record::Header header;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Rules.h"
 #include "Scheduler.h"
 
 class PlayerInput {
@@ -13,6 +14,20 @@ public:
 
     // Presses the button now, as a click on it does.
     virtual void press(Button button) = 0;
+
+    // A press that another program's player made at game time `t`, played
+    // on this program's game at that time: the game's clock is brought to
+    // `t` first (a `t` already passed counts as now). That player saw the
+    // button enabled; this game may lag behind theirs, so a game that still
+    // shows here gives way to a Start, and a throw this game is not ready
+    // for yet is not made. True when the press was made. Only the game hears
+    // it: the journal and the history keep the games played here.
+    virtual bool pressAt(climbfall::Millis t, Button button) = 0;
+
+    // The players' names and colours and the rules another program chose,
+    // taken as the settings dialog's OK and its closing take them, in one
+    // input. The settings file keeps this program's own rules.
+    virtual void takeSetup(const climbfall::GameSetup& setup) = 0;
 
     // A pause on the game's clock, so that it follows the game's pace and
     // runs on virtual time in tests like the game's own timers: `then` runs

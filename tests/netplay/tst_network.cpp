@@ -851,6 +851,26 @@ private slots:
         QCOMPARE(net.moves(late), net.moves(net.host));
     }
 
+    // The winner's box closed on the host and a new game started there: the
+    // joined screen, whose box is still open, gives way to the new game.
+    void aNewGameAfterAWinStartsOnTheJoinedScreen()
+    {
+        HostAndGuest net;
+        net.host.control<QPushButton>("Command1")->click();
+        QVERIFY(net.playToTheEnd());
+        auto* hostBox = net.host.window->findChild<QDialog*>(QStringLiteral("WinGame"));
+        auto* guestBox = net.guest.window->findChild<QDialog*>(QStringLiteral("WinGame"));
+        QVERIFY(net.runUntil([&] { return hostBox->isVisible() && guestBox->isVisible(); }, 3000));
+        QTest::mouseClick(hostBox->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        net.host.control<QPushButton>("Command1")->click();
+
+        QVERIFY(net.runUntil([&] { return net.guest.window->game().winner().empty(); }, 3000));
+        QVERIFY(net.guest.window->game().gameRunning());
+        QVERIFY(!guestBox->isVisible());
+        net.step(1000);
+        QCOMPARE(board(net.guest.window->game()), board(net.host.window->game()));
+    }
+
     void joinedScreenRunsAtTheHostsPace_data()
     {
         QTest::addColumn<int>("hostSpeed");

@@ -23,31 +23,62 @@
 
 #include "AppFixture.h"
 #include "ChancesPanel.h"
+#include "Game.h"
 #include "GameWatch.h"
 #include "History.h"
 #include "HistoryThread.h"
 #include "Scorekeeper.h"
+#include "ScriptedRandom.h"
 #include "StatisticsWindow.h"
 #include "UserOptions.h"
 
-using climbfall::GameEvent;
-using climbfall::board::Effect;
-using Type = GameEvent::Type;
-
 namespace {
 
-GameEvent turn(int player) { return {.type = Type::Turn, .player = player}; }
-GameEvent step(int player, int square) { return {.type = Type::Step, .player = player, .square = square}; }
-GameEvent effect(int player, Effect kind) { return {.type = Type::Effect, .player = player, .effect = kind}; }
+// A game on virtual time with chosen dice, followed by a watch as the main
+// window's scorekeeper follows it: the watch hears every event as the
+// engine tells it, and "Start" and "Stop" as the window presses them.
+struct WatchedGame : climbfall::GamePort {
+    climbfall::ScriptedRandom dice;
+    climbfall::Game game{*this, dice};
+    GameWatch watch{game};
 
-GameWatch::Setup threePlayers()
-{
-    GameWatch::Setup setup;
-    setup.names = {QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cleo")};
-    setup.colours = {1, 2, 3};
-    setup.computer = {false, true, false};
-    return setup;
-}
+    explicit WatchedGame(const climbfall::Rules& rules = {})
+    {
+        game.setPlayers({{"Anna", 1}, {"Bob", 2}, {"Cleo", 3}});
+        game.setRules(rules);
+        game.settingsClosed(true);
+    }
+
+    void playSound(std::string_view) override {}
+    void rollDie(int, int) override {}
+    void showWinner(const std::string&) override {}
+    void event(const climbfall::GameEvent& e) override { watch.observe(e); }
+
+    void start()
+    {
+        watch.gameStarted({false, true, false});
+        game.start();
+    }
+    void stop()
+    {
+        watch.stopped();
+        game.stop();
+    }
+    // The player on turn throws these faces; the move and its effects play out.
+    void play(std::initializer_list<int> faces)
+    {
+        dice.push(faces);
+        game.throwDice();
+        while (!game.scene().comDiceEnabled && game.scheduler().anyEnabled())
+            game.scheduler().advanceTo(game.scheduler().nextDue());
+    }
+    // The player on turn stands on `from` and throws `face`.
+    void playFrom(int from, int face)
+    {
+        game.placeToken(game.turn(), from);
+        play({face});
+    }
+};
 
 PlayedGame playedGame(const QStringList& names, int winner, int throwsEach, double lowest = -1)
 {
@@ -217,80 +248,89 @@ class TestHistory : public QObject {
 private slots:
     void init() { QFile::remove(UserOptions::fileName()); }
 
-    // The engine's own hand-over, followed from its events: a missed turn
-    // stays pending until the turn passes the player, "Play again" keeps it.
+    // The position as the game hands the turn over: a missed turn stays
+    // pending until the turn passes the player, "Play again" keeps it; the
+    // throws, climbs and slides of each player are counted.
     void watchFollowsThePosition()
     {
-        GameWatch watch;
-        watch.gameStarted(threePlayers());
-        for (const GameEvent& e : {turn(1), GameEvent{.type = Type::Throw, .player = 1}, step(1, 4), step(1, 5),
-                                   effect(1, Effect::MissTurn), turn(2), step(2, 3),
-                                   GameEvent{.type = Type::Climb, .player = 2, .from = 3, .to = 22},
-                                   effect(2, Effect::PlayAgain), turn(2)})
-            watch.observe(e);
-        QCOMPARE(watch.position().squares, (std::vector<int>{5, 22, 0}));
-        QCOMPARE(watch.position().missTurn, (std::vector<bool>{true, false, false}));
-        QCOMPARE(watch.position().next, 2);
+        WatchedGame g;
+        g.start();
+        g.playFrom(4, 6);  // Anna lands on "Miss a turn"
+        QCOMPARE(g.watch.position().squares, (std::vector<int>{10, 0, 0}));
+        QCOMPARE(g.watch.position().missTurn, (std::vector<bool>{true, false, false}));
+        QCOMPARE(g.watch.position().next, 2);
+        g.playFrom(29, 6);  // Bob on "Play again"
+        QCOMPARE(g.watch.position().squares, (std::vector<int>{10, 35, 0}));
+        QCOMPARE(g.watch.position().missTurn, (std::vector<bool>{true, false, false}));
+        QCOMPARE(g.watch.position().next, 2);
 
-        // Bob lands on a miss too; Cleo moves; the turn passes both of them to Cleo.
-        for (const GameEvent& e : {effect(2, Effect::MissTurn), turn(3),
-                                   GameEvent{.type = Type::Slide, .player = 3, .from = 30, .to = 7}, turn(3)})
-            watch.observe(e);
-        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, false, false}));
-        QCOMPARE(watch.position().squares, (std::vector<int>{5, 22, 7}));
-        QCOMPARE(watch.position().next, 3);
-        QCOMPARE(watch.game().players[0].throws, 1);
-        QCOMPARE(watch.game().players[1].ladders, 1);
-        QCOMPARE(watch.game().players[2].snakes, 1);
+        // Bob lands on a miss too; Cleo slides; the turn passes both of them to Cleo.
+        g.playFrom(55, 6);
+        QCOMPARE(g.watch.position().missTurn, (std::vector<bool>{true, true, false}));
+        QCOMPARE(g.watch.position().next, 3);
+        g.playFrom(12, 5);
+        QCOMPARE(g.watch.position().missTurn, (std::vector<bool>{false, false, false}));
+        QCOMPARE(g.watch.position().squares, (std::vector<int>{10, 61, 7}));
+        QCOMPARE(g.watch.position().next, 3);
+        g.play({2});  // up the ladder from 9
+        QCOMPARE(g.watch.position().squares, (std::vector<int>{10, 61, 31}));
+        QCOMPARE(g.watch.position().next, 1);
+        QCOMPARE(g.watch.game().players[0].throws, 1);
+        QCOMPARE(g.watch.game().players[1].throws, 2);
+        QCOMPARE(g.watch.game().players[2].throws, 2);
+        QCOMPARE(g.watch.game().players[2].ladders, 1);
+        QCOMPARE(g.watch.game().players[2].snakes, 1);
+        QCOMPARE(g.watch.game().players[1].ladders + g.watch.game().players[1].snakes, 0);
     }
 
     // Bob is to miss his next turn when Anna, before him, plays again: his
     // turn has not passed yet, so the chances still count him out of it.
     void playAgainLeavesTheNextSeatsMissedTurnPending()
     {
-        GameWatch watch;
-        watch.gameStarted(threePlayers());
-        for (const GameEvent& e : {turn(1), step(1, 5), turn(2), step(2, 10), effect(2, Effect::MissTurn), turn(3),
-                                   step(3, 4), turn(1), step(1, 35), effect(1, Effect::PlayAgain), turn(1)})
-            watch.observe(e);
-        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, true, false}));
-        QCOMPARE(watch.position().next, 1);
+        WatchedGame g;
+        g.start();
+        g.play({5});
+        g.playFrom(4, 6);  // Bob on "Miss a turn"
+        g.play({1});
+        g.playFrom(29, 6);  // Anna on "Play again"
+        QCOMPARE(g.watch.position().missTurn, (std::vector<bool>{false, true, false}));
+        QCOMPARE(g.watch.position().next, 1);
 
-        for (const GameEvent& e : {step(1, 37), turn(3)})
-            watch.observe(e);
-        QCOMPARE(watch.position().missTurn, (std::vector<bool>{false, false, false}));
-        QCOMPARE(watch.position().next, 3);
+        g.play({2});
+        QCOMPARE(g.watch.position().missTurn, (std::vector<bool>{false, false, false}));
+        QCOMPARE(g.watch.position().next, 3);
     }
 
     // Answers come from another thread; every position counts for the
     // lowest point, the start is the first; the winner's record keeps both.
     void chancesAreKeptForTheWinner()
     {
-        GameWatch watch;
-        watch.setCalculator(bySquare);
-        watch.setChancesWanted(true);
-        QSignalSpy ready(&watch, &GameWatch::chancesReady);
-        QSignalSpy ended(&watch, &GameWatch::gameEnded);
-        watch.gameStarted(threePlayers());
-        watch.observe(turn(1));
+        WatchedGame g;
+        g.watch.setCalculator(bySquare);
+        g.watch.setChancesWanted(true);
+        QSignalSpy ready(&g.watch, &GameWatch::chancesReady);
+        QSignalSpy ended(&g.watch, &GameWatch::gameEnded);
+        g.start();
         QTRY_COMPARE(ready.count(), 1);
         QCOMPARE(ready.last().first().value<QList<double>>(), (QList<double>{1.0 / 3, 1.0 / 3, 1.0 / 3}));
-        for (const GameEvent& e : {step(1, 50), turn(2), step(2, 9), turn(3)}) {
-            watch.observe(e);
-            if (e.type == Type::Turn)
-                QTRY_COMPARE(ready.count(), e.player);
-        }
-        watch.observe({.type = Type::Win, .player = 3});
+        g.playFrom(40, 6);
+        QTRY_COMPARE(ready.count(), 2);
+        g.play({6});
+        QTRY_COMPARE(ready.count(), 3);
+        QCOMPARE(ready.last().first().value<QList<double>>(), (QList<double>{47.0 / 55, 7.0 / 55, 1.0 / 55}));
+        g.playFrom(96, 4);  // Cleo reaches 100
         QCOMPARE(ended.count(), 1);
         const auto game = ended.first().first().value<PlayedGame>();
         QCOMPARE(game.winner, 3);
         QCOMPARE(game.end, PlayedGame::End::Won);
+        QCOMPARE(game.players[2].name, QStringLiteral("Cleo"));
+        QVERIFY(game.players[1].computer && !game.players[2].computer);
         QCOMPARE(game.players[2].startChance, 1.0 / 3);
-        QCOMPARE(game.players[2].lowestChance, 1.0 / 62);  // squares 50, 9, 0
-        QCOMPARE(game.players[1].lowestChance, 1.0 / 53);  // squares 50, 0, 0
+        QCOMPARE(game.players[2].lowestChance, 1.0 / 55);  // squares 46, 6, 0
+        QCOMPARE(game.players[1].lowestChance, 1.0 / 49);  // squares 46, 0, 0
 
         // After the win, "Stop" (closing the box) records nothing more.
-        watch.stopped();
+        g.stop();
         QCOMPARE(ended.count(), 1);
     }
 
@@ -298,16 +338,14 @@ private slots:
     // earlier position was still on its way.
     void wonGameShowsItsResult()
     {
-        GameWatch watch;
-        watch.setCalculator(bySquare);
-        watch.setChancesWanted(true);
-        QSignalSpy ready(&watch, &GameWatch::chancesReady);
-        watch.gameStarted(threePlayers());
-        watch.observe(turn(1));
+        WatchedGame g;
+        g.watch.setCalculator(bySquare);
+        g.watch.setChancesWanted(true);
+        QSignalSpy ready(&g.watch, &GameWatch::chancesReady);
+        g.start();
         QTRY_COMPARE(ready.count(), 1);
-        watch.observe(step(1, 40));
-        watch.observe(turn(2));  // asked, and not yet answered
-        watch.observe({.type = Type::Win, .player = 2});
+        g.playFrom(34, 6);  // asked about Bob's turn, and not yet answered
+        g.playFrom(96, 4);  // Bob wins
         QTest::qWait(100);
         QCOMPARE(ready.last().first().value<QList<double>>(), (QList<double>{0, 1, 0}));
 
@@ -448,16 +486,14 @@ private slots:
 
     void stopRecordsOnlyAGameWithAThrow()
     {
-        GameWatch watch;
-        QSignalSpy ended(&watch, &GameWatch::gameEnded);
-        watch.gameStarted(threePlayers());
-        watch.observe(turn(1));
-        watch.stopped();
+        WatchedGame g;
+        QSignalSpy ended(&g.watch, &GameWatch::gameEnded);
+        g.start();
+        g.stop();
         QCOMPARE(ended.count(), 0);
-        watch.gameStarted(threePlayers());
-        watch.observe(turn(1));
-        watch.observe({.type = Type::Throw, .player = 1});
-        watch.stopped();
+        g.start();
+        g.play({5});
+        g.stop();
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.first().first().value<PlayedGame>().end, PlayedGame::End::Stopped);
     }
@@ -704,16 +740,18 @@ private slots:
     // both of two (a second die drawn again shows its last face only).
     void facesShownAreCountedForTheirPlayer()
     {
-        GameWatch watch;
-        watch.gameStarted(threePlayers());
-        watch.observe(turn(1));
-        watch.observe({.type = Type::Throw, .player = 1, .dice = {3, 0}, .diceCount = 1});
-        watch.observe(turn(2));
-        watch.observe({.type = Type::Throw, .player = 2, .dice = {6, 2}, .diceCount = 2});
-        watch.observe({.type = Type::Throw, .player = 2, .dice = {6, 6}, .diceCount = 2});
-        const auto& players = watch.game().players;
-        QVERIFY(players[0].faces == (climbfall::FaceCounts{0, 0, 1, 0, 0, 0}));
-        QVERIFY(players[1].faces == (climbfall::FaceCounts{0, 1, 0, 0, 0, 3}));
+        WatchedGame one;
+        one.start();
+        one.play({5});
+        QVERIFY(one.watch.game().players[0].faces == (climbfall::FaceCounts{0, 0, 0, 0, 1, 0}));
+
+        WatchedGame two({.twoDice = true});
+        two.start();
+        two.play({4, 1});
+        two.play({6, 6, 2});  // the second six is drawn again
+        const auto& players = two.watch.game().players;
+        QVERIFY(players[0].faces == (climbfall::FaceCounts{1, 0, 0, 1, 0, 0}));
+        QVERIFY(players[1].faces == (climbfall::FaceCounts{0, 1, 0, 0, 0, 1}));
         QVERIFY(players[2].faces == climbfall::FaceCounts{});
     }
 
