@@ -10,11 +10,12 @@
 #include "GameEvents.h"
 #include "MosquittoTransport.h"
 #include "NetworkDialog.h"
+#include "NetworkPlay.h"
 #include "Protocol.h"
 #include "Secrets.h"
 #include "Session.h"
 
-NetworkGame::NetworkGame(QWidget* window, NetworkPlay::Parts parts, GameEvents& events, NetworkChoices& choices)
+NetworkGame::NetworkGame(QWidget* window, NetworkParts parts, GameEvents& events, NetworkChoices& choices)
     : QObject(window), window(window), parts(std::move(parts)), events(events), choices(choices)
 {
     makeTransport = [](const climbfall::net::BrokerAddress& broker) -> std::unique_ptr<climbfall::net::Transport> {

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "NetworkPlay.h"
+#include "NetworkParts.h"
 
 class GameEvents;
+class NetworkPlay;
 class NetworkChoices;
 class QAction;
 class QMenu;
@@ -36,7 +37,7 @@ public:
 
     // The dialogs and boxes open over `window`; a game hears the engine's
     // events from `events`; `choices` must outlive this.
-    NetworkGame(QWidget* window, NetworkPlay::Parts parts, GameEvents& events, NetworkChoices& choices);
+    NetworkGame(QWidget* window, NetworkParts parts, GameEvents& events, NetworkChoices& choices);
     ~NetworkGame() override;
 
     // The two commands, in `menu` before `before`.
@@ -86,7 +87,7 @@ private:
     std::string topicRoot() const;
 
     QWidget* window;
-    NetworkPlay::Parts parts;
+    NetworkParts parts;
     GameEvents& events;
     NetworkChoices& choices;
     TransportMaker makeTransport;

@@ -18,19 +18,6 @@ using climbfall::GameEvent;
 using climbfall::net::Input;
 using climbfall::net::InputType;
 
-double DiceTap::next()
-{
-    if (!scripted.empty()) {
-        const int face = scripted.front();
-        scripted.pop_front();
-        return climbfall::valueOf(face);
-    }
-    const double value = source().next();
-    if (recording)
-        drawn.push_back(climbfall::faceOf(value));
-    return value;
-}
-
 NetworkPlay::NetworkPlay(Parts parts, std::unique_ptr<climbfall::net::Transport> transport,
                          climbfall::net::GameSetup setup, std::vector<int> remoteSeats, std::int64_t silenceMs,
                          std::string_view topicRoot)

@@ -16,9 +16,7 @@
 #include <set>
 #include <vector>
 
-#include "Game.h"
-#include "PlayerInput.h"
-#include "Ports.h"
+#include "NetworkParts.h"
 #include "Protocol.h"
 
 class GameDriver;
@@ -30,51 +28,17 @@ class GuestSession;
 class SharedDice;
 }  // namespace climbfall::net
 
-// Stands between the game and its dice: passes every draw through, keeps
-// the faces a host's throw drew, and gives a joined program the host's faces.
-// A network game's host draws from the game's shared dice instead of its own.
-class DiceTap : public climbfall::RandomSource {
-public:
-    explicit DiceTap(climbfall::RandomSource& inner) : inner(inner) {}
-    void reseed() override { source().reseed(); }
-    double next() override;
-    // Null: the program's own dice again.
-    void useSource(climbfall::RandomSource* shared) { instead = shared; }
-
-    bool recording = false;
-    std::vector<int> take() { return std::exchange(drawn, {}); }
-    void push(const std::vector<int>& faces) { scripted.insert(scripted.end(), faces.begin(), faces.end()); }
-    // Takes back the last `count` faces pushed, for a throw that was not made.
-    void withdraw(std::size_t count) { scripted.erase(scripted.end() - static_cast<std::ptrdiff_t>(count), scripted.end()); }
-
-private:
-    climbfall::RandomSource& source() { return instead ? *instead : inner; }
-
-    climbfall::RandomSource& inner;
-    climbfall::RandomSource* instead = nullptr;
-    std::vector<int> drawn;
-    std::deque<int> scripted;
-};
-
 class NetworkPlay : public QObject {
     Q_OBJECT
 
 public:
-    using WallClock = std::function<std::int64_t()>;
+    using WallClock = NetworkParts::WallClock;
     static constexpr int pollMs = 20;
     // A joined screen further behind the host's game time than this, with
     // nothing of the record left to play, fires what is due at once.
     static constexpr climbfall::Millis catchUpMs = 1000;
 
-    // The game is read, and changed only as a player changes it: through
-    // `input`, timed with `driver`.
-    struct Parts {
-        const climbfall::Game& game;
-        GameDriver& driver;
-        PlayerInput& input;
-        DiceTap& dice;
-        WallClock clock;
-    };
+    using Parts = NetworkParts;
 
     // The host's role: `remoteSeats` are claimed by joined programs. The game
     // gets a new code, code() tells it.

@@ -33,6 +33,7 @@
 #include "Look.h"
 #include "MoveLog.h"
 #include "NetworkGame.h"
+#include "NetworkPlay.h"
 #include "OptionsMenu.h"
 #include "Picture.h"
 #include "Scorekeeper.h"

@@ -18,7 +18,6 @@
 #include "Folders.h"
 #include "Game.h"
 #include "NetworkGame.h"
-#include "NetworkPlay.h"
 #include "PlayerInput.h"
 #include "Ports.h"
 #include "RealTimeDriver.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "NetworkPlay.h"
+#include "NetworkParts.h"
 #include "Replay.h"
 
 using namespace climbfall;

@@ -18,6 +18,7 @@
 #include "AppFixture.h"
 #include "LiveText.h"
 #include "NetworkDialog.h"
+#include "NetworkPlay.h"
 #include "Broker.h"
 #include "ComputerPlayers.h"
 #include "FakeTransport.h"
