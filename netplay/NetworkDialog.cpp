@@ -40,6 +40,12 @@ QString SeatText(const QString& name, int colourIndex)
     return NetworkDialog::tr("%1 (%2)").arg(IsolatedName(name), ColourName(colourIndex));
 }
 
+QString usableTopicRoot(const QString& chosen)
+{
+    return climbfall::net::validTopicRoot(chosen.toStdString()) ? chosen
+                                                                : QString::fromLatin1(climbfall::net::defaultTopicRoot);
+}
+
 NetworkDialog::NetworkDialog(const NetworkChoice& remembered, int players, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NetworkPlay"));
@@ -107,10 +113,7 @@ NetworkDialog::NetworkDialog(const NetworkChoice& remembered, int players, QWidg
     advanced->setAutoRaise(true);
     form->addRow(advanced);
     // Every program of a game must use the same: the host's players are told it with the code.
-    // A root never chosen, or one the protocol does not allow, is the usual one.
-    const QString rememberedRoot = climbfall::net::validTopicRoot(remembered.topicRoot.toStdString())
-        ? remembered.topicRoot
-        : QString::fromLatin1(climbfall::net::defaultTopicRoot);
+    const QString rememberedRoot = usableTopicRoot(remembered.topicRoot);
     topicRoot = new QLineEdit(rememberedRoot, this);
     topicRoot->setObjectName(QStringLiteral("NetTopicRoot"));
     topicRoot->setMaxLength(static_cast<int>(climbfall::net::maxTopicRootLength));

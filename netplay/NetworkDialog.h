@@ -12,6 +12,10 @@
 
 #include "Choices.h"
 
+// The topic root chosen, if the protocol allows it; else, or if none was
+// chosen, the usual one.
+QString usableTopicRoot(const QString& chosen);
+
 class QCheckBox;
 class QFormLayout;
 class QLayout;

@@ -129,10 +129,10 @@ void NetworkGame::findSeatToJoin(const climbfall::net::BrokerAddress& broker, co
     waiting->open();
 }
 
-void NetworkGame::tellTrouble(const QString& why)
+void NetworkGame::tellTrouble(const QString& why, const QString& boxName)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, window);
-    box->setObjectName(QStringLiteral("NetProblem"));
+    box->setObjectName(boxName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -204,14 +204,8 @@ void NetworkGame::leave()
 void NetworkGame::playChanged()
 {
     if (!network->connected()) {
-        if (!trouble) {
-            trouble = new QMessageBox(QMessageBox::Warning, tr("Play over the network"),
-                                      tr("The connection to the broker is lost. The game waits for it."),
-                                      QMessageBox::Ok, window);
-            trouble->setObjectName(QStringLiteral("NetTrouble"));
-            trouble->setModal(false);
-        }
-        trouble->show();
+        showWaitingBox(trouble, tr("The connection to the broker is lost. The game waits for it."),
+                       QStringLiteral("NetTrouble"));
         brokerLost = true;
     }
     const bool brokerBack = network->connected() && brokerLost;
@@ -227,10 +221,7 @@ void NetworkGame::endJoinedGame(const QString& why, const QString& boxName)
 {
     emit hostLost();
     leave();
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), why, QMessageBox::Ok, window);
-    box->setObjectName(boxName);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    tellTrouble(why, boxName);
 }
 
 // Told by the broker the moment the host's connection ends without a word;
@@ -239,20 +230,26 @@ void NetworkGame::hostGoneChanged(bool gone)
 {
     const QString sentence = gone ? tr("The host's program has gone. The game waits for it to come back.")
                                   : tr("The host is back.");
-    if (!hostGoneBox) {
-        hostGoneBox = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), sentence, QMessageBox::Ok,
-                                      window);
-        hostGoneBox->setObjectName(QStringLiteral("NetHostGone"));
-        hostGoneBox->setModal(false);
-    }
-    hostGoneBox->setText(sentence);
+    showWaitingBox(hostGoneBox, sentence, QStringLiteral("NetHostGone"));
     hostGoneBox->setVisible(gone);
     emit told(sentence);
+}
+
+// A box that stays while the game waits (made once, shown again as needed),
+// without holding up the game behind it.
+void NetworkGame::showWaitingBox(QMessageBox*& box, const QString& text, const QString& boxName)
+{
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, tr("Play over the network"), text, QMessageBox::Ok, window);
+        box->setObjectName(boxName);
+        box->setModal(false);
+    }
+    box->setText(text);
+    box->show();
 }
 
 // The root the player chose for the games' topics, if the protocol allows it.
 std::string NetworkGame::topicRoot() const
 {
-    const std::string root = choices.network().topicRoot.toStdString();
-    return climbfall::net::validTopicRoot(root) ? root : std::string(climbfall::net::defaultTopicRoot);
+    return usableTopicRoot(choices.network().topicRoot).toStdString();
 }

@@ -79,7 +79,8 @@ private:
     void openDialog();
     void showGameCode(const QString& code);
     void findSeatToJoin(const climbfall::net::BrokerAddress& broker, const QString& code);
-    void tellTrouble(const QString& why);
+    void tellTrouble(const QString& why, const QString& boxName = QStringLiteral("NetProblem"));
+    void showWaitingBox(QMessageBox*& box, const QString& text, const QString& boxName);
     void start(std::unique_ptr<NetworkPlay> play);
     void playChanged();
     void endJoinedGame(const QString& why, const QString& boxName);
